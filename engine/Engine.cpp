@@ -1,0 +1,230 @@
+#include "engine/Engine.h"
+
+#include <algorithm>
+#include <cassert>
+#include <chrono>
+#include <functional>
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/input/Input.h"
+#include "engine/object/Scene.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/time/Random.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+namespace {
+Engine* g_engine = nullptr;
+}
+
+Engine::Engine(EngineConfig cfg) : config(cfg) {
+  assert(!g_engine && "only one Engine at a time");
+  g_engine = this;
+  Time = TimeState{};
+  Input.Reset();
+  Random::Seed(cfg.seed ? cfg.seed
+                        : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  prefs_ = std::make_unique<InMemoryPreferenceStore>();
+  audio_ = std::make_unique<SilentAudioBackend>();
+  platform_ = std::make_unique<HeadlessPlatform>();
+}
+
+Engine::~Engine() {
+  if (!shutDown_) {
+    // Without a quit notification: objects still go through OnDisable and OnDestroy.
+    scenes.UnloadAll();
+  }
+  timers.Clear();
+  routines.Clear();
+  modules_.clear();
+  g_engine = nullptr;
+}
+
+Engine& Engine::Get() {
+  assert(g_engine && "no Engine");
+  return *g_engine;
+}
+bool Engine::Exists() { return g_engine != nullptr; }
+
+PreferenceStore& Engine::prefs() { return *prefs_; }
+AudioBackend& Engine::audio() { return *audio_; }
+Platform& Engine::platform() { return *platform_; }
+void Engine::SetPrefs(std::unique_ptr<PreferenceStore> p) { prefs_ = std::move(p); }
+void Engine::SetAudio(std::unique_ptr<AudioBackend> a) { audio_ = std::move(a); }
+void Engine::SetPlatform(std::unique_ptr<Platform> p) { platform_ = std::move(p); }
+
+void Engine::Track(Component* c) {
+  c->slot_ = components_.size();
+  components_.push_back(c);
+}
+
+void Engine::Untrack(Component* c) {
+  if (c->slot_ < components_.size() && components_[c->slot_] == c) {
+    components_[c->slot_] = nullptr;
+    ++nulls_;
+  }
+  c->slot_ = static_cast<size_t>(-1);
+}
+
+void Engine::QueueDestroy(GameObject* obj) { destroyObjects_.push_back(obj); }
+void Engine::QueueDestroy(Component* c) { destroyComponents_.push_back(c); }
+
+void Engine::DestroyComponentNow(Component* c) {
+  if (c->onEnableCalled_) {
+    c->onEnableCalled_ = false;
+    c->OnDisable();
+  }
+  if (c->awoken_) c->OnDestroy();
+}
+
+void Engine::DestroyImmediate(std::unique_ptr<GameObject> obj) {
+  if (!obj) return;
+  obj->MarkDestroyPending();
+  // OnDisable for the whole tree first (this object first), then OnDestroy, children first.
+  std::function<void(GameObject*)> disable = [&](GameObject* o) {
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+      Component* c = o->components_[i].get();
+      if (c->onEnableCalled_) {
+        c->onEnableCalled_ = false;
+        c->OnDisable();
+      }
+    }
+    for (size_t i = 0; i < o->children_.size(); ++i) disable(o->children_[i].get());
+  };
+  std::function<void(GameObject*)> destroy = [&](GameObject* o) {
+    for (size_t i = 0; i < o->children_.size(); ++i) destroy(o->children_[i].get());
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+      Component* c = o->components_[i].get();
+      if (c->awoken_) c->OnDestroy();
+    }
+  };
+  disable(obj.get());
+  destroy(obj.get());
+  obj.reset();
+}
+
+void Engine::RunDestroyQueue() {
+  // Destroying may queue more (OnDestroy of one object destroying another): loop until quiet.
+  for (int round = 0; round < 16 && (!destroyObjects_.empty() || !destroyComponents_.empty()); ++round) {
+    auto comps = std::move(destroyComponents_);
+    destroyComponents_.clear();
+    for (auto& ref : comps) {
+      Component* c = ref.get();
+      if (!c) continue;
+      GameObject* o = c->gameObject();
+      DestroyComponentNow(c);
+      for (auto it = o->components_.begin(); it != o->components_.end(); ++it)
+        if (it->get() == c) {
+          Untrack(c);
+          o->components_.erase(it);
+          break;
+        }
+    }
+    auto objs = std::move(destroyObjects_);
+    destroyObjects_.clear();
+    for (auto& ref : objs) {
+      GameObject* o = ref.get();
+      if (!o) continue;
+      std::unique_ptr<GameObject> owned;
+      if (GameObject* p = o->parent_) {
+        for (auto it = p->children_.begin(); it != p->children_.end(); ++it)
+          if (it->get() == o) { owned = std::move(*it); p->children_.erase(it); break; }
+      } else if (o->scene_) {
+        owned = o->scene_->RemoveRoot(o);
+      }
+      DestroyImmediate(std::move(owned));
+    }
+  }
+}
+
+void Engine::Frame(float realDelta) {
+  float raw = config.fixedFrameTime > 0 ? config.fixedFrameTime : realDelta;
+  raw = std::clamp(raw, 0.f, Time.maximumDeltaTime);
+  Time.unscaledDeltaTime = raw;
+  Time.deltaTime = raw * Time.timeScale;
+  Time.unscaledTime += raw;
+  Time.time += Time.deltaTime;
+  ++Time.frameCount;
+
+  Input.BeginFrame();
+  dispatcher.Drain();
+  for (auto& m : modules_) m->PreUpdate();
+
+  // Fixed steps at 0.02 s of game time.
+  accumulator_ += Time.deltaTime;
+  float frameDelta = Time.deltaTime;
+  while (accumulator_ >= Time.fixedDeltaTime - 1e-6f) {
+    accumulator_ -= Time.fixedDeltaTime;
+    Time.deltaTime = Time.fixedDeltaTime;
+    Time.inFixedStep = true;
+    size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i)
+      if (Component* c = components_[i]; c && c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
+    for (auto& m : modules_) m->FixedStep(Time.fixedDeltaTime);
+    Time.inFixedStep = false;
+  }
+  Time.deltaTime = frameDelta;
+
+  // Start comes before the first Update; components added during this pass wait for the next frame.
+  size_t n = components_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (c && !c->started_ && c->isActiveAndEnabled()) {
+      c->started_ = true;
+      c->Start();
+    }
+  }
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (c && c->started_ && c->isActiveAndEnabled()) c->Update();
+  }
+  timers.Step(Time.time);
+  routines.Step(Time.time);
+  for (auto& m : modules_) m->PostUpdate();
+  n = components_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (c && c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
+  }
+  for (auto& m : modules_) m->LateFrame();
+
+  RunDestroyQueue();
+  if (scenes.ProcessPendingLoad()) RunDestroyQueue();
+  for (auto& m : modules_) m->EndFrame();
+
+  if (nulls_ > 64 && nulls_ * 2 > components_.size()) {
+    std::vector<Component*> kept;
+    kept.reserve(components_.size() - nulls_);
+    for (Component* c : components_)
+      if (c) {
+        c->slot_ = kept.size();
+        kept.push_back(c);
+      }
+    components_.swap(kept);
+    nulls_ = 0;
+  }
+}
+
+void Engine::Pause(bool paused) {
+  paused_ = paused;
+  std::vector<Ref<Component>> all;
+  ForEachComponent([&](Component* c) { all.emplace_back(c); });
+  for (auto& r : all)
+    if (Component* c = r.get(); c && c->awoken_) c->OnApplicationPause(paused);
+}
+
+void Engine::Shutdown() {
+  if (shutDown_) return;
+  std::vector<Ref<Component>> all;
+  ForEachComponent([&](Component* c) { all.emplace_back(c); });
+  for (auto& r : all)
+    if (Component* c = r.get(); c && c->awoken_) c->OnApplicationQuit();
+  RunDestroyQueue();
+  scenes.UnloadAll();
+  shutDown_ = true;
+}
+
+}  // namespace engine

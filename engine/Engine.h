@@ -1,0 +1,129 @@
+#pragma once
+// The engine: owns the scenes, time, timers, routines, the main-thread dispatcher and the platform
+// services, and runs one frame at a time. Exactly one Engine exists at a time; game and engine code
+// reach it through Engine::Get().
+//
+// One frame, in order:
+//   time advances → queued input becomes this frame's state → dispatcher drains → modules' PreUpdate
+//   (UI and pointer routing) → fixed physics steps (FixedUpdate, modules' FixedStep, contact
+//   callbacks) → Start for new components, then Update → timers → routines → modules' PostUpdate
+//   (tweens, drags) → LateUpdate → modules' LateFrame (render preparation) → deferred destruction →
+//   a pending scene load.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/object/GameObject.h"
+#include "engine/object/SceneManager.h"
+#include "engine/time/Dispatcher.h"
+#include "engine/time/Routine.h"
+#include "engine/time/TimerUtility.h"
+
+namespace engine {
+
+class PreferenceStore;
+class AudioBackend;
+class Platform;
+
+// A subsystem that hooks into the frame (physics, UI, tweens, rendering, audio).
+class EngineModule {
+ public:
+  virtual ~EngineModule() = default;
+  virtual void PreUpdate() {}
+  virtual void FixedStep(float dt) {}
+  virtual void PostUpdate() {}
+  virtual void LateFrame() {}
+  virtual void EndFrame() {}
+  virtual void OnSceneUnloading() {}
+};
+
+struct EngineConfig {
+  uint32_t seed = 0;             // 0: seeded from the clock
+  float fixedFrameTime = 0;      // > 0: every frame advances exactly this much (headless runs)
+  bool headless = false;
+};
+
+class Engine {
+ public:
+  explicit Engine(EngineConfig config = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Get();
+  static bool Exists();
+
+  SceneManager scenes;
+  TimerUtility timers;
+  RoutineScheduler routines;
+  Dispatcher dispatcher;
+  EngineConfig config;
+
+  // Runs one frame; realDelta is the wall time since the last frame (ignored with fixedFrameTime).
+  void Frame(float realDelta);
+
+  // Services, installed by the front end or the test runner. Never null once set up.
+  PreferenceStore& prefs();
+  AudioBackend& audio();
+  Platform& platform();
+  void SetPrefs(std::unique_ptr<PreferenceStore> p);
+  void SetAudio(std::unique_ptr<AudioBackend> a);
+  void SetPlatform(std::unique_ptr<Platform> p);
+
+  // Modules are looked up by type; the engine owns them.
+  template <class M>
+  M* module() const {
+    for (auto& m : modules_)
+      if (auto* t = dynamic_cast<M*>(m.get())) return t;
+    return nullptr;
+  }
+  template <class M, class... A>
+  M& AddModule(A&&... a) {
+    modules_.push_back(std::make_unique<M>(std::forward<A>(a)...));
+    return static_cast<M&>(*modules_.back());
+  }
+
+  // Application notifications to every live component.
+  void Pause(bool paused);
+  // Asks the main loop to stop; the quit notification and teardown run in Shutdown.
+  void RequestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+  // OnApplicationQuit to every component, then every scene is destroyed (OnDisable, OnDestroy).
+  void Shutdown();
+  bool isShutDown() const { return shutDown_; }
+
+  // Engine internals used by objects and components.
+  void Track(Component* c);
+  void QueueDestroy(GameObject* obj);
+  void QueueDestroy(Component* c);
+  // Destroys an object tree now: OnDisable and OnDestroy for each component, children first.
+  void DestroyImmediate(std::unique_ptr<GameObject> obj);
+  // Visits every loaded component (including inactive ones).
+  template <class F>
+  void ForEachComponent(F&& f) {
+    for (size_t i = 0; i < components_.size(); ++i)
+      if (Component* c = components_[i]) f(c);
+  }
+  void Untrack(Component* c);
+
+ private:
+  void RunDestroyQueue();
+  void DestroyComponentNow(Component* c);
+
+  std::vector<Component*> components_;  // every live component, in creation order; nulls compacted
+  size_t nulls_ = 0;
+  std::vector<Ref<GameObject>> destroyObjects_;
+  std::vector<Ref<Component>> destroyComponents_;
+  std::vector<std::unique_ptr<EngineModule>> modules_;
+  std::unique_ptr<PreferenceStore> prefs_;
+  std::unique_ptr<AudioBackend> audio_;
+  std::unique_ptr<Platform> platform_;
+  float accumulator_ = 0;
+  bool quitRequested_ = false;
+  bool shutDown_ = false;
+  bool paused_ = false;
+};
+
+}  // namespace engine

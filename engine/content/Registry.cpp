@@ -1,0 +1,313 @@
+#include "engine/content/Registry.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/Engine.h"
+#include "engine/object/Scene.h"
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+using nlohmann::json;
+
+const char* ArgKindName(ArgKind k) {
+  switch (k) {
+    case ArgKind::None: return "no argument";
+    case ArgKind::Int: return "an int";
+    case ArgKind::Float: return "a number";
+    case ArgKind::Bool: return "a bool";
+    case ArgKind::String: return "a string";
+    case ArgKind::Object: return "an object path";
+  }
+  return "?";
+}
+
+ComponentRegistry& ComponentRegistry::Get() {
+  static ComponentRegistry r;
+  return r;
+}
+
+TypeEntry& ComponentRegistry::Add(const std::string& name, std::type_index t) {
+  auto& slot = types_[name];
+  if (!slot) slot = std::make_unique<TypeEntry>();
+  slot->name = name;
+  slot->type = t;
+  byType_[t] = slot.get();
+  return *slot;
+}
+
+const TypeEntry* ComponentRegistry::Find(std::string_view name) const {
+  auto it = types_.find(name);
+  return it == types_.end() ? nullptr : it->second.get();
+}
+
+const TypeEntry* ComponentRegistry::Find(std::type_index t) const {
+  auto it = byType_.find(t);
+  return it == byType_.end() ? nullptr : it->second;
+}
+
+std::vector<std::string> ComponentRegistry::names() const {
+  std::vector<std::string> out;
+  for (auto& [n, e] : types_) out.push_back(n);
+  return out;
+}
+
+const std::vector<std::pair<std::string, int>>* ComponentRegistry::EnumNames(std::type_index t) const {
+  auto it = enums_.find(t);
+  return it == enums_.end() ? nullptr : &it->second;
+}
+
+const TypeEntry* TypeEntry::base() const {
+  return baseName.empty() ? nullptr : ComponentRegistry::Get().Find(baseName);
+}
+
+const FieldEntry* TypeEntry::FindField(std::string_view n) const {
+  for (const TypeEntry* t = this; t; t = t->base())
+    for (auto& f : t->fields)
+      if (f.name == n) return &f;
+  return nullptr;
+}
+
+const OpEntry* TypeEntry::FindOp(std::string_view n) const {
+  for (const TypeEntry* t = this; t; t = t->base())
+    for (auto& o : t->ops)
+      if (o.name == n) return &o;
+  return nullptr;
+}
+
+bool TypeEntry::IsA(const TypeEntry& other) const {
+  for (const TypeEntry* t = this; t; t = t->base())
+    if (t == &other) return true;
+  return false;
+}
+
+std::string JsonTypeName(const json& j) {
+  if (j.is_null()) return "null";
+  if (j.is_boolean()) return "a bool";
+  if (j.is_number()) return "a number";
+  if (j.is_string()) return "a string";
+  if (j.is_array()) return "an array";
+  return "an object";
+}
+
+bool ReadStructFields(const TypeEntry& t, void* target, const json& j, ReadContext& ctx, std::string& err) {
+  for (auto& [key, value] : j.items()) {
+    const FieldEntry* f = t.FindField(key);
+    if (!f) { err = "unknown field \"" + key + "\" of " + t.name; return false; }
+    if (!f->read(target, value, ctx, err)) { err = key + ": " + err; return false; }
+  }
+  return true;
+}
+
+// ---- codecs -------------------------------------------------------------------------------------
+
+bool Codec<bool>::Read(const json& j, bool& out, ReadContext&, std::string& err) {
+  if (!j.is_boolean()) { err = "expected a bool, got " + JsonTypeName(j); return false; }
+  out = j.get<bool>();
+  return true;
+}
+
+bool Codec<int>::Read(const json& j, int& out, ReadContext&, std::string& err) {
+  if (j.is_number_integer()) {
+    auto v = j.get<long long>();
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
+      err = "integer out of range";
+      return false;
+    }
+    out = static_cast<int>(v);
+    return true;
+  }
+  if (j.is_number_float() && std::floor(j.get<double>()) == j.get<double>() && std::abs(j.get<double>()) < 2e9) {
+    out = static_cast<int>(j.get<double>());
+    return true;
+  }
+  err = "expected an integer, got " + JsonTypeName(j);
+  return false;
+}
+
+bool Codec<float>::Read(const json& j, float& out, ReadContext&, std::string& err) {
+  if (!j.is_number()) { err = "expected a number, got " + JsonTypeName(j); return false; }
+  out = j.get<float>();
+  return true;
+}
+
+bool Codec<std::string>::Read(const json& j, std::string& out, ReadContext&, std::string& err) {
+  if (!j.is_string()) { err = "expected a string, got " + JsonTypeName(j); return false; }
+  out = j.get<std::string>();
+  return true;
+}
+
+static bool ReadFloats(const json& j, float* out, size_t min, size_t max, std::string& err) {
+  if (!j.is_array() || j.size() < min || j.size() > max) {
+    err = "expected an array of " + std::to_string(min) + (min == max ? "" : " to " + std::to_string(max)) +
+          " numbers, got " + JsonTypeName(j);
+    return false;
+  }
+  for (size_t i = 0; i < j.size(); ++i) {
+    if (!j[i].is_number()) { err = "expected numbers in the array"; return false; }
+    out[i] = j[i].get<float>();
+  }
+  return true;
+}
+
+bool Codec<Vec2>::Read(const json& j, Vec2& out, ReadContext&, std::string& err) {
+  float v[2] = {0, 0};
+  if (!ReadFloats(j, v, 2, 2, err)) return false;
+  out = {v[0], v[1]};
+  return true;
+}
+
+bool Codec<Vec3>::Read(const json& j, Vec3& out, ReadContext&, std::string& err) {
+  float v[3] = {0, 0, 0};
+  if (!ReadFloats(j, v, 2, 3, err)) return false;
+  out = {v[0], v[1], v[2]};
+  return true;
+}
+
+static int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+bool Codec<Color>::Read(const json& j, Color& out, ReadContext&, std::string& err) {
+  if (j.is_string()) {
+    std::string s = j.get<std::string>();
+    if ((s.size() == 7 || s.size() == 9) && s[0] == '#') {
+      float c[4] = {1, 1, 1, 1};
+      for (size_t i = 1, k = 0; i < s.size(); i += 2, ++k) {
+        int hi = HexDigit(s[i]), lo = HexDigit(s[i + 1]);
+        if (hi < 0 || lo < 0) { err = "bad colour \"" + s + "\""; return false; }
+        c[k] = static_cast<float>(hi * 16 + lo) / 255.f;
+      }
+      out = {c[0], c[1], c[2], c[3]};
+      return true;
+    }
+    err = "expected a colour \"#rrggbb\" or \"#rrggbbaa\", got \"" + s + "\"";
+    return false;
+  }
+  float v[4] = {1, 1, 1, 1};
+  if (!ReadFloats(j, v, 3, 4, err)) { err = "expected a colour (\"#rrggbb\" or [r, g, b, a])"; return false; }
+  out = {v[0], v[1], v[2], v[3]};
+  return true;
+}
+
+bool Codec<Ref<GameObject>>::Read(const json& j, Ref<GameObject>& out, ReadContext& ctx, std::string& err) {
+  if (j.is_null()) { out = nullptr; return true; }
+  if (!j.is_string()) { err = "expected an object path, got " + JsonTypeName(j); return false; }
+  GameObject* o = nullptr;
+  if (!ctx.FindObject(j.get<std::string>(), o, err)) return false;
+  out = o;
+  return true;
+}
+
+bool Codec<Binding>::Read(const json& j, Binding& out, ReadContext& ctx, std::string& err) {
+  if (!j.is_object()) { err = "expected a binding object, got " + JsonTypeName(j); return false; }
+  for (auto& [k, v] : j.items())
+    if (k != "target" && k != "component" && k != "op" && k != "arg") {
+      err = "unknown key \"" + k + "\" in a binding (target, component, op, arg)";
+      return false;
+    }
+  if (!j.contains("component") || !j["component"].is_string()) { err = "binding without \"component\""; return false; }
+  if (!j.contains("op") || !j["op"].is_string()) { err = "binding without \"op\""; return false; }
+  std::string typeName = j["component"].get<std::string>();
+  const TypeEntry* t = ComponentRegistry::Get().Find(typeName);
+  if (!t || !t->is) { err = "binding to unknown component type \"" + typeName + "\""; return false; }
+  const OpEntry* op = t->FindOp(j["op"].get<std::string>());
+  if (!op) { err = typeName + " has no operation \"" + j["op"].get<std::string>() + "\""; return false; }
+  out = {};
+  out.type = t;
+  out.op = op;
+  if (j.contains("target") && !j["target"].is_null()) {
+    if (!j["target"].is_string()) { err = "binding target must be an object path"; return false; }
+    Component* c = nullptr;
+    if (!ctx.FindComponent(j["target"].get<std::string>(), t->is, t->name.c_str(), c, err)) return false;
+    out.target = c ? c->gameObject() : nullptr;
+    out.hasTarget = true;
+  }
+  const json& a = j.contains("arg") ? j["arg"] : json();
+  switch (op->arg) {
+    case ArgKind::None:
+      if (!a.is_null()) { err = typeName + "." + op->name + " takes no argument"; return false; }
+      break;
+    case ArgKind::Int: {
+      int v = 0;
+      if (!Codec<int>::Read(a, v, ctx, err)) { err = "arg: " + err; return false; }
+      out.arg = v;
+      break;
+    }
+    case ArgKind::Float: {
+      float v = 0;
+      if (!Codec<float>::Read(a, v, ctx, err)) { err = "arg: " + err; return false; }
+      out.arg = v;
+      break;
+    }
+    case ArgKind::Bool: {
+      bool v = false;
+      if (!Codec<bool>::Read(a, v, ctx, err)) { err = "arg: " + err; return false; }
+      out.arg = v;
+      break;
+    }
+    case ArgKind::String: {
+      std::string v;
+      if (!Codec<std::string>::Read(a, v, ctx, err)) { err = "arg: " + err; return false; }
+      out.arg = v;
+      break;
+    }
+    case ArgKind::Object: {
+      Ref<GameObject> v;
+      if (!Codec<Ref<GameObject>>::Read(a, v, ctx, err)) { err = "arg: " + err; return false; }
+      out.arg = v;
+      break;
+    }
+  }
+  return true;
+}
+
+// ---- bindings -----------------------------------------------------------------------------------
+
+static Component* FindActiveOfType(const TypeEntry& t) {
+  for (Scene* s : Engine::Get().scenes.loadedScenes()) {
+    std::vector<GameObject*> stack;
+    for (auto it = s->roots().rbegin(); it != s->roots().rend(); ++it) stack.push_back(it->get());
+    while (!stack.empty()) {
+      GameObject* o = stack.back();
+      stack.pop_back();
+      if (!o->activeInHierarchy()) continue;
+      for (auto& c : o->components())
+        if (c->isActiveAndEnabled() && t.is(c.get())) return c.get();
+      for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) stack.push_back(it->get());
+    }
+  }
+  return nullptr;
+}
+
+void Binding::Invoke() const {
+  if (!op || !type) return;
+  Component* c = nullptr;
+  if (hasTarget) {
+    GameObject* o = target.get();
+    if (!o) {
+      log::Warning("BINDING: {}.{}: the target object is gone", type->name, op->name);
+      return;
+    }
+    for (auto& comp : o->components())
+      if (type->is(comp.get())) { c = comp.get(); break; }
+  } else {
+    c = FindActiveOfType(*type);
+  }
+  if (!c) {
+    log::Warning("BINDING: {}.{}: no {} to call", type->name, op->name, type->name);
+    return;
+  }
+  op->call(*c, arg);
+}
+
+void InvokeAll(const std::vector<Binding>& bindings) {
+  auto copy = bindings;  // a call may destroy the owner of the list
+  for (auto& b : copy) b.Invoke();
+}
+
+}  // namespace engine

@@ -1,0 +1,279 @@
+#pragma once
+// The type registry: component and plain-struct types by name, with factories, settable fields and
+// bindable operations, so content files can build them. Registering takes a few lines beside the
+// class, in its .cpp:
+//
+//   MF_REGISTER(Spinner) {
+//     r.field("speed", &Spinner::speed);        // float, int, bool, string, Vec2/3, Color, enum,
+//     r.field("target", &Spinner::target);      // Ref<GameObject>/Ref<Component type>, Binding,
+//     r.op("Reverse", &Spinner::Reverse);       // registered structs, std::vector of any of these
+//   }
+//
+// A derived component lists its registered base with r.base("Base") to inherit its fields and ops.
+#include <functional>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <variant>
+#include <vector>
+
+#include "engine/object/Component.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Math.h"
+
+namespace engine {
+
+struct TypeEntry;
+
+// The fixed argument a binding passes to an operation.
+using BindArg = std::variant<std::monostate, int, float, bool, std::string, Ref<GameObject>>;
+
+// Resolves references while a content file is read: paths name objects of the same file, from one
+// of its roots ("Canvas/HintPanel").
+class ReadContext {
+ public:
+  virtual ~ReadContext() = default;
+  virtual bool FindObject(std::string_view path, GameObject*& out, std::string& err) = 0;
+  virtual bool FindComponent(std::string_view path, const std::function<bool(const Component*)>& isA,
+                             const char* typeName, Component*& out, std::string& err) = 0;
+};
+
+struct FieldEntry {
+  std::string name;
+  bool required = false;
+  // target: the component (as Component*) or the plain struct (as its own type).
+  std::function<bool(void* target, const nlohmann::json&, ReadContext&, std::string& err)> read;
+};
+
+enum class ArgKind { None, Int, Float, Bool, String, Object };
+const char* ArgKindName(ArgKind k);
+
+struct OpEntry {
+  std::string name;
+  ArgKind arg = ArgKind::None;
+  std::function<void(Component&, const BindArg&)> call;
+};
+
+struct TypeEntry {
+  std::string name;
+  std::string baseName;
+  std::type_index type = typeid(void);
+  std::function<std::unique_ptr<Component>()> create;  // null for plain structs
+  std::function<bool(const Component*)> is;
+  std::vector<FieldEntry> fields;
+  std::vector<OpEntry> ops;
+
+  const FieldEntry* FindField(std::string_view n) const;
+  const OpEntry* FindOp(std::string_view n) const;
+  const TypeEntry* base() const;
+  bool IsA(const TypeEntry& other) const;
+};
+
+// A content binding: a component operation, on a target object or (without one) on the first
+// active component of the type in the loaded scenes, with an optional fixed argument.
+struct Binding {
+  Ref<GameObject> target;
+  bool hasTarget = false;
+  const TypeEntry* type = nullptr;
+  const OpEntry* op = nullptr;
+  BindArg arg;
+
+  // Logs and does nothing if the target or its component is gone.
+  void Invoke() const;
+  bool valid() const { return op != nullptr; }
+};
+void InvokeAll(const std::vector<Binding>& bindings);
+
+template <class T>
+class TypeBuilder;
+
+class ComponentRegistry {
+ public:
+  static ComponentRegistry& Get();
+
+  const TypeEntry* Find(std::string_view name) const;
+  const TypeEntry* Find(std::type_index t) const;
+  std::vector<std::string> names() const;
+
+  template <class T>
+  static bool Register(const char* name, void (*fn)(TypeBuilder<T>&));
+
+  // Enum names for fields of enum type.
+  template <class E>
+  static bool RegisterEnum(std::vector<std::pair<std::string, E>> names) {
+    auto& table = Get().enums_[typeid(E)];
+    for (auto& [n, v] : names) table.emplace_back(n, static_cast<int>(v));
+    return true;
+  }
+  const std::vector<std::pair<std::string, int>>* EnumNames(std::type_index t) const;
+
+ private:
+  TypeEntry& Add(const std::string& name, std::type_index t);
+  std::map<std::string, std::unique_ptr<TypeEntry>, std::less<>> types_;
+  std::map<std::type_index, TypeEntry*> byType_;
+  std::map<std::type_index, std::vector<std::pair<std::string, int>>> enums_;
+};
+
+// ---- value codecs -------------------------------------------------------------------------------
+
+std::string JsonTypeName(const nlohmann::json& j);
+bool ReadStructFields(const TypeEntry& t, void* target, const nlohmann::json& j, ReadContext& ctx,
+                      std::string& err);
+
+template <class T, class = void>
+struct Codec {
+  static bool Read(const nlohmann::json& j, T& out, ReadContext& ctx, std::string& err) {
+    if constexpr (std::is_enum_v<T>) {
+      auto* names = ComponentRegistry::Get().EnumNames(typeid(T));
+      if (j.is_string() && names) {
+        for (auto& [n, v] : *names)
+          if (n == j.get<std::string>()) { out = static_cast<T>(v); return true; }
+        std::string all;
+        for (auto& [n, v] : *names) all += (all.empty() ? "" : ", ") + n;
+        err = "unknown value \"" + j.get<std::string>() + "\" (one of: " + all + ")";
+        return false;
+      }
+      if (j.is_number_integer()) { out = static_cast<T>(j.get<int>()); return true; }
+      err = "expected an enum name, got " + JsonTypeName(j);
+      return false;
+    } else {
+      const TypeEntry* t = ComponentRegistry::Get().Find(typeid(T));
+      if (!t) { err = "value of an unregistered type"; return false; }
+      if (!j.is_object()) { err = "expected an object for " + t->name + ", got " + JsonTypeName(j); return false; }
+      return ReadStructFields(*t, &out, j, ctx, err);
+    }
+  }
+};
+
+template <> struct Codec<bool> { static bool Read(const nlohmann::json&, bool&, ReadContext&, std::string&); };
+template <> struct Codec<int> { static bool Read(const nlohmann::json&, int&, ReadContext&, std::string&); };
+template <> struct Codec<float> { static bool Read(const nlohmann::json&, float&, ReadContext&, std::string&); };
+template <> struct Codec<std::string> { static bool Read(const nlohmann::json&, std::string&, ReadContext&, std::string&); };
+template <> struct Codec<Vec2> { static bool Read(const nlohmann::json&, Vec2&, ReadContext&, std::string&); };
+template <> struct Codec<Vec3> { static bool Read(const nlohmann::json&, Vec3&, ReadContext&, std::string&); };
+template <> struct Codec<Color> { static bool Read(const nlohmann::json&, Color&, ReadContext&, std::string&); };
+template <> struct Codec<Ref<GameObject>> { static bool Read(const nlohmann::json&, Ref<GameObject>&, ReadContext&, std::string&); };
+template <> struct Codec<Binding> { static bool Read(const nlohmann::json&, Binding&, ReadContext&, std::string&); };
+
+template <class C>
+struct Codec<Ref<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
+  static bool Read(const nlohmann::json& j, Ref<C>& out, ReadContext& ctx, std::string& err) {
+    if (j.is_null()) { out = nullptr; return true; }
+    if (!j.is_string()) { err = "expected an object path, got " + JsonTypeName(j); return false; }
+    Component* c = nullptr;
+    auto isA = [](const Component* x) { return dynamic_cast<const C*>(x) != nullptr; };
+    const TypeEntry* t = ComponentRegistry::Get().Find(typeid(C));
+    if (!ctx.FindComponent(j.get<std::string>(), isA, t ? t->name.c_str() : "component", c, err)) return false;
+    out = static_cast<C*>(c);
+    return true;
+  }
+};
+
+template <class U>
+struct Codec<std::vector<U>> {
+  static bool Read(const nlohmann::json& j, std::vector<U>& out, ReadContext& ctx, std::string& err) {
+    if (!j.is_array()) { err = "expected an array, got " + JsonTypeName(j); return false; }
+    out.clear();
+    out.resize(j.size());
+    for (size_t i = 0; i < j.size(); ++i)
+      if (!Codec<U>::Read(j[i], out[i], ctx, err)) { err = "[" + std::to_string(i) + "]: " + err; return false; }
+    return true;
+  }
+};
+
+// ---- the builder --------------------------------------------------------------------------------
+
+template <class T>
+class TypeBuilder {
+ public:
+  explicit TypeBuilder(TypeEntry& e) : e_(e) {}
+
+  TypeBuilder& base(const char* baseName) { e_.baseName = baseName; return *this; }
+
+  template <class F, class C>
+  TypeBuilder& field(const char* name, F C::*member, bool required = false) {
+    static_assert(std::is_base_of_v<C, T>, "field of another type");
+    FieldEntry f;
+    f.name = name;
+    f.required = required;
+    f.read = [member](void* target, const nlohmann::json& j, ReadContext& ctx, std::string& err) {
+      T* obj = Cast(target);
+      return Codec<F>::Read(j, obj->*member, ctx, err);
+    };
+    e_.fields.push_back(std::move(f));
+    return *this;
+  }
+
+  template <class C>
+  TypeBuilder& op(const char* name, void (C::*fn)()) {
+    return AddOp(name, ArgKind::None, [fn](Component& c, const BindArg&) { (Self(c)->*fn)(); });
+  }
+  template <class C>
+  TypeBuilder& op(const char* name, void (C::*fn)(int)) {
+    return AddOp(name, ArgKind::Int, [fn](Component& c, const BindArg& a) { (Self(c)->*fn)(std::get<int>(a)); });
+  }
+  template <class C>
+  TypeBuilder& op(const char* name, void (C::*fn)(float)) {
+    return AddOp(name, ArgKind::Float, [fn](Component& c, const BindArg& a) { (Self(c)->*fn)(std::get<float>(a)); });
+  }
+  template <class C>
+  TypeBuilder& op(const char* name, void (C::*fn)(bool)) {
+    return AddOp(name, ArgKind::Bool, [fn](Component& c, const BindArg& a) { (Self(c)->*fn)(std::get<bool>(a)); });
+  }
+  template <class C>
+  TypeBuilder& op(const char* name, void (C::*fn)(const std::string&)) {
+    return AddOp(name, ArgKind::String,
+                 [fn](Component& c, const BindArg& a) { (Self(c)->*fn)(std::get<std::string>(a)); });
+  }
+  template <class C>
+  TypeBuilder& op(const char* name, void (C::*fn)(GameObject*)) {
+    return AddOp(name, ArgKind::Object,
+                 [fn](Component& c, const BindArg& a) { (Self(c)->*fn)(std::get<Ref<GameObject>>(a).get()); });
+  }
+
+ private:
+  static T* Cast(void* target) {
+    if constexpr (std::is_base_of_v<Component, T>) return static_cast<T*>(static_cast<Component*>(target));
+    else return static_cast<T*>(target);
+  }
+  static T* Self(Component& c) {
+    if constexpr (std::is_base_of_v<Component, T>) return static_cast<T*>(&c);
+    else return nullptr;
+  }
+  TypeBuilder& AddOp(const char* name, ArgKind k, std::function<void(Component&, const BindArg&)> fn) {
+    static_assert(std::is_base_of_v<Component, T>, "operations belong to components");
+    e_.ops.push_back({name, k, std::move(fn)});
+    return *this;
+  }
+  TypeEntry& e_;
+};
+
+template <class T>
+bool ComponentRegistry::Register(const char* name, void (*fn)(TypeBuilder<T>&)) {
+  TypeEntry& e = Get().Add(name, typeid(T));
+  if constexpr (std::is_base_of_v<Component, T>) {
+    if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
+      e.create = [] { return std::unique_ptr<Component>(new T()); };
+    e.is = [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; };
+  }
+  TypeBuilder<T> b(e);
+  fn(b);
+  return true;
+}
+
+}  // namespace engine
+
+#define MF_CAT_(a, b) a##b
+#define MF_CAT(a, b) MF_CAT_(a, b)
+// Registers type T under its own name; the block that follows receives `r`, a TypeBuilder<T>.
+#define MF_REGISTER(T)                                                                   \
+  static void MF_CAT(mfRegister_, T)(::engine::TypeBuilder<T> & r);                      \
+  [[maybe_unused]] static const bool MF_CAT(mfRegistered_, T) =                          \
+      ::engine::ComponentRegistry::Register<T>(#T, &MF_CAT(mfRegister_, T));             \
+  static void MF_CAT(mfRegister_, T)([[maybe_unused]] ::engine::TypeBuilder<T> & r)
+#define MF_REGISTER_ENUM(E, ...) \
+  [[maybe_unused]] static const bool MF_CAT(mfEnum_, E) = ::engine::ComponentRegistry::RegisterEnum<E>(__VA_ARGS__)

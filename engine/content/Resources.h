@@ -1,0 +1,97 @@
+#pragma once
+// Content loading by resource path: "LevelPrefabs/level12" is content/LevelPrefabs/level12.json.
+// A file is read into plain definitions and checked in full (syntax, component types, fields, value
+// types, references) before anything is built from it; a file with any problem is logged, every
+// problem with the file, its JSON path and what is wrong, and counts as missing (Load returns null).
+//
+// File format:
+//   { "objects": [ {                                   a scene lists its roots; a prefab has one root
+//       "name": "Egg", "active": true, "tag": "",
+//       "position": [x, y] or [x, y, z], "rotation": degrees, "scale": [sx, sy] or s,
+//       "prefab": "Prefabs/Button",                      optional: this object is an instance of that
+//                                                         template (name, transform and active flag
+//                                                         override its root; components whose type the
+//                                                         root has are merged into it, others added)
+//       "components": [ { "type": "SpriteRenderer", "enabled": true, "<field>": value, ... } ],
+//       "children": [ ...objects... ] } ] }
+// References name objects of the same file by path from a root ("Canvas/Panel/Text").
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/content/Registry.h"
+#include "engine/object/Math.h"
+
+namespace engine {
+
+class Transform;
+class Scene;
+
+struct ContentError {
+  std::string file;      // resource file, relative to content/
+  std::string jsonPath;  // "/objects/0/components/1/speed"
+  std::string message;
+  std::string ToString() const;
+};
+
+struct Template;
+
+struct ComponentDef {
+  const TypeEntry* type = nullptr;
+  bool enabled = true;
+  nlohmann::json fields;  // the field values, checked against the type
+  std::string jsonPath;
+};
+
+struct ObjectDef {
+  std::string name;
+  bool active = true;
+  bool hasActive = false, hasPosition = false, hasRotation = false, hasScale = false;
+  std::string tag;
+  Vec3 position;
+  float rotation = 0;
+  Vec2 scale{1, 1};
+  std::shared_ptr<const Template> prefab;  // set for an instance of another template
+  std::vector<ComponentDef> components;
+  std::vector<ObjectDef> children;
+  std::string jsonPath;
+};
+
+// A checked content file.
+struct Template {
+  std::string path;  // resource path
+  std::vector<ObjectDef> roots;
+};
+
+class Resources {
+ public:
+  // Cached; null (with the problems logged) when the file is missing or malformed.
+  static std::shared_ptr<const Template> Load(std::string_view resourcePath);
+  // Reads and checks a file without caching; every problem goes to `errors`.
+  static std::shared_ptr<const Template> LoadUncached(std::string_view resourcePath,
+                                                     std::vector<ContentError>& errors);
+  // The first (for a prefab, the only) root of the template, built under `parent` or at the root of
+  // the active scene, awoken and enabled.
+  static GameObject* Instantiate(const Template& tpl, Transform* parent = nullptr);
+  static GameObject* Instantiate(const Template& tpl, Vec3 position, float rotation, Transform* parent = nullptr);
+  // Every root of the template into `scene`.
+  static void InstantiateAll(const Template& tpl, Scene& scene);
+
+  // The file behind a resource path, confined to content/: absolute paths, ".." and links leading out
+  // are refused (error set). `extension` is added when the path has none.
+  static std::optional<std::filesystem::path> ResolvePath(std::string_view resourcePath,
+                                                          std::string_view extension, std::string& err);
+  // A text file under content/ (phrase tables and the like); nullopt with the problem logged.
+  static std::optional<std::string> ReadText(std::string_view resourcePath, std::string_view extension);
+
+  static const std::filesystem::path& contentRoot();
+  static void SetContentRoot(std::filesystem::path root);
+  static void ClearCache();
+};
+
+}  // namespace engine

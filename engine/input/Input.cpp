@@ -1,0 +1,114 @@
+#include "engine/input/Input.h"
+
+#include <algorithm>
+
+namespace engine {
+
+const Touch* InputState::FindTouch(int fingerId) const {
+  for (auto& t : touches)
+    if (t.fingerId == fingerId) return &t;
+  return nullptr;
+}
+
+void InputState::FingerDown(int id, Vec2 p) { queue_.push_back({Event::Down, id, p, KeyCode::None}); }
+void InputState::FingerMove(int id, Vec2 p) { queue_.push_back({Event::Move, id, p, KeyCode::None}); }
+void InputState::FingerUp(int id, Vec2 p) { queue_.push_back({Event::Up, id, p, KeyCode::None}); }
+void InputState::KeyDown(KeyCode k) { queue_.push_back({Event::KDown, 0, {}, k}); }
+void InputState::KeyUp(KeyCode k) { queue_.push_back({Event::KUp, 0, {}, k}); }
+
+void InputState::Reset() {
+  queue_.clear();
+  touches.clear();
+  keysDown_.clear();
+  keysHeld_.clear();
+  keysUp_.clear();
+  acceleration = {0, -1, 0};
+  pointerFinger_ = -1;
+  pointerDown_ = pointerHeld_ = pointerUp_ = false;
+}
+
+void InputState::BeginFrame() {
+  // Last frame's ended touches go; the rest start the frame without movement.
+  touches.erase(std::remove_if(touches.begin(), touches.end(),
+                               [](const Touch& t) {
+                                 return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+                               }),
+                touches.end());
+  for (auto& t : touches) {
+    t.phase = TouchPhase::Stationary;
+    t.deltaPosition = {};
+  }
+  keysDown_.clear();
+  keysUp_.clear();
+
+  // Apply the queue. A finger that went down this frame keeps its Began phase: a lift in the same
+  // frame, and everything queued after it, waits for the next frame so no press goes unseen.
+  std::deque<Event> later;
+  bool holding = false;
+  std::set<int> begun;
+  while (!queue_.empty()) {
+    Event e = queue_.front();
+    queue_.pop_front();
+    if (holding) {
+      later.push_back(e);
+      continue;
+    }
+    switch (e.kind) {
+      case Event::Down: {
+        if (FindTouch(e.id)) break;  // already down
+        touches.push_back({e.id, e.pos, {}, TouchPhase::Began});
+        begun.insert(e.id);
+        break;
+      }
+      case Event::Move: {
+        auto it = std::find_if(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == e.id; });
+        if (it == touches.end() || it->phase == TouchPhase::Ended) break;
+        it->deltaPosition += e.pos - it->position;
+        it->position = e.pos;
+        if (it->phase != TouchPhase::Began && it->deltaPosition != Vec2{}) it->phase = TouchPhase::Moved;
+        break;
+      }
+      case Event::Up: {
+        auto it = std::find_if(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == e.id; });
+        if (it == touches.end()) break;
+        if (begun.count(e.id)) {
+          holding = true;
+          later.push_back(e);
+          break;
+        }
+        it->deltaPosition += e.pos - it->position;
+        it->position = e.pos;
+        it->phase = TouchPhase::Ended;
+        break;
+      }
+      case Event::KDown:
+        if (!keysHeld_.count(e.key)) keysDown_.insert(e.key);
+        keysHeld_.insert(e.key);
+        break;
+      case Event::KUp:
+        if (keysHeld_.erase(e.key)) keysUp_.insert(e.key);
+        break;
+    }
+  }
+  queue_ = std::move(later);
+
+  // Pointer button 0 follows the first finger down.
+  pointerDown_ = pointerUp_ = false;
+  const Touch* first = pointerFinger_ >= 0 ? FindTouch(pointerFinger_) : nullptr;
+  if (!first) {
+    pointerFinger_ = -1;
+    for (auto& t : touches)
+      if (t.phase == TouchPhase::Began) { pointerFinger_ = t.fingerId; first = &t; break; }
+  }
+  if (first) {
+    pointer_ = first->position;
+    pointerDown_ = first->phase == TouchPhase::Began;
+    pointerUp_ = first->phase == TouchPhase::Ended || first->phase == TouchPhase::Canceled;
+    pointerHeld_ = !pointerUp_;
+    if (pointerUp_) pointerFinger_ = -1;
+  } else {
+    pointerHeld_ = false;
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+// Input for tests and replays: finger, key and accelerometer events at given times (seconds of
+// frame time since the script began), fed into the input state before each frame.
+#include <vector>
+
+#include "engine/input/Input.h"
+
+namespace engine {
+
+class ScriptedInput {
+ public:
+  void Press(float at, int finger, Vec2 screen) { Add({at, Step::Down, finger, screen}); }
+  void Move(float at, int finger, Vec2 screen) { Add({at, Step::Move, finger, screen}); }
+  void Release(float at, int finger, Vec2 screen) { Add({at, Step::Up, finger, screen}); }
+  void Key(float at, KeyCode key, bool down) { Add({at, down ? Step::KeyDown : Step::KeyUp, 0, {}, key}); }
+  void Accel(float at, Vec3 g) { Add({at, Step::Accel, 0, {}, KeyCode::None, g}); }
+  // Moves the accelerometer linearly from `from` to `to` over [at, at + duration].
+  void RampAccel(float at, float duration, Vec3 from, Vec3 to);
+
+  // Feeds every step due at `now` (seconds), in order.
+  void Feed(float now, InputState& input);
+  bool finished() const { return next_ >= steps_.size(); }
+  float endTime() const { return steps_.empty() ? 0 : steps_.back().at; }
+  void Clear() { steps_.clear(); next_ = 0; }
+
+ private:
+  struct Step {
+    float at;
+    enum Kind { Down, Move, Up, KeyDown, KeyUp, Accel } kind;
+    int finger = 0;
+    Vec2 pos;
+    KeyCode key = KeyCode::None;
+    Vec3 accel;
+  };
+  void Add(Step s);
+  std::vector<Step> steps_;
+  size_t next_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,151 @@
+#include "engine/object/GameObject.h"
+
+#include "engine/Engine.h"
+#include "engine/content/Registry.h"
+#include "engine/object/Scene.h"
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+GameObject::GameObject(std::string n) : name(std::move(n)) { transform_.owner_ = this; }
+
+GameObject::~GameObject() {
+  children_.clear();
+  if (Engine::Exists())
+    for (auto& c : components_) Engine::Get().Untrack(c.get());
+  components_.clear();
+}
+
+GameObject* GameObject::Create(std::string name, Transform* parent) {
+  auto obj = std::make_unique<GameObject>(std::move(name));
+  GameObject* raw = obj.get();
+  if (parent) {
+    raw->parent_ = parent->owner_;
+    raw->scene_ = parent->owner_->scene_;
+    parent->owner_->children_.push_back(std::move(obj));
+  } else {
+    Engine::Get().scenes.GetActiveScene()->AddRoot(std::move(obj));
+  }
+  return raw;
+}
+
+void GameObject::Destroy(GameObject* obj) {
+  if (!obj || obj->destroyPending_) return;
+  obj->MarkDestroyPending();
+  Engine::Get().QueueDestroy(obj);
+}
+
+void GameObject::Destroy(Component* c) {
+  if (!c || c->destroyPending_) return;
+  c->destroyPending_ = true;
+  Engine::Get().QueueDestroy(c);
+}
+
+void GameObject::MarkDestroyPending() {
+  destroyPending_ = true;
+  for (auto& ch : children_) ch->MarkDestroyPending();
+}
+
+static GameObject* FindActive(GameObject* at, std::string_view name) {
+  if (!at->activeInHierarchy()) return nullptr;
+  if (at->name == name && !at->destroyPending()) return at;
+  for (auto& ch : at->children())
+    if (auto* f = FindActive(ch.get(), name)) return f;
+  return nullptr;
+}
+
+GameObject* GameObject::Find(std::string_view nameOrPath) {
+  if (!Engine::Exists()) return nullptr;
+  for (Scene* s : Engine::Get().scenes.loadedScenes()) {
+    for (auto& root : s->roots()) {
+      if (nameOrPath.find('/') != std::string_view::npos) {
+        std::string_view path = nameOrPath[0] == '/' ? nameOrPath.substr(1) : nameOrPath;
+        size_t slash = path.find('/');
+        if (root->name != path.substr(0, slash)) continue;
+        GameObject* o = root.get();
+        if (slash != std::string_view::npos) {
+          Transform* t = root->transform().Find(path.substr(slash + 1));
+          o = t ? t->gameObject() : nullptr;
+        }
+        if (o && o->activeInHierarchy() && !o->destroyPending()) return o;
+      } else if (auto* f = FindActive(root.get(), nameOrPath)) {
+        return f;
+      }
+    }
+  }
+  return nullptr;
+}
+
+void GameObject::DontDestroyOnLoad(GameObject* obj) {
+  if (!obj) return;
+  while (obj->parent_) obj = obj->parent_;  // the whole tree survives, as the common engines do
+  auto& keep = Engine::Get().scenes.dontDestroyScene();
+  if (obj->scene_ == &keep) return;
+  if (!obj->scene_) return;
+  auto owned = obj->scene_->RemoveRoot(obj);
+  if (owned) keep.AddRoot(std::move(owned));
+}
+
+bool GameObject::activeInHierarchy() const {
+  for (const GameObject* o = this; o; o = o->parent_)
+    if (!o->activeSelf_) return false;
+  return true;
+}
+
+void GameObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  activeSelf_ = active;
+  RefreshActivation();
+}
+
+void GameObject::RefreshActivation() {
+  bool active = activeInHierarchy() && !destroyPending_;
+  // Components may deactivate or destroy things from their callbacks: index loops, re-checks.
+  for (size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i].get();
+    if (active) {
+      if (!activeInHierarchy()) break;
+      if (!c->awoken_) {
+        c->awoken_ = true;
+        c->Awake();
+      }
+      if (c->enabled_ && !c->onEnableCalled_ && !c->destroyPending_ && activeInHierarchy()) {
+        c->onEnableCalled_ = true;
+        c->OnEnable();
+      }
+    } else if (c->onEnableCalled_) {
+      c->onEnableCalled_ = false;
+      c->OnDisable();
+    }
+  }
+  for (size_t i = 0; i < children_.size(); ++i) {
+    GameObject* ch = children_[i].get();
+    if (ch->activeSelf_) ch->RefreshActivation();
+  }
+}
+
+Component* GameObject::GetComponent(std::string_view typeName) const {
+  const TypeEntry* want = ComponentRegistry::Get().Find(typeName);
+  if (!want || !want->is) return nullptr;
+  for (auto& c : components_)
+    if (!c->destroyPending_ && want->is(c.get())) return c.get();
+  return nullptr;
+}
+
+Component* GameObject::AddComponent(std::unique_ptr<Component> c) {
+  Component* raw = c.get();
+  raw->gameObject_ = this;
+  components_.push_back(std::move(c));
+  Engine::Get().Track(raw);
+  if (activeInHierarchy() && !destroyPending_) {
+    raw->awoken_ = true;
+    raw->Awake();
+    if (raw->enabled_ && activeInHierarchy() && !raw->destroyPending_) {
+      raw->onEnableCalled_ = true;
+      raw->OnEnable();
+    }
+  }
+  return raw;
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+// Scene loading by name. A scene is the template "Scenes/<name>" under content/. Loads happen at the
+// end of the frame: the active scene's objects are destroyed (except those kept by
+// DontDestroyOnLoad), the new scene is instantiated and `sceneLoaded` is raised with it.
+#include <atomic>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "engine/object/Event.h"
+#include "engine/object/Scene.h"
+
+namespace engine {
+
+struct Template;
+
+enum class LoadSceneMode { Single, Additive };
+const char* LoadSceneModeName(LoadSceneMode mode);
+
+// A background scene load. progress runs 0 … 0.9 while the file is read and checked, and becomes 1
+// with isDone when the scene has replaced the active one.
+class AsyncOperation {
+ public:
+  std::atomic<float> progress{0};
+  std::atomic<bool> isDone{false};
+  bool failed = false;  // the scene's content could not be loaded; the active scene stays
+
+ private:
+  friend class SceneManager;
+  std::string sceneName;
+  std::shared_ptr<const Template> loaded;
+  std::thread worker;
+  std::atomic<bool> parsed{false};
+};
+
+class SceneManager {
+ public:
+  SceneManager();
+  ~SceneManager();
+
+  Event<Scene&, LoadSceneMode> sceneLoaded;
+
+  void LoadScene(const std::string& name);
+  std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+  Scene* GetActiveScene() const { return active_.get(); }
+  // The active scene first, then the scene of the objects that survive scene changes.
+  std::vector<Scene*> loadedScenes() const;
+  Scene& dontDestroyScene() { return *keep_; }
+
+  // Engine side: runs a pending load at the end of the frame. Returns true if a scene was switched.
+  bool ProcessPendingLoad();
+  // Destroys every scene's objects (shutdown).
+  void UnloadAll();
+  // Makes an empty active scene (tests and start-up).
+  Scene& CreateEmptyScene(const std::string& name);
+
+ private:
+  void SwitchTo(const std::string& name, std::shared_ptr<const Template> tpl);
+
+  std::unique_ptr<Scene> active_;
+  std::unique_ptr<Scene> keep_;
+  std::string pending_;
+  std::shared_ptr<AsyncOperation> pendingAsync_;
+};
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#include "engine/platform/HeadlessRunner.h"
+
+#include "engine/input/Input.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+HeadlessRunner::HeadlessRunner(uint32_t seed, float frameTime)
+    : engine_(std::make_unique<Engine>(EngineConfig{seed, frameTime, true})), frameTime_(frameTime) {
+  Screen = ScreenState{};
+}
+
+HeadlessRunner::~HeadlessRunner() = default;
+
+InMemoryPreferenceStore& HeadlessRunner::prefs() { return static_cast<InMemoryPreferenceStore&>(engine_->prefs()); }
+HeadlessPlatform& HeadlessRunner::platform() { return static_cast<HeadlessPlatform&>(engine_->platform()); }
+
+void HeadlessRunner::LoadScene(const std::string& name) {
+  engine_->scenes.LoadScene(name);
+  Step(1);
+}
+
+void HeadlessRunner::Step(int frames) {
+  for (int i = 0; i < frames; ++i) {
+    // The frame about to run ends at unscaledTime + frameTime; feed what is due by then.
+    script.Feed(Time.unscaledTime + frameTime_ - scriptStart_, Input);
+    engine_->Frame(frameTime_);
+  }
+}
+
+void HeadlessRunner::StepSeconds(float seconds) {
+  int frames = static_cast<int>(seconds / frameTime_ + 0.5f);
+  Step(std::max(frames, 1));
+}
+
+bool HeadlessRunner::StepUntil(const std::function<bool()>& done, float maxSeconds) {
+  float end = Time.unscaledTime + maxSeconds;
+  while (Time.unscaledTime < end) {
+    if (done()) return true;
+    Step(1);
+  }
+  return done();
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+// Services of the device: vibration, opening a URL, the screen's sleep time-out, quitting, and the
+// folder for saved data. The SDL front end provides the real one; HeadlessPlatform records calls.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+  virtual void Vibrate() = 0;
+  // http and https only; anything else is refused and logged. Returns whether it was opened.
+  virtual bool OpenURL(const std::string& url) = 0;
+  virtual void SetScreenNeverSleep(bool never) = 0;
+  virtual void Quit() = 0;
+  virtual std::filesystem::path dataPath() = 0;
+};
+
+// True for an http:// or https:// address with a host and no control characters or blanks.
+bool IsWebUrl(const std::string& url);
+
+class HeadlessPlatform : public Platform {
+ public:
+  void Vibrate() override { ++vibrations; }
+  bool OpenURL(const std::string& url) override;
+  void SetScreenNeverSleep(bool never) override { screenNeverSleeps = never; }
+  void Quit() override;
+  std::filesystem::path dataPath() override { return data; }
+
+  int vibrations = 0;
+  std::vector<std::string> openedUrls;
+  bool screenNeverSleeps = false;
+  bool quitCalled = false;
+  std::filesystem::path data = std::filesystem::temp_directory_path();
+};
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Installs what is missing on a Debian 12 machine, builds, then optionally starts the game or runs
+# every test.
+#   scripts/setup.sh          install and build
+#   scripts/setup.sh run      ... then start the game
+#   scripts/setup.sh test     ... then check the content and run every test suite
+# Environment: BUILD_DIR (default build), BUILD_TYPE (default RelWithDebInfo), SANITIZE=1 for the
+# address and undefined-behaviour sanitizers.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+PACKAGES=(
+  build-essential cmake ninja-build pkg-config ccache
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libfontconfig-dev
+  libbox2d-dev libpugixml-dev nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libfmt-dev
+  fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
+  libgtest-dev libgmock-dev libbenchmark-dev
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "setup: installing ${missing[*]}"
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  $SUDO apt-get update -q
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+BUILD_DIR="${BUILD_DIR:-build}"
+BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}"
+SAN=OFF
+[ "${SANITIZE:-0}" = "1" ] && SAN=ON
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="$BUILD_TYPE" -DMF_SANITIZE="$SAN" ${CMAKE_ARGS:-}
+cmake --build "$BUILD_DIR" -j "$(nproc)"
+
+case "${1:-}" in
+  run)
+    shift
+    exec "$BUILD_DIR/mindfold2" "$@"
+    ;;
+  test)
+    "$BUILD_DIR/mindfold2" --check-content
+    cd "$BUILD_DIR"
+    ctest --output-on-failure -j "$(nproc)"
+    ;;
+  "") ;;
+  *)
+    echo "setup: unknown command \"$1\" (run, test)" >&2
+    exit 2
+    ;;
+esac

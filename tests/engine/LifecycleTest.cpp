@@ -1,0 +1,131 @@
+// The component life cycle: which hooks run, in which order, for the situations the game relies on.
+#include <gtest/gtest.h>
+
+#include "engine/content/Registry.h"
+#include "engine/content/Resources.h"
+#include "engine/object/Scene.h"
+#include "engine/platform/HeadlessRunner.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> g_calls;
+
+class Recorder : public Component {
+ public:
+  explicit Recorder(std::string l = "") : label(std::move(l)) {}
+  std::string label;
+  bool destroySelfInUpdate = false;
+  void Awake() override { g_calls.push_back(label + ":Awake"); }
+  void OnEnable() override { g_calls.push_back(label + ":OnEnable"); }
+  void Start() override { g_calls.push_back(label + ":Start"); }
+  void Update() override {
+    g_calls.push_back(label + ":Update");
+    if (destroySelfInUpdate) GameObject::Destroy(gameObject());
+  }
+  void LateUpdate() override { g_calls.push_back(label + ":LateUpdate"); }
+  void OnDisable() override { g_calls.push_back(label + ":OnDisable"); }
+  void OnDestroy() override { g_calls.push_back(label + ":OnDestroy"); }
+  void OnApplicationQuit() override { g_calls.push_back(label + ":Quit"); }
+};
+
+MF_REGISTER(Recorder) { r.field("label", &Recorder::label); }
+
+GameObject* MakeRecorder(const std::string& label, Transform* parent = nullptr, bool active = true) {
+  auto* o = GameObject::Create(label, parent);
+  o->SetActive(active);
+  o->AddComponent<Recorder>(label);
+  return o;
+}
+
+using Steps = std::vector<std::string>;
+
+struct Situation {
+  const char* name;
+  std::function<void(HeadlessRunner&)> act;
+  Steps expected;
+};
+
+class LifecycleTest : public ::testing::TestWithParam<Situation> {};
+
+TEST_P(LifecycleTest, CallOrder) {
+  HeadlessRunner run;
+  run.engine().scenes.CreateEmptyScene("Test");
+  g_calls.clear();
+  GetParam().act(run);
+  EXPECT_EQ(g_calls, GetParam().expected) << GetParam().name;
+}
+
+const Situation kSituations[] = {
+    {"instantiate active, then two frames",
+     [](HeadlessRunner& r) { MakeRecorder("a"); r.Step(2); },
+     {"a:Awake", "a:OnEnable", "a:Start", "a:Update", "a:LateUpdate", "a:Update", "a:LateUpdate"}},
+    {"instantiate inactive: nothing until activated",
+     [](HeadlessRunner& r) {
+       auto* o = GameObject::Create("holder");
+       o->SetActive(false);
+       o->AddComponent<Recorder>()->label = "a";
+       r.Step(1);
+       g_calls.push_back("--");
+       o->SetActive(true);
+       r.Step(1);
+     },
+     {"--", "a:Awake", "a:OnEnable", "a:Start", "a:Update", "a:LateUpdate"}},
+    {"deactivate a parent disables the children, reactivating re-enables without a second Awake",
+     [](HeadlessRunner& r) {
+       auto* p = MakeRecorder("p");
+       MakeRecorder("c", &p->transform());
+       r.Step(1);
+       g_calls.clear();
+       p->SetActive(false);
+       r.Step(1);
+       p->SetActive(true);
+     },
+     {"p:OnDisable", "c:OnDisable", "p:OnEnable", "c:OnEnable"}},
+    {"destroy during Update: disable then destroy at the end of the frame",
+     [](HeadlessRunner& r) {
+       auto* a = MakeRecorder("a");
+       a->GetComponent<Recorder>()->destroySelfInUpdate = true;
+       MakeRecorder("b");
+       r.Step(1);
+       r.Step(1);
+     },
+     {"a:Awake", "a:OnEnable", "b:Awake", "b:OnEnable", "a:Start", "b:Start", "a:Update", "b:Update",
+      "b:LateUpdate", "a:OnDisable", "a:OnDestroy", "b:Update", "b:LateUpdate"}},
+    {"disabling a component only",
+     [](HeadlessRunner& r) {
+       auto* a = MakeRecorder("a");
+       r.Step(1);
+       g_calls.clear();
+       a->GetComponent<Recorder>()->SetEnabled(false);
+       r.Step(1);
+       a->GetComponent<Recorder>()->SetEnabled(true);
+       r.Step(1);
+     },
+     {"a:OnDisable", "a:OnEnable", "a:Update", "a:LateUpdate"}},
+    {"destroy a parent: every OnDisable first, then OnDestroy children first",
+     [](HeadlessRunner& r) {
+       auto* p = MakeRecorder("p");
+       MakeRecorder("c", &p->transform());
+       r.Step(1);
+       g_calls.clear();
+       GameObject::Destroy(p);
+       g_calls.push_back("--");
+       r.engine().Frame(0);  // the end of the current frame
+     },
+     {"--", "p:OnDisable", "c:OnDisable", "c:OnDestroy", "p:OnDestroy"}},
+    {"quit: the quit notification, then teardown",
+     [](HeadlessRunner& r) {
+       MakeRecorder("a");
+       r.Step(1);
+       g_calls.clear();
+       r.engine().Shutdown();
+     },
+     {"a:Quit", "a:OnDisable", "a:OnDestroy"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Situations, LifecycleTest, ::testing::ValuesIn(kSituations),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
+
+}  // namespace
