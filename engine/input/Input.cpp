@@ -22,6 +22,7 @@ void InputState::Reset() {
   keysDown_.clear();
   keysHeld_.clear();
   keysUp_.clear();
+  claimed_.clear();
   acceleration = {0, -1, 0};
   pointerFinger_ = -1;
   pointerDown_ = pointerHeld_ = pointerUp_ = false;
@@ -29,6 +30,8 @@ void InputState::Reset() {
 
 void InputState::BeginFrame() {
   // Last frame's ended touches go; the rest start the frame without movement.
+  for (auto& t : touches)
+    if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) claimed_.erase(t.fingerId);
   touches.erase(std::remove_if(touches.begin(), touches.end(),
                                [](const Touch& t) {
                                  return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;

@@ -42,6 +42,10 @@ class InputState {
   bool GetKey(KeyCode k) const { return keysHeld_.count(k) > 0; }
   bool GetKeyUp(KeyCode k) const { return keysUp_.count(k) > 0; }
 
+  // A finger whose press a UI element took: world objects ignore it until it lifts.
+  void ClaimFinger(int fingerId) { claimed_.insert(fingerId); }
+  bool IsClaimed(int fingerId) const { return claimed_.count(fingerId) > 0; }
+
   // Feeding, from input sources (main thread, between frames).
   void FingerDown(int fingerId, Vec2 screen);
   void FingerMove(int fingerId, Vec2 screen);
@@ -62,6 +66,7 @@ class InputState {
     KeyCode key;
   };
   std::deque<Event> queue_;
+  std::set<int> claimed_;
   std::set<KeyCode> keysDown_, keysHeld_, keysUp_;
   Vec2 pointer_;
   int pointerFinger_ = -1;

@@ -1,0 +1,63 @@
+#pragma once
+// What a frame draws: a list of commands in game-view pixels (origin bottom left, y up), built after
+// LateUpdate by the render module and drawn by a backend (the SDL renderer, on a window or a
+// software surface). World renderers come first, by sorting order then tree order; then every
+// module that is a DrawSource (UI canvases, overlays), in module order.
+#include <string>
+#include <vector>
+
+#include "engine/object/Math.h"
+
+namespace engine {
+
+enum class DrawKind { Emoji, Shape, Text, Image };
+enum class ShapeKind { Rect, RoundedRect, Ellipse, Polygon, Line };
+enum class HAlign { Left, Center, Right };
+enum class VAlign { Top, Middle, Bottom };
+
+struct DrawCommand {
+  DrawKind kind = DrawKind::Shape;
+  Vec2 center;          // pixels
+  Vec2 size;            // pixels before rotation; a negative component flips the picture
+  float rotation = 0;   // degrees, counter-clockwise
+  Color color;          // tint for emoji and images, fill or text colour otherwise
+
+  // Shapes
+  ShapeKind shape = ShapeKind::Rect;
+  bool filled = true;
+  float cornerRadius = 0;   // pixels, rounded rectangles
+  float outlineWidth = 0;   // pixels; 0: none
+  Color outlineColor = Color::Black();
+  std::vector<Vec2> points; // polygon and line points, pixels relative to center (before rotation)
+
+  // Emoji and text
+  std::string text;         // the emoji, or the text (a small rich-text subset: <b>, <color=#rrggbb>, <size=N>)
+  float fontSize = 40;      // pixels
+  bool bold = false;
+  bool rich = false;
+  HAlign halign = HAlign::Center;
+  VAlign valign = VAlign::Middle;
+  bool wrap = false;        // wrap inside size.x
+
+  // Images
+  std::string image;        // resource path of a PNG under content/
+
+  // Clipping (scroll views): draw only inside this rectangle, in pixels.
+  bool clipped = false;
+  Rect clip;
+};
+
+struct DrawList {
+  std::vector<DrawCommand> commands;
+  Color background{0.96f, 0.93f, 0.86f, 1};
+  void Clear() { commands.clear(); }
+};
+
+// A module that adds commands after the world's (UI canvases, overlays).
+class DrawSource {
+ public:
+  virtual ~DrawSource() = default;
+  virtual void CollectDraws(DrawList& list) = 0;
+};
+
+}  // namespace engine
