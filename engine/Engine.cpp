@@ -56,6 +56,12 @@ void Engine::SetPrefs(std::unique_ptr<PreferenceStore> p) { prefs_ = std::move(p
 void Engine::SetAudio(std::unique_ptr<AudioBackend> a) { audio_ = std::move(a); }
 void Engine::SetPlatform(std::unique_ptr<Platform> p) { platform_ = std::move(p); }
 
+void Engine::InsertModule(std::unique_ptr<EngineModule> m) {
+  int order = m->order();
+  auto it = std::find_if(modules_.begin(), modules_.end(), [&](const auto& x) { return x->order() > order; });
+  modules_.insert(it, std::move(m));
+}
+
 void Engine::Track(Component* c) {
   c->slot_ = components_.size();
   components_.push_back(c);

@@ -28,9 +28,12 @@ class AudioBackend;
 class Platform;
 
 // A subsystem that hooks into the frame (physics, UI, tweens, rendering, audio).
+// Modules run in ascending order(): the UI takes presses (-100) before pointer events on world
+// objects (-50); physics and tweens (0); rendering last (100).
 class EngineModule {
  public:
   virtual ~EngineModule() = default;
+  virtual int order() const { return 0; }
   virtual void PreUpdate() {}
   virtual void FixedStep(float dt) {}
   virtual void PostUpdate() {}
@@ -81,8 +84,16 @@ class Engine {
   }
   template <class M, class... A>
   M& AddModule(A&&... a) {
-    modules_.push_back(std::make_unique<M>(std::forward<A>(a)...));
-    return static_cast<M&>(*modules_.back());
+    auto m = std::make_unique<M>(std::forward<A>(a)...);
+    M& ref = *m;
+    InsertModule(std::move(m));
+    return ref;
+  }
+  // The module of type M, created on first use.
+  template <class M>
+  M& GetOrAddModule() {
+    if (M* m = module<M>()) return *m;
+    return AddModule<M>();
   }
 
   // Application notifications to every live component.
@@ -109,6 +120,7 @@ class Engine {
   void Untrack(Component* c);
 
  private:
+  void InsertModule(std::unique_ptr<EngineModule> m);
   void RunDestroyQueue();
   void DestroyComponentNow(Component* c);
 
