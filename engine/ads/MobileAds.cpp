@@ -1,0 +1,387 @@
+#include "engine/ads/MobileAds.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <map>
+#include <thread>
+
+#include "engine/ads/HouseAdOverlay.h"
+#include "engine/platform/Log.h"
+
+namespace engine::ads {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Now() { return std::chrono::duration<double>(Clock::now().time_since_epoch()).count(); }
+
+// The network's own thread: runs tasks at their due time, in due order.
+class AdsThread {
+ public:
+  static AdsThread& Get() {
+    static AdsThread t;
+    return t;
+  }
+  ~AdsThread() { Stop(); }
+
+  void Post(double delaySeconds, std::function<void()> fn) {
+    std::lock_guard lock(m_);
+    if (!thread_.joinable()) {
+      stop_ = false;
+      thread_ = std::thread([this] { Run(); });
+    }
+    tasks_.emplace(Now() + std::max(0.0, delaySeconds), std::move(fn));
+    cv_.notify_all();
+  }
+
+  void Stop() {
+    {
+      std::lock_guard lock(m_);
+      stop_ = true;
+      tasks_.clear();
+      cv_.notify_all();
+    }
+    if (thread_.joinable() && thread_.get_id() != std::this_thread::get_id()) thread_.join();
+  }
+
+ private:
+  void Run() {
+    std::unique_lock lock(m_);
+    while (!stop_) {
+      if (tasks_.empty()) {
+        cv_.wait(lock);
+        continue;
+      }
+      auto it = tasks_.begin();
+      double wait = it->first - Now();
+      if (wait > 0) {
+        cv_.wait_for(lock, std::chrono::duration<double>(wait));
+        continue;
+      }
+      auto fn = std::move(it->second);
+      tasks_.erase(it);
+      lock.unlock();
+      fn();
+      lock.lock();
+    }
+  }
+
+  std::mutex m_;
+  std::condition_variable cv_;
+  std::multimap<double, std::function<void()>> tasks_;
+  std::thread thread_;
+  bool stop_ = false;
+};
+
+std::mutex g_mutex;
+bool g_initialized = false;
+std::string g_appId;
+int g_loads = 0;
+BannerView* g_banner = nullptr;
+
+// Decides a load's outcome now, so answers come in the order loads were asked for.
+bool NextLoadFills() {
+  std::lock_guard lock(g_mutex);
+  int index = g_loads++;
+  switch (Settings().fill) {
+    case FillMode::AfterDelay: return true;
+    case FillMode::Never: return false;
+    case FillMode::FailThenFill: return index >= Settings().failCount;
+  }
+  return true;
+}
+
+template <class F>
+void CallIf(const F& f) {
+  if (f) f();
+}
+
+}  // namespace
+
+AdsSettings& Settings() {
+  static AdsSettings s;
+  return s;
+}
+
+bool ParseFillSetting(const std::string& text, AdsSettings& out) {
+  auto number = [](const std::string& s, double& v) {
+    try {
+      size_t used = 0;
+      v = std::stod(s, &used);
+      return used == s.size() && v >= 0 && v < 1e6;
+    } catch (...) {
+      return false;
+    }
+  };
+  double v = 0;
+  if (text == "delay") {
+    out.fill = FillMode::AfterDelay;
+    return true;
+  }
+  if (text.rfind("delay:", 0) == 0 && number(text.substr(6), v)) {
+    out.fill = FillMode::AfterDelay;
+    out.fillDelay = static_cast<float>(v);
+    return true;
+  }
+  if (text == "never") {
+    out.fill = FillMode::Never;
+    return true;
+  }
+  if (text.rfind("fail:", 0) == 0 && number(text.substr(5), v) && v == static_cast<int>(v)) {
+    out.fill = FillMode::FailThenFill;
+    out.failCount = static_cast<int>(v);
+    return true;
+  }
+  return false;
+}
+
+void MobileAds::Initialize(const std::string& appId) {
+  {
+    std::lock_guard lock(g_mutex);
+    g_initialized = true;
+    g_appId = appId;
+  }
+  log::Info("ADS: house-ads network initialised for {}", appId);
+  InstallHouseAdOverlay();
+}
+bool MobileAds::initialized() {
+  std::lock_guard lock(g_mutex);
+  return g_initialized;
+}
+std::string MobileAds::appId() {
+  std::lock_guard lock(g_mutex);
+  return g_appId;
+}
+int MobileAds::loadRequests() {
+  std::lock_guard lock(g_mutex);
+  return g_loads;
+}
+void MobileAds::Reset() {
+  AdsThread::Get().Stop();
+  {
+    std::lock_guard lock(g_mutex);
+    g_initialized = false;
+    g_appId.clear();
+    g_loads = 0;
+  }
+  RewardBasedVideoAd::Instance().ClearHandlers();
+}
+
+// ---- banner -------------------------------------------------------------------------------------
+
+struct BannerView::State {
+  std::mutex m;
+  bool alive = true, loaded = false, visible = true;
+  BannerView* owner = nullptr;
+};
+
+BannerView::BannerView(std::string adUnitId, AdSize size, AdPosition position)
+    : adUnitId_(std::move(adUnitId)), size_(size), position_(position), state_(std::make_shared<State>()) {
+  state_->owner = this;
+  std::lock_guard lock(g_mutex);
+  g_banner = this;
+}
+
+BannerView::~BannerView() {
+  {
+    std::lock_guard lock(state_->m);
+    state_->alive = false;
+  }
+  std::lock_guard lock(g_mutex);
+  if (g_banner == this) g_banner = nullptr;
+}
+
+void BannerView::LoadAd(const AdRequest&) {
+  bool fills = NextLoadFills();
+  auto st = state_;
+  AdsThread::Get().Post(Settings().fillDelay, [st, fills] {
+    std::unique_lock lock(st->m);
+    if (!st->alive) return;
+    st->loaded = fills;
+    BannerView* b = st->owner;
+    auto onLoaded = b->OnAdLoaded;
+    auto onFailed = b->OnAdFailedToLoad;
+    lock.unlock();
+    if (fills) CallIf(onLoaded);
+    else if (onFailed) onFailed("No fill");
+  });
+}
+
+void BannerView::Show() {
+  std::lock_guard lock(state_->m);
+  state_->visible = true;
+}
+void BannerView::Hide() {
+  std::lock_guard lock(state_->m);
+  state_->visible = false;
+}
+bool BannerView::loaded() const {
+  std::lock_guard lock(state_->m);
+  return state_->loaded;
+}
+bool BannerView::visible() const {
+  std::lock_guard lock(state_->m);
+  return state_->visible;
+}
+BannerView* BannerView::Current() {
+  std::lock_guard lock(g_mutex);
+  return g_banner;
+}
+
+// ---- rewarded video -----------------------------------------------------------------------------
+
+RewardBasedVideoAd& RewardBasedVideoAd::Instance() {
+  static RewardBasedVideoAd v;
+  return v;
+}
+
+void RewardBasedVideoAd::SetHandlers(Handlers h) {
+  std::lock_guard lock(mutex_);
+  h_ = std::move(h);
+}
+
+void RewardBasedVideoAd::ClearHandlers() {
+  std::lock_guard lock(mutex_);
+  h_ = {};
+  loaded_ = showing_ = false;
+}
+
+void RewardBasedVideoAd::LoadAd(const AdRequest& request, const std::string& adUnitId) {
+  {
+    std::lock_guard lock(mutex_);
+    adUnitId_ = adUnitId;
+    request_ = request;
+  }
+  bool fills = NextLoadFills();
+  AdsThread::Get().Post(Settings().fillDelay, [this, fills] {
+    std::unique_lock lock(mutex_);
+    if (fills) loaded_ = true;
+    auto onLoaded = h_.OnAdLoaded;
+    auto onFailed = h_.OnAdFailedToLoad;
+    lock.unlock();
+    if (fills) CallIf(onLoaded);
+    else if (onFailed) onFailed("No fill");
+  });
+}
+
+bool RewardBasedVideoAd::IsLoaded() const {
+  std::lock_guard lock(mutex_);
+  return loaded_;
+}
+
+bool RewardBasedVideoAd::showing() const {
+  std::lock_guard lock(mutex_);
+  return showing_;
+}
+
+std::string RewardBasedVideoAd::lastAdUnitId() const {
+  std::lock_guard lock(mutex_);
+  return adUnitId_;
+}
+AdRequest RewardBasedVideoAd::lastRequest() const {
+  std::lock_guard lock(mutex_);
+  return request_;
+}
+
+float RewardBasedVideoAd::secondsLeft() const {
+  std::lock_guard lock(mutex_);
+  if (!showing_) return 0;
+  return static_cast<float>(std::max(0.0, Settings().videoSeconds - (Now() - showStarted_)));
+}
+
+void RewardBasedVideoAd::Show() {
+  {
+    std::lock_guard lock(mutex_);
+    if (!loaded_ || showing_) return;
+    loaded_ = false;  // a video plays once
+    showing_ = true;
+    showStarted_ = Now();
+  }
+  AdsThread::Get().Post(0, [this] {
+    std::unique_lock lock(mutex_);
+    auto opening = h_.OnAdOpening;
+    auto started = h_.OnAdStarted;
+    lock.unlock();
+    CallIf(opening);
+    CallIf(started);
+  });
+  if (Settings().autoWatch) AdsThread::Get().Post(Settings().videoSeconds, [this] { FinishWatching(); });
+}
+
+void RewardBasedVideoAd::FinishWatching() {
+  std::unique_lock lock(mutex_);
+  if (!showing_) return;
+  showing_ = false;
+  auto rewarded = h_.OnAdRewarded;
+  auto closed = h_.OnAdClosed;
+  lock.unlock();
+  AdsThread::Get().Post(0, [rewarded, closed] {
+    if (rewarded) rewarded(Reward{"hint", Settings().rewardAmount});
+    CallIf(closed);
+  });
+}
+
+void RewardBasedVideoAd::CloseVideo() {
+  std::unique_lock lock(mutex_);
+  if (!showing_) return;
+  showing_ = false;
+  auto closed = h_.OnAdClosed;
+  lock.unlock();
+  AdsThread::Get().Post(0, [closed] { CallIf(closed); });
+}
+
+// ---- interstitial -------------------------------------------------------------------------------
+
+struct InterstitialAd::State {
+  std::mutex m;
+  bool alive = true, loaded = false;
+  InterstitialAd* owner = nullptr;
+};
+
+InterstitialAd::InterstitialAd(std::string adUnitId)
+    : adUnitId_(std::move(adUnitId)), state_(std::make_shared<State>()) {
+  state_->owner = this;
+}
+
+InterstitialAd::~InterstitialAd() {
+  std::lock_guard lock(state_->m);
+  state_->alive = false;
+}
+
+void InterstitialAd::LoadAd(const AdRequest&) {
+  bool fills = NextLoadFills();
+  auto st = state_;
+  AdsThread::Get().Post(Settings().fillDelay, [st, fills] {
+    std::unique_lock lock(st->m);
+    if (!st->alive) return;
+    st->loaded = fills;
+    auto onLoaded = st->owner->OnAdLoaded;
+    auto onFailed = st->owner->OnAdFailedToLoad;
+    lock.unlock();
+    if (fills) CallIf(onLoaded);
+    else if (onFailed) onFailed("No fill");
+  });
+}
+
+bool InterstitialAd::IsLoaded() const {
+  std::lock_guard lock(state_->m);
+  return state_->loaded;
+}
+
+void InterstitialAd::Show() {
+  std::unique_lock lock(state_->m);
+  if (!state_->loaded) return;
+  state_->loaded = false;
+  auto st = state_;
+  lock.unlock();
+  AdsThread::Get().Post(0, [st] {
+    std::unique_lock l(st->m);
+    if (!st->alive) return;
+    auto closed = st->owner->OnAdClosed;
+    l.unlock();
+    CallIf(closed);
+  });
+}
+
+}  // namespace engine::ads

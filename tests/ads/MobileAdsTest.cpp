@@ -1,0 +1,147 @@
+// The house-ads stand-in: fill settings, events raised on the network's own thread, the video's
+// event order, and the close button of the full-screen ad.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+#include "engine/ads/HouseAdOverlay.h"
+#include "engine/ads/MobileAds.h"
+#include "engine/platform/HeadlessRunner.h"
+
+using namespace engine;
+using namespace engine::ads;
+
+namespace {
+
+// Collects events as they come from the ads thread.
+struct EventLog {
+  std::mutex m;
+  std::vector<std::string> events;
+  std::vector<std::thread::id> threads;
+  void Add(const std::string& e) {
+    std::lock_guard lock(m);
+    events.push_back(e);
+    threads.push_back(std::this_thread::get_id());
+  }
+  std::vector<std::string> Snapshot() {
+    std::lock_guard lock(m);
+    return events;
+  }
+  bool WaitFor(size_t n, double seconds = 2) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+      if (Snapshot().size() >= n) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return Snapshot().size() >= n;
+  }
+};
+
+class MobileAdsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    MobileAds::Reset();
+    Settings() = AdsSettings{};
+    Settings().fillDelay = 0.01f;
+    Settings().videoSeconds = 0.01f;
+    Settings().autoWatch = true;
+  }
+  void TearDown() override {
+    MobileAds::Reset();
+    Settings() = AdsSettings{};
+  }
+  void Hook(EventLog& log) {
+    RewardBasedVideoAd::Handlers h;
+    h.OnAdLoaded = [&] { log.Add("loaded"); };
+    h.OnAdFailedToLoad = [&](const std::string&) { log.Add("failed"); };
+    h.OnAdOpening = [&] { log.Add("opening"); };
+    h.OnAdStarted = [&] { log.Add("started"); };
+    h.OnAdRewarded = [&](const Reward& r) { log.Add("rewarded " + std::to_string(static_cast<int>(r.amount))); };
+    h.OnAdClosed = [&] { log.Add("closed"); };
+    RewardBasedVideoAd::Instance().SetHandlers(h);
+  }
+};
+
+TEST_F(MobileAdsTest, FillSettingsDecideEachLoad) {
+  struct Case {
+    const char* setting;
+    std::vector<std::string> expected;  // answers to four loads
+  };
+  const Case cases[] = {
+      {"delay", {"loaded", "loaded", "loaded", "loaded"}},
+      {"never", {"failed", "failed", "failed", "failed"}},
+      {"fail:2", {"failed", "failed", "loaded", "loaded"}},
+  };
+  for (auto& c : cases) {
+    MobileAds::Reset();
+    ASSERT_TRUE(ParseFillSetting(c.setting, Settings())) << c.setting;
+    EventLog log;
+    Hook(log);
+    for (int i = 0; i < 4; ++i) {
+      RewardBasedVideoAd::Instance().LoadAd(AdRequest::Builder().Build(), "unit");
+      ASSERT_TRUE(log.WaitFor(static_cast<size_t>(i + 1))) << c.setting;
+    }
+    EXPECT_EQ(log.Snapshot(), c.expected) << c.setting;
+  }
+}
+
+TEST_F(MobileAdsTest, ParseFillSettingRejectsMalformedText) {
+  AdsSettings s;
+  EXPECT_TRUE(ParseFillSetting("delay:0.5", s));
+  EXPECT_FLOAT_EQ(s.fillDelay, 0.5f);
+  for (const char* bad : {"", "sometimes", "fail:", "fail:-1", "fail:1.5", "delay:x", "delay:1e9"})
+    EXPECT_FALSE(ParseFillSetting(bad, s)) << bad;
+}
+
+TEST_F(MobileAdsTest, EventsComeFromTheNetworkThreadInOrder) {
+  EventLog log;
+  Hook(log);
+  Settings().rewardAmount = 10;
+  auto& video = RewardBasedVideoAd::Instance();
+  video.LoadAd(AdRequest::Builder().AddTestDevice("dev").Build(), "unit-1");
+  ASSERT_TRUE(log.WaitFor(1));
+  EXPECT_TRUE(video.IsLoaded());
+  EXPECT_EQ(video.lastAdUnitId(), "unit-1");
+  EXPECT_EQ(video.lastRequest().testDevices, std::vector<std::string>{"dev"});
+  video.Show();
+  EXPECT_FALSE(video.IsLoaded()) << "a video plays once";
+  ASSERT_TRUE(log.WaitFor(5));
+  EXPECT_EQ(log.Snapshot(), (std::vector<std::string>{"loaded", "opening", "started", "rewarded 10", "closed"}));
+  for (auto& id : log.threads) EXPECT_NE(id, std::this_thread::get_id());
+}
+
+TEST_F(MobileAdsTest, CloseButtonPaysOnlyAfterTheCountdown) {
+  Settings().autoWatch = false;
+  Settings().videoSeconds = 0.2f;
+  HeadlessRunner run;
+  run.engine().scenes.CreateEmptyScene("Ads");
+  MobileAds::Initialize("app");
+  ASSERT_NE(run.engine().module<HouseAdOverlay>(), nullptr);
+  EventLog log;
+  Hook(log);
+  auto& video = RewardBasedVideoAd::Instance();
+  Vec2 close = HouseAdOverlay::CloseButtonCenter();
+
+  for (bool waitToEnd : {false, true}) {
+    size_t before = log.Snapshot().size();
+    video.LoadAd(AdRequest::Builder().Build(), "unit");
+    ASSERT_TRUE(log.WaitFor(before + 1));
+    video.Show();
+    ASSERT_TRUE(log.WaitFor(before + 3));  // opening, started
+    if (waitToEnd) std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    run.RestartScript();
+    run.script.Press(0, 0, close);
+    run.script.Release(0.1f, 0, close);
+    run.Step(10);
+    EXPECT_FALSE(video.showing());
+    ASSERT_TRUE(log.WaitFor(before + 4 + (waitToEnd ? 1 : 0)));
+    auto events = log.Snapshot();
+    EXPECT_EQ(events.back(), "closed");
+    EXPECT_EQ(events[events.size() - 2] == "rewarded 1", waitToEnd);
+  }
+}
+
+}  // namespace
