@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/loc/Localization.h"
+
 namespace game {
 
 namespace fs = std::filesystem;
@@ -29,7 +31,8 @@ std::vector<std::string> ListTemplates() {
 int CheckAllContent(std::vector<engine::ContentError>& errors) {
   auto files = ListTemplates();
   for (auto& f : files) engine::Resources::LoadUncached(f, errors);
-  return static_cast<int>(files.size());
+  auto tables = engine::Localization::ReadTables(errors);
+  return static_cast<int>(files.size() + tables.size());
 }
 
 }  // namespace game
