@@ -1,0 +1,44 @@
+#include "engine/ui/Text.h"
+
+#include "engine/content/Registry.h"
+#include "engine/ui/UiModule.h"
+
+namespace engine {
+
+void Text::Draw(DrawList& list, const UiNode& node) const {
+  if (text.empty()) return;
+  DrawCommand cmd = BaseCommand(DrawKind::Text, node);
+  if (cmd.color.a <= 0) return;
+  cmd.text = text;
+  cmd.fontSize = fontSize * node.PixelScale();
+  cmd.bold = bold;
+  cmd.rich = rich;
+  cmd.wrap = wrap;
+  int a = static_cast<int>(alignment);
+  cmd.halign = static_cast<HAlign>(a % 3);
+  cmd.valign = static_cast<VAlign>(a / 3);
+  list.commands.push_back(std::move(cmd));
+}
+
+MF_REGISTER_ENUM(TextAnchor, {{"UpperLeft", TextAnchor::UpperLeft},
+                              {"UpperCenter", TextAnchor::UpperCenter},
+                              {"UpperRight", TextAnchor::UpperRight},
+                              {"MiddleLeft", TextAnchor::MiddleLeft},
+                              {"MiddleCenter", TextAnchor::MiddleCenter},
+                              {"MiddleRight", TextAnchor::MiddleRight},
+                              {"LowerLeft", TextAnchor::LowerLeft},
+                              {"LowerCenter", TextAnchor::LowerCenter},
+                              {"LowerRight", TextAnchor::LowerRight}});
+
+MF_REGISTER(Text) {
+  r.base("Graphic");
+  r.field("text", &Text::text);
+  r.field("fontSize", &Text::fontSize);
+  r.field("alignment", &Text::alignment);
+  r.field("wrap", &Text::wrap);
+  r.field("bold", &Text::bold);
+  r.field("rich", &Text::rich);
+  r.op("SetText", &Text::SetText);
+}
+
+}  // namespace engine

@@ -1,0 +1,319 @@
+#include "engine/ui/UiModule.h"
+
+#include <algorithm>
+
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+
+namespace {
+
+Rect Intersect(const Rect& a, const Rect& b) {
+  float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+}
+
+// How far a finger travels before a press inside a scroll view becomes a scroll, in pixels.
+float DragThreshold() { return std::max(8.f, 0.01f * static_cast<float>(Screen.height)); }
+
+}  // namespace
+
+// ---- nodes ----------------------------------------------------------------------------------------
+
+Rect UiNode::ScreenBounds() const {
+  Vec2 c[4] = {toScreen.Apply({rect.x, rect.y}), toScreen.Apply({rect.x + rect.w, rect.y}),
+               toScreen.Apply({rect.x, rect.y + rect.h}), toScreen.Apply({rect.x + rect.w, rect.y + rect.h})};
+  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+  for (auto& p : c) {
+    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool UiNode::Contains(Vec2 screen) const {
+  if (clipped && !clip.Contains(screen)) return false;
+  if (rect.w <= 0 || rect.h <= 0 || toScreen.Determinant() == 0) return false;
+  return rect.Contains(ScreenToLocal(screen));
+}
+
+float UiNode::PixelScale() const {
+  float sx = std::sqrt(toScreen.a * toScreen.a + toScreen.b * toScreen.b);
+  float sy = std::sqrt(toScreen.c * toScreen.c + toScreen.d * toScreen.d);
+  return (sx + sy) / 2;
+}
+
+// ---- module ---------------------------------------------------------------------------------------
+
+UiModule& UiModule::Get() { return Engine::Get().GetOrAddModule<UiModule>(); }
+
+void UiModule::AddCanvas(Canvas* c) {
+  if (std::find(canvases_.begin(), canvases_.end(), c) == canvases_.end()) canvases_.push_back(c);
+}
+
+void UiModule::RemoveCanvas(Canvas* c) {
+  canvases_.erase(std::remove(canvases_.begin(), canvases_.end(), c), canvases_.end());
+  // Nodes point at objects that may be going away; the next layout rebuilds them.
+  nodes_.clear();
+  index_.clear();
+}
+
+const UiNode* UiModule::Find(const GameObject* obj) const {
+  auto it = index_.find(obj);
+  return it == index_.end() ? nullptr : &nodes_[it->second];
+}
+
+void UiModule::Layout() {
+  nodes_.clear();
+  index_.clear();
+  std::vector<Canvas*> order;
+  for (Canvas* c : canvases_) {
+    if (!c->isActiveAndEnabled() || c->gameObject()->destroyPending()) continue;
+    // A canvas inside another canvas is laid out as part of it.
+    GameObject* up = c->gameObject()->parentObject();
+    if (up && up->GetComponentInParent<Canvas>()) continue;
+    order.push_back(c);
+  }
+  std::stable_sort(order.begin(), order.end(), [](const Canvas* a, const Canvas* b) {
+    bool ao = a->renderMode == CanvasRenderMode::ScreenSpaceOverlay;
+    bool bo = b->renderMode == CanvasRenderMode::ScreenSpaceOverlay;
+    if (ao != bo) return bo;  // camera canvases first, overlays on top
+    return a->sortingOrder < b->sortingOrder;
+  });
+  for (Canvas* c : order) LayoutCanvas(c);
+}
+
+void UiModule::LayoutCanvas(Canvas* canvas) {
+  float s = canvas->scaleFactor();
+  Vec2 size = canvas->size();
+  GameObject* obj = canvas->gameObject();
+  UiNode root;
+  root.object = obj;
+  root.rect = {0, 0, size.x, size.y};
+  root.toScreen = UiMatrix::Scale({s, s});
+  root.fromScreen = root.toScreen.Inverse();
+  if (auto* g = obj->GetComponent<CanvasGroup>(); g && g->enabled()) {
+    root.alpha = g->alpha;
+    root.interactable = g->interactable;
+    root.blocksRaycasts = g->blocksRaycasts;
+  }
+  size_t self = nodes_.size();
+  index_[obj] = self;
+  nodes_.push_back(root);
+  for (auto* sel : obj->GetComponents<Selectable>())
+    if (sel->enabled()) sel->UpdateLook(nodes_[self]);
+  for (auto& ch : obj->children()) LayoutObject(ch.get(), self, nullptr);
+}
+
+void UiModule::LayoutObject(GameObject* obj, size_t parentIndex, const Rect* cell) {
+  if (!obj->activeSelf() || obj->destroyPending()) return;
+  RectTransform* rt = nullptr;
+  CanvasGroup* group = nullptr;
+  Button* button = nullptr;
+  GridLayout* grid = nullptr;
+  bool scroll = false;
+  for (auto& comp : obj->components()) {
+    Component* c = comp.get();
+    if (!c->enabled()) continue;
+    if (auto* x = dynamic_cast<RectTransform*>(c)) rt = rt ? rt : x;
+    else if (auto* g = dynamic_cast<CanvasGroup*>(c)) group = group ? group : g;
+    else if (auto* b = dynamic_cast<Button*>(c)) button = button ? button : b;
+    else if (auto* l = dynamic_cast<GridLayout*>(c)) grid = grid ? grid : l;
+    else if (dynamic_cast<ScrollRect*>(c)) scroll = true;
+  }
+
+  const UiNode& parent = nodes_[parentIndex];
+  UiNode n;
+  n.object = obj;
+  n.parent = parentIndex;
+  n.alpha = parent.alpha;
+  n.interactable = parent.interactable;
+  n.blocksRaycasts = parent.blocksRaycasts;
+  n.clipped = parent.clipped;
+  n.clip = parent.clip;
+  if (parent.clipsChildren) {
+    Rect view = parent.ScreenBounds();
+    n.clip = parent.clipped ? Intersect(parent.clip, view) : view;
+    n.clipped = true;
+  }
+  if (group) {
+    n.alpha *= group->alpha;
+    n.interactable = n.interactable && group->interactable;
+    n.blocksRaycasts = n.blocksRaycasts && group->blocksRaycasts;
+  }
+
+  // The rect in the parent's frame: the pivot's place and the size.
+  Vec2 pivot = rt ? rt->pivot : Vec2{0.5f, 0.5f};
+  const Rect& pr = parent.rect;
+  Vec2 size, pivotPos;
+  if (cell) {
+    size = {cell->w, cell->h};
+    pivotPos = {cell->x + size.x * pivot.x, cell->y + size.y * pivot.y};
+  } else if (rt) {
+    Vec2 amin{pr.x + pr.w * rt->anchorMin.x, pr.y + pr.h * rt->anchorMin.y};
+    Vec2 amax{pr.x + pr.w * rt->anchorMax.x, pr.y + pr.h * rt->anchorMax.y};
+    size = amax - amin + rt->sizeDelta;
+    pivotPos = Vec2{amin.x + (amax.x - amin.x) * pivot.x, amin.y + (amax.y - amin.y) * pivot.y} + rt->anchoredPosition;
+  } else {
+    size = {pr.w, pr.h};
+    pivotPos = pr.Center();
+  }
+  int activeChildren = 0;
+  for (auto& ch : obj->children()) activeChildren += ch->activeSelf() && !ch->destroyPending();
+  if (grid && grid->fitHeight) size.y = grid->PreferredHeight(activeChildren);
+  size = {std::max(0.f, size.x), std::max(0.f, size.y)};
+  n.rect = {-size.x * pivot.x, -size.y * pivot.y, size.x, size.y};
+
+  const Transform& t = obj->transform();
+  Vec2 scale = t.localScale;
+  if (button && button->isPointerOver() && button->interactable && n.interactable) scale = scale * button->pressedScale;
+  n.toScreen = parent.toScreen * UiMatrix::Translate(pivotPos + t.localPosition.xy()) * UiMatrix::Rotate(t.localRotation) *
+               UiMatrix::Scale(scale);
+  n.fromScreen = n.toScreen.Inverse();
+  n.clipsChildren = scroll;
+
+  size_t self = nodes_.size();
+  index_[obj] = self;
+  nodes_.push_back(n);
+  for (auto* sel : obj->GetComponents<Selectable>())
+    if (sel->enabled()) sel->UpdateLook(nodes_[self]);
+
+  int i = 0;
+  for (auto& ch : obj->children()) {
+    if (grid && ch->activeSelf() && !ch->destroyPending()) {
+      Rect c = grid->CellRect(i++, nodes_[self].rect);
+      LayoutObject(ch.get(), self, &c);
+    } else {
+      LayoutObject(ch.get(), self, nullptr);
+    }
+  }
+}
+
+GameObject* UiModule::Raycast(Vec2 screen) const {
+  for (size_t i = nodes_.size(); i-- > 0;) {
+    const UiNode& n = nodes_[i];
+    if (!n.blocksRaycasts || !n.Contains(screen)) continue;
+    for (auto& comp : n.object->components())
+      if (auto* g = dynamic_cast<Graphic*>(comp.get()); g && g->enabled() && g->raycastTarget) return n.object;
+  }
+  return nullptr;
+}
+
+bool UiModule::Over(Vec2 screen, const Selectable* s) const {
+  for (GameObject* o = Raycast(screen); o; o = o->parentObject())
+    if (o == s->gameObject()) return true;
+  return false;
+}
+
+void UiModule::CancelPress(Selectable* s) {
+  for (auto& p : presses_)
+    if (p.owner.get() == s) {
+      p.owner = nullptr;
+      s->pressFinger_ = -1;
+      s->over_ = false;
+      s->OnCancel();
+    }
+}
+
+void UiModule::OnSceneUnloading() {
+  for (auto& p : presses_)
+    if (Selectable* s = p.owner.get()) {
+      s->pressFinger_ = -1;
+      s->over_ = false;
+    }
+  presses_.clear();
+}
+
+void UiModule::PreUpdate() {
+  Layout();
+  Route();
+}
+
+void UiModule::Route() {
+  // Fingers held by controls.
+  for (size_t i = 0; i < presses_.size();) {
+    Press& p = presses_[i];
+    const Touch* t = Input.FindTouch(p.finger);
+    Selectable* owner = p.owner.get();
+    if (!t || t->phase == TouchPhase::Canceled) {
+      if (owner) CancelPress(owner);
+      presses_.erase(presses_.begin() + static_cast<long>(i));
+      continue;
+    }
+    UiPointer ptr{p.finger, t->position, p.start, t->position - p.last};
+    if (t->phase == TouchPhase::Moved || t->phase == TouchPhase::Ended) {
+      Selectable* dragger = p.dragger.get();
+      if (!p.dragging && dragger && dragger != owner && math::Distance(t->position, p.start) > DragThreshold() &&
+          dragger->IsInteractable() && dragger->pressFinger_ < 0) {
+        // A scroll view takes over the press of the control inside it.
+        if (owner) CancelPress(owner);
+        p.owner = owner = dragger;
+        owner->pressFinger_ = p.finger;
+        owner->over_ = true;
+        owner->OnPress({p.finger, p.start, p.start, {}});
+        ptr.delta = t->position - p.start;
+        p.dragging = true;
+      }
+      if (owner && ptr.delta != Vec2{}) {
+        owner->over_ = Over(t->position, owner);
+        owner->OnDrag(ptr);
+      }
+    }
+    p.last = t->position;
+    if (t->phase == TouchPhase::Ended) {
+      presses_.erase(presses_.begin() + static_cast<long>(i));
+      if (owner = Ref<Selectable>(owner).get(); owner && owner->pressFinger_ == ptr.fingerId) {
+        bool over = Over(t->position, owner);
+        owner->pressFinger_ = -1;
+        owner->over_ = false;
+        owner->OnRelease(ptr, over);
+      }
+      continue;
+    }
+    ++i;
+  }
+
+  // Fingers that went down this frame.
+  for (const Touch& t : Input.touches) {
+    if (t.phase != TouchPhase::Began || Input.IsClaimed(t.fingerId)) continue;
+    GameObject* hit = Raycast(t.position);
+    if (!hit) continue;
+    Input.ClaimFinger(t.fingerId);
+    Press p;
+    p.finger = t.fingerId;
+    p.start = p.last = t.position;
+    Selectable* owner = nullptr;
+    for (GameObject* o = hit; o && (!owner || !p.dragger); o = o->parentObject()) {
+      for (auto* s : o->GetComponents<Selectable>()) {
+        if (!s->enabled()) continue;
+        if (!owner) owner = s;
+        if (!p.dragger && s->handlesDrag()) p.dragger = s;
+      }
+    }
+    if (owner && (!owner->IsInteractable() || owner->pressFinger_ >= 0)) owner = nullptr;
+    p.owner = owner;
+    presses_.push_back(p);
+    if (owner) {
+      owner->pressFinger_ = t.fingerId;
+      owner->over_ = true;
+      owner->OnPress({t.fingerId, t.position, t.position, {}});
+    }
+  }
+}
+
+void UiModule::CollectDraws(DrawList& list) {
+  Layout();
+  for (const UiNode& n : nodes_)
+    for (auto& comp : n.object->components())
+      if (auto* g = dynamic_cast<Graphic*>(comp.get()); g && g->enabled()) g->Draw(list, n);
+}
+
+}  // namespace engine

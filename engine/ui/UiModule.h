@@ -1,0 +1,90 @@
+#pragma once
+// The UI module: lays out every canvas each frame, hands presses to UI controls before the world
+// sees them, and adds the canvases' draw commands after the world's.
+//
+// Each frame, before updates (order -100): the canvases are laid out, then every finger that went
+// down over a UI graphic that takes presses is claimed (Input.ClaimFinger), so world objects ignore
+// it, and given to the control on or above that graphic; fingers already held by controls move,
+// lift or cancel. When the frame is drawn the canvases are laid out again, so what is drawn shows
+// this frame's changes.
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/object/Object.h"
+#include "engine/render/DrawList.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+class Canvas;
+class Selectable;
+
+// One laid-out UI object.
+struct UiNode {
+  GameObject* object = nullptr;
+  size_t parent = kNone;    // index in the node list
+  Rect rect;                // in the object's own frame (origin at its pivot), reference units
+  UiMatrix toScreen;        // own frame → screen pixels
+  UiMatrix fromScreen;
+  float alpha = 1;          // product of the canvas groups above and on it
+  bool interactable = true; // every canvas group above and on it allows interaction
+  bool blocksRaycasts = true;
+  bool clipped = false;     // drawn and hit only inside `clip` (screen pixels)
+  Rect clip;
+  bool clipsChildren = false;
+
+  static constexpr size_t kNone = static_cast<size_t>(-1);
+
+  Rect ScreenBounds() const;
+  bool Contains(Vec2 screen) const;  // inside the rect and the clip
+  Vec2 ScreenToLocal(Vec2 screen) const { return fromScreen.Apply(screen); }
+  float PixelScale() const;          // screen pixels per reference unit, averaged over the axes
+};
+
+class UiModule : public EngineModule, public DrawSource {
+ public:
+  // The engine's UI module, created on first use.
+  static UiModule& Get();
+
+  int order() const override { return -100; }
+  void PreUpdate() override;
+  void CollectDraws(DrawList& list) override;
+  void OnSceneUnloading() override;
+
+  // Lays out every canvas now (the module does it each frame; tests and code that needs fresh rects
+  // after moving things may call it).
+  void Layout();
+  const std::vector<UiNode>& nodes() const { return nodes_; }
+  // The node of an object in the last layout, or null.
+  const UiNode* Find(const GameObject* obj) const;
+  // The topmost object whose graphic takes presses at this screen point, or null.
+  GameObject* Raycast(Vec2 screen) const;
+
+  // Canvases and controls report themselves.
+  void AddCanvas(Canvas* c);
+  void RemoveCanvas(Canvas* c);
+  // Ends the press a control holds, calling its OnCancel; the finger stays claimed.
+  void CancelPress(Selectable* s);
+
+ private:
+  struct Press {
+    int finger = 0;
+    Ref<Selectable> owner;    // the control pressed, or null (nothing interactable there)
+    Ref<Selectable> dragger;  // the control above that takes the drag, if any
+    Vec2 start, last;
+    bool dragging = false;
+  };
+
+  void LayoutCanvas(Canvas* canvas);
+  void LayoutObject(GameObject* obj, size_t parent, const Rect* cell);
+  void Route();
+  bool Over(Vec2 screen, const Selectable* s) const;
+
+  std::vector<Canvas*> canvases_;  // in the order they were enabled
+  std::vector<UiNode> nodes_;      // draw order
+  std::unordered_map<const GameObject*, size_t> index_;
+  std::vector<Press> presses_;
+};
+
+}  // namespace engine
