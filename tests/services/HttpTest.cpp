@@ -1,0 +1,161 @@
+// HTTP GET against a server the test runs itself on 127.0.0.1: results arrive on the main thread, in
+// a frame, with the failure told apart; frames never wait for the network.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/net/Http.h"
+#include "engine/object/GameObject.h"
+#include "engine/platform/HeadlessRunner.h"
+#include "services/TestHttpServer.h"
+#include "support/LogCapture.h"
+
+using namespace engine;
+using testing_support::LogCapture;
+using testing_support::TestHttpServer;
+
+namespace {
+
+TestHttpServer::Reply Route(const std::string& path) {
+  if (path == "/hello") return TestHttpServer::Text(200, "OK", "hello, world");
+  if (path == "/missing") return TestHttpServer::Text(404, "Not Found", "no such page");
+  if (path == "/moved") return TestHttpServer::Text(302, "Found", "", "Location: /hello\r\n");
+  if (path == "/moved-to-file") return TestHttpServer::Text(302, "Found", "", "Location: file:///etc/hostname\r\n");
+  if (path == "/garbage") return {"this is not an HTTP reply\r\n\r\n"};
+  if (path == "/cut") return {"HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\nonly a part"};
+  if (path == "/slow") return {"", true};
+  return TestHttpServer::Text(500, "Internal Server Error", "unexpected path " + path);
+}
+
+class HttpTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // A proxy set in the environment must not get between the test and its own server.
+    setenv("no_proxy", "127.0.0.1,localhost", 1);
+  }
+  // Steps frames (each about a millisecond of wall time) until every request is done.
+  bool StepUntilDone(const std::vector<std::shared_ptr<HttpRequest>>& requests, double wallSeconds = 20) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
+    auto allDone = [&] {
+      for (auto& r : requests)
+        if (!r->done) return false;
+      return true;
+    };
+    while (!allDone()) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      run.Step(1);
+      ++frames;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+  }
+
+  HeadlessRunner run;
+  TestHttpServer server{Route};
+  int frames = 0;
+};
+
+struct Case {
+  const char* name;
+  std::string url;
+  float timeout;
+  HttpFailure failure;
+  long status;
+  std::string body;
+  std::string errorPart;
+};
+
+TEST_F(HttpTest, OutcomesAreToldApart) {
+  const Case cases[] = {
+      {"success", server.Url("/hello"), 10, HttpFailure::None, 200, "hello, world", ""},
+      {"404 keeps its body", server.Url("/missing"), 10, HttpFailure::HttpStatus, 404, "no such page", "404"},
+      {"redirect followed", server.Url("/moved"), 10, HttpFailure::None, 200, "hello, world", ""},
+      {"redirect off the web refused", server.Url("/moved-to-file"), 10, HttpFailure::Network, 302, "", ""},
+      {"not an HTTP reply", server.Url("/garbage"), 10, HttpFailure::Network, 0, "", ""},
+      {"reply cut short", server.Url("/cut"), 10, HttpFailure::Network, 200, "", ""},
+      {"refused connection", "http://127.0.0.1:" + std::to_string(TestHttpServer::ClosedPort()) + "/", 10,
+       HttpFailure::Network, 0, "", "onnect"},
+      {"timeout", server.Url("/slow"), 0.3f, HttpFailure::Timeout, 0, "", "timed out"},
+  };
+  std::vector<std::shared_ptr<HttpRequest>> requests;
+  for (auto& c : cases) {
+    requests.push_back(Http::Get(c.url, c.timeout));
+    EXPECT_FALSE(requests.back()->done) << c.name << ": finished before a frame ran";
+  }
+  ASSERT_TRUE(StepUntilDone(requests));
+  EXPECT_GT(frames, 5) << "frames should run on while the requests are out";
+
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    const HttpRequest& r = *requests[i];
+    EXPECT_EQ(r.failure, c.failure) << c.name << ": " << HttpFailureName(r.failure) << " (" << r.error << ")";
+    EXPECT_EQ(r.status, c.status) << c.name;
+    EXPECT_EQ(r.body, c.body) << c.name;
+    EXPECT_EQ(r.ok(), c.failure == HttpFailure::None) << c.name;
+    EXPECT_EQ(r.error.empty(), c.failure == HttpFailure::None) << c.name << ": " << r.error;
+    EXPECT_NE(r.error.find(c.errorPart), std::string::npos) << c.name << ": " << r.error;
+    EXPECT_EQ(r.httpError(), c.failure == HttpFailure::HttpStatus) << c.name;
+  }
+}
+
+TEST_F(HttpTest, CallbackRunsOnceOnTheMainThread) {
+  int calls = 0;
+  std::thread::id where;
+  std::string body;
+  auto req = Http::Get(server.Url("/hello"), [&](const HttpRequest& r) {
+    ++calls;
+    where = std::this_thread::get_id();
+    body = r.body;
+    EXPECT_TRUE(r.done);
+  });
+  ASSERT_TRUE(StepUntilDone({req}));
+  run.Step(5);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(where, std::this_thread::get_id());
+  EXPECT_EQ(body, "hello, world");
+}
+
+class Fetcher : public Component {
+ public:
+  std::string url;
+  std::string result;
+  void Start() override { StartRoutine(this, Fetch()); }
+  Routine Fetch() {
+    auto req = Http::Get(url);
+    co_await req;
+    result = req->ok() ? req->body : "error: " + req->error;
+  }
+};
+
+TEST_F(HttpTest, RoutineWaitsAcrossFrames) {
+  run.engine().scenes.CreateEmptyScene("Test");
+  auto* fetcher = GameObject::Create("Fetcher")->AddComponent<Fetcher>();
+  fetcher->url = server.Url("/missing");
+  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (fetcher->result.empty() && std::chrono::steady_clock::now() < end) {
+    run.Step(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(fetcher->result, "error: HTTP status 404");
+}
+
+TEST_F(HttpTest, OnlyWebAddressesAreFetched) {
+  const char* refused[] = {"file:///etc/passwd", "ftp://127.0.0.1/", "javascript:alert(1)", "", "http://",
+                           "http://127.0.0.1/a b", "gopher://127.0.0.1:70/"};
+  LogCapture log;
+  std::vector<std::shared_ptr<HttpRequest>> requests;
+  for (const char* url : refused) requests.push_back(Http::Get(url));
+  run.Step(1);
+  for (size_t i = 0; i < std::size(refused); ++i) {
+    const HttpRequest& r = *requests[i];
+    EXPECT_TRUE(r.done) << refused[i];
+    EXPECT_EQ(r.failure, HttpFailure::BadUrl) << refused[i];
+    EXPECT_TRUE(r.networkError()) << refused[i];
+    EXPECT_NE(r.error.find(std::string("\"") + refused[i] + "\""), std::string::npos) << r.error;
+  }
+  EXPECT_EQ(log.Count(log::Level::Warning), static_cast<int>(std::size(refused))) << log.All();
+}
+
+}  // namespace
