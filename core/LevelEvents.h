@@ -1,0 +1,20 @@
+#pragma once
+// The outcome of a level and two requests of the game-scene panels. Level scripts raise the first
+// two with the world position where the notification appears; the game master listens. Process-wide:
+// every raise reaches every current listener, whatever level or scene it belongs to.
+#include "core/MulticastEvent.h"
+#include "engine/object/Math.h"
+
+namespace game {
+
+class LevelEvents {
+ public:
+  LevelEvents() = delete;
+
+  static inline MulticastEvent<engine::Vec3> OnAnswerWrong;
+  static inline MulticastEvent<engine::Vec3> OnCompletedLevel;
+  static inline MulticastEvent<> OnRequestNextLevel;  // the congratulations panel's next button
+  static inline MulticastEvent<> OnRequestHint;       // the hint button; nobody listens
+};
+
+}  // namespace game

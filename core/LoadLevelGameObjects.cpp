@@ -1,0 +1,40 @@
+#include "core/LoadLevelGameObjects.h"
+
+#include "engine/platform/Log.h"
+
+namespace game {
+
+namespace {
+
+LoadLevelGameObjects::TemplatePtr LoadObjectTemplate(const std::string& path) {
+  auto tpl = engine::Resources::Load(path);
+  if (tpl && tpl->roots.empty()) {
+    engine::log::Error("LEVEL: \"{}\" holds no object", path);
+    return nullptr;
+  }
+  return tpl;
+}
+
+}  // namespace
+
+LoadLevelGameObjects::TemplatePtr LoadLevelGameObjects::LoadGameObjects(int level) {
+  return LoadObjectTemplate("LevelPrefabs/level" + std::to_string(level));
+}
+
+LoadLevelGameObjects::TemplatePtr LoadLevelGameObjects::LoadGameObjects(const std::string& level) {
+  if (level.empty() || level.find_first_of("/\\:") != std::string::npos || level.find("..") != std::string::npos) {
+    engine::log::Error("LEVEL: refused the level name \"{}\": it must name a file in LevelPrefabs/", level);
+    return nullptr;
+  }
+  return LoadObjectTemplate("LevelPrefabs/level" + level);
+}
+
+LoadLevelGameObjects::TemplatePtr LoadLevelGameObjects::LoadHintObjects(int level) {
+  return LoadObjectTemplate("HintPrefabs/hint" + std::to_string(level));
+}
+
+LoadLevelGameObjects::TemplatePtr LoadLevelGameObjects::LoadCongratsObject(int level) {
+  return LoadObjectTemplate("CongratsPrefabs/congrats" + std::to_string(level));
+}
+
+}  // namespace game

@@ -1,0 +1,48 @@
+#pragma once
+// The calls of the game core into the managers and panels of the layers above it (music, effects,
+// panels, hints, navigation, language). Each goes through the component's singleton accessor. A
+// component that is not part of the build yet is skipped with a log line, so the core runs on its
+// own and each call takes effect as soon as its component exists.
+#include <memory>
+#include <string>
+
+#include "engine/object/Math.h"
+#include "persistence/DeviceLanguage.h"
+
+namespace engine {
+struct Template;
+}
+
+namespace game::scene {
+
+using TemplatePtr = std::shared_ptr<const engine::Template>;
+
+void PlayMusic();
+void PlayClickSound();
+void ShowLanguagePanel();
+void ShowSelectLevelPanel();
+void ShowSettingPanel();
+void ShowExitConfirmPanel();
+
+void CreateWrongNotify(engine::Vec3 position);
+void CreateCorrectlyNotify(engine::Vec3 position);
+void ShowTapHintGuide();
+void ShowPlusHintEffect();
+
+void ShowWinPanel(float delaySeconds);
+void HideAllPanels();
+void UpdateLevelNavigation();
+
+void SprawnHint(const TemplatePtr& hint);
+void DestroyHint();
+void UpdateHintPanel();
+void UpdateHintButton();
+void ResetHintShowFlag();
+void SprawnCongrats(const TemplatePtr& congrats);
+void DestroyCongratsObject();
+
+// The localization package's name for a language, and making it the current one.
+std::string LanguageName(DeviceLanguage language);
+void SetLanguage(const std::string& packageLanguageName);
+
+}  // namespace game::scene

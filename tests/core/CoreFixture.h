@@ -1,0 +1,61 @@
+#pragma once
+// A headless run of the engine for game-core tests: in-memory store, captured log, fresh singletons.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Singleton.h"
+#include "engine/platform/HeadlessRunner.h"
+#include "engine/platform/Log.h"
+
+namespace coretest {
+
+struct LogCapture {
+  std::vector<std::pair<engine::log::Level, std::string>> lines;
+  engine::log::Sink previous;
+  LogCapture() {
+    previous = engine::log::SetSink([this](engine::log::Level l, const std::string& s) { lines.emplace_back(l, s); });
+  }
+  ~LogCapture() { engine::log::SetSink(previous); }
+  int Count(const std::string& text) const {
+    int n = 0;
+    for (auto& [l, s] : lines) n += s == text;
+    return n;
+  }
+  int CountContaining(const std::string& text, engine::log::Level level) const {
+    int n = 0;
+    for (auto& [l, s] : lines) n += l == level && s.find(text) != std::string::npos;
+    return n;
+  }
+  bool Has(const std::string& text) const { return Count(text) > 0; }
+};
+
+class CoreTest : public ::testing::Test {
+ protected:
+  CoreTest() { StartEngine(); }
+  ~CoreTest() override {
+    run.reset();
+    game::ResetSingletons();
+  }
+  // A fresh engine; the preference store's values carry over, as on a device.
+  void StartEngine() {
+    std::map<std::string, std::string> kept;
+    if (run) {
+      kept = run->prefs().values;
+      run->engine().Shutdown();
+      run.reset();
+    }
+    game::ResetSingletons();
+    run = std::make_unique<engine::HeadlessRunner>();
+    run->prefs().values = kept;
+    run->engine().scenes.CreateEmptyScene("Test");
+  }
+  std::map<std::string, std::string>& store() { return run->prefs().values; }
+
+  LogCapture logs;
+  std::unique_ptr<engine::HeadlessRunner> run;
+};
+
+}  // namespace coretest
