@@ -43,8 +43,8 @@ class CoreTest : public ::testing::Test {
   void StartEngine() {
     std::map<std::string, std::string> kept;
     if (run) {
-      kept = run->prefs().values;
       run->engine().Shutdown();
+      kept = run->prefs().values;
       run.reset();
     }
     game::ResetSingletons();
