@@ -268,7 +268,7 @@ std::string LanguageName(DeviceLanguage language) {
 
 void SetLanguage(const std::string& packageLanguageName) {
 #ifdef MF_HAS_LOCALIZATION
-  engine::Localization::SetLanguage(packageLanguageName);
+  engine::Localization::SetCurrentLanguage(packageLanguageName);
 #else
   Skipped("Localization.SetLanguage(" + packageLanguageName + ")");
 #endif
