@@ -25,6 +25,7 @@ class ScrollRect : public Selectable {
 
   bool handlesDrag() const override { return true; }
   void OnPress(const UiPointer& p) override;
+  void OnPotentialDrag(const UiPointer&) override { velocity = 0; }
   void OnDrag(const UiPointer& p) override;
   void OnRelease(const UiPointer& p, bool over) override { dragging_ = false; }
   void OnCancel() override { dragging_ = false; }

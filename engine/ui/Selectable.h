@@ -2,8 +2,9 @@
 // Selectable: the base of UI controls that take presses (Button, Slider, Dropdown, ScrollRect). The
 // UI module hands a press to the nearest control on or above the graphic that was hit, and follows
 // that finger until it lifts:
-//   OnPress    the finger went down over the control (also when it is not interactable: a scroll
-//              view above it may still take the drag);
+//   OnPress    the finger went down over the control;
+//   OnPotentialDrag  the finger went down over a control inside this one, which may take the drag
+//              later (a scroll view stops gliding);
 //   OnDrag     the finger moved (controls that handle drags, or the press owner before it gives up);
 //   OnRelease  the finger lifted; `over` tells whether it was still over the control;
 //   OnCancel   the press ended without a release: the finger was cancelled, the control was
@@ -37,6 +38,7 @@ class Selectable : public Component {
   // a scroll once the finger travels.
   virtual bool handlesDrag() const { return false; }
   virtual void OnPress(const UiPointer& p) {}
+  virtual void OnPotentialDrag(const UiPointer& p) {}
   virtual void OnDrag(const UiPointer& p) {}
   virtual void OnRelease(const UiPointer& p, bool over) {}
   virtual void OnCancel() {}

@@ -301,10 +301,12 @@ void UiModule::Route() {
     if (owner && (!owner->IsInteractable() || owner->pressFinger_ >= 0)) owner = nullptr;
     p.owner = owner;
     presses_.push_back(p);
+    UiPointer ptr{t.fingerId, t.position, t.position, {}};
+    if (Selectable* d = p.dragger.get(); d && d != owner && d->IsInteractable()) d->OnPotentialDrag(ptr);
     if (owner) {
       owner->pressFinger_ = t.fingerId;
       owner->over_ = true;
-      owner->OnPress({t.fingerId, t.position, t.position, {}});
+      owner->OnPress(ptr);
     }
   }
 }
