@@ -2,6 +2,7 @@
 // Where sound goes: SDL_mixer in the window, the silent backend in tests and without a device.
 // Clips are loaded by resource path ("Sounds/click" → content/Sounds/click.ogg or .wav).
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -19,7 +20,13 @@ class AudioBackend {
   virtual void SetVolume(VoiceId voice, float volume) = 0;
   virtual void Stop(VoiceId voice) = 0;
   virtual bool IsPlaying(VoiceId voice) = 0;
+  // Holds every voice where it is (the app went to the background) or lets them go on.
+  virtual void SetPaused(bool paused) {}
 };
+
+// SDL_mixer on the machine's audio device; the silent backend when `headless` or when no device can
+// be opened (then with one warning).
+std::unique_ptr<AudioBackend> CreateAudioBackend(bool headless);
 
 // Plays nothing, but keeps the bookkeeping (clips known, voices "playing" until stopped or, for
 // one-shots, immediately done) so game code behaves as with sound.

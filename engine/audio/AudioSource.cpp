@@ -1,0 +1,64 @@
+#include "engine/audio/AudioSource.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/content/Registry.h"
+
+namespace engine {
+
+MF_REGISTER(AudioSource) {
+  r.field("clip", &AudioSource::clip);
+  r.field("loop", &AudioSource::loop);
+  r.field("volume", &AudioSource::volume);
+  r.field("playOnAwake", &AudioSource::playOnAwake);
+  r.op("Play", &AudioSource::Play);
+  r.op("Stop", &AudioSource::Stop);
+}
+
+void AudioSource::Play() {
+  AudioBackend& audio = Engine::Get().audio();
+  if (voice_) audio.Stop(voice_);
+  voice_ = 0;
+  appliedVolume_ = volume;
+  if (clip.empty()) return;
+  if (ClipId id = audio.LoadClip(clip)) voice_ = audio.Play(id, volume, loop);
+}
+
+void AudioSource::PlayOneShot(const std::string& clipPath, float volumeScale) {
+  AudioBackend& audio = Engine::Get().audio();
+  if (clipPath.empty()) return;
+  if (ClipId id = audio.LoadClip(clipPath))
+    if (VoiceId v = audio.Play(id, volume * volumeScale, false)) oneShots_.emplace_back(v, volumeScale);
+}
+
+void AudioSource::Stop() {
+  AudioBackend& audio = Engine::Get().audio();
+  if (voice_) audio.Stop(voice_);
+  voice_ = 0;
+  for (auto& [v, scale] : oneShots_) audio.Stop(v);
+  oneShots_.clear();
+}
+
+bool AudioSource::isPlaying() const {
+  AudioBackend& audio = Engine::Get().audio();
+  if (voice_ && audio.IsPlaying(voice_)) return true;
+  return std::any_of(oneShots_.begin(), oneShots_.end(), [&](auto& s) { return audio.IsPlaying(s.first); });
+}
+
+void AudioSource::OnEnable() {
+  if (playOnAwake) Play();
+}
+
+void AudioSource::OnDisable() { Stop(); }
+
+void AudioSource::LateUpdate() {
+  AudioBackend& audio = Engine::Get().audio();
+  std::erase_if(oneShots_, [&](auto& s) { return !audio.IsPlaying(s.first); });
+  if (volume == appliedVolume_) return;
+  appliedVolume_ = volume;
+  if (voice_) audio.SetVolume(voice_, volume);
+  for (auto& [v, scale] : oneShots_) audio.SetVolume(v, volume * scale);
+}
+
+}  // namespace engine

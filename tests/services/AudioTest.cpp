@@ -1,0 +1,186 @@
+// Sound: the SDL_mixer backend on SDL's dummy device plays real clips from content/Sounds, the silent
+// backend takes over when there is no device, and AudioSource drives whichever is installed.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <set>
+#include <thread>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/object/GameObject.h"
+#include "engine/platform/HeadlessRunner.h"
+#include "support/LogCapture.h"
+
+using namespace engine;
+using testing_support::LogCapture;
+
+namespace {
+
+// Sets an environment variable for the life of the object.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = getenv(name)) old_ = old;
+    setenv(name, value, 1);
+  }
+  ~ScopedEnv() {
+    if (old_) setenv(name_, old_->c_str(), 1);
+    else unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+bool PlaysWithin(AudioBackend& audio, VoiceId v, double seconds, bool playing) {
+  auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (std::chrono::steady_clock::now() < end) {
+    if (audio.IsPlaying(v) == playing) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return audio.IsPlaying(v) == playing;
+}
+
+TEST(Audio, MixerPlaysClipsFromContent) {
+  ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+  LogCapture log;
+  auto audio = CreateAudioBackend(false);
+  ASSERT_STREQ(audio->name(), "sdl_mixer") << log.All();
+  EXPECT_EQ(log.lines.size(), 0u) << log.All();
+
+  ClipId click = audio->LoadClip("Sounds/click");
+  ASSERT_NE(click, 0) << log.All();
+  EXPECT_EQ(audio->LoadClip("Sounds/click"), click);
+
+  VoiceId once = audio->Play(click, 0.5f, false);
+  VoiceId looped = audio->Play(click, 0.5f, true);
+  ASSERT_NE(once, 0);
+  ASSERT_NE(looped, 0);
+  EXPECT_TRUE(audio->IsPlaying(once));
+  EXPECT_TRUE(PlaysWithin(*audio, once, 5, false)) << "a one-shot click should end by itself";
+  EXPECT_TRUE(audio->IsPlaying(looped));
+  audio->SetVolume(looped, 0.2f);
+  audio->Stop(looped);
+  EXPECT_FALSE(audio->IsPlaying(looped));
+  audio->Stop(looped);  // stopping twice, or a voice long gone, is harmless
+  EXPECT_FALSE(audio->IsPlaying(0));
+
+  // More sounds at once than the mixer starts with: each gets its own voice.
+  std::set<VoiceId> voices;
+  for (int i = 0; i < 40; ++i) voices.insert(audio->Play(click, 0.1f, true));
+  EXPECT_EQ(voices.size(), 40u);
+  EXPECT_EQ(voices.count(0), 0u);
+  for (VoiceId v : voices) EXPECT_TRUE(audio->IsPlaying(v));
+}
+
+TEST(Audio, MissingOrEscapingClipsPlayNothing) {
+  ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+  auto audio = CreateAudioBackend(false);
+  ASSERT_STREQ(audio->name(), "sdl_mixer");
+  const std::pair<const char*, const char*> cases[] = {
+      {"Sounds/no_such_sound", "Sounds/no_such_sound"},
+      {"../CMakeLists", "leaves content/"},
+      {"/etc/passwd", "is absolute"},
+      {"Phrases", "Phrases"},  // a folder, not a sound
+  };
+  for (auto& [path, problem] : cases) {
+    LogCapture log;
+    EXPECT_EQ(audio->LoadClip(path), 0) << path;
+    EXPECT_EQ(log.Count(log::Level::Error), 1) << path << "\n" << log.All();
+    EXPECT_TRUE(log.Contains(problem)) << log.All();
+    EXPECT_EQ(audio->LoadClip(path), 0);
+    EXPECT_EQ(log.Count(log::Level::Error), 1) << "reported again: " << log.All();
+    EXPECT_EQ(audio->Play(0, 1, false), 0);
+  }
+}
+
+TEST(Audio, SilentBackendWithoutADevice) {
+  ScopedEnv driver("SDL_AUDIODRIVER", "no-such-audio-driver");
+  LogCapture log;
+  auto audio = CreateAudioBackend(false);
+  EXPECT_STREQ(audio->name(), "silent");
+  EXPECT_EQ(log.Count(log::Level::Warning), 1) << log.All();
+  EXPECT_TRUE(log.Contains("no audio device")) << log.All();
+
+  LogCapture quiet;
+  EXPECT_STREQ(CreateAudioBackend(true)->name(), "silent");
+  EXPECT_TRUE(quiet.lines.empty()) << quiet.All();
+}
+
+// Records what a source asks of the backend.
+class RecordingAudio : public AudioBackend {
+ public:
+  const char* name() const override { return "recording"; }
+  ClipId LoadClip(const std::string& path) override {
+    for (size_t i = 0; i < paths.size(); ++i)
+      if (paths[i] == path) return static_cast<ClipId>(i + 1);
+    paths.push_back(path);
+    return static_cast<ClipId>(paths.size());
+  }
+  VoiceId Play(ClipId clip, float volume, bool loop) override {
+    voices.push_back({paths[static_cast<size_t>(clip) - 1], volume, loop, true});
+    return static_cast<VoiceId>(voices.size());
+  }
+  void SetVolume(VoiceId v, float volume) override { voices[static_cast<size_t>(v) - 1].volume = volume; }
+  void Stop(VoiceId v) override { voices[static_cast<size_t>(v) - 1].playing = false; }
+  bool IsPlaying(VoiceId v) override { return voices[static_cast<size_t>(v) - 1].playing; }
+
+  struct Voice {
+    std::string clip;
+    float volume;
+    bool loop;
+    bool playing;
+  };
+  std::vector<std::string> paths;
+  std::vector<Voice> voices;
+};
+
+TEST(AudioSource, PlaysStopsAndFollowsItsVolume) {
+  HeadlessRunner run;
+  auto recording = std::make_unique<RecordingAudio>();
+  RecordingAudio& audio = *recording;
+  run.engine().SetAudio(std::move(recording));
+  run.engine().scenes.CreateEmptyScene("Test");
+
+  GameObject* music = GameObject::Create("Music");
+  music->SetActive(false);
+  auto* source = music->AddComponent<AudioSource>();
+  source->clip = "Sounds/music";
+  source->loop = true;
+  source->volume = 0;
+  source->playOnAwake = true;
+  music->SetActive(true);
+  ASSERT_EQ(audio.voices.size(), 1u) << "playOnAwake plays when the source is enabled";
+  EXPECT_EQ(audio.voices[0].clip, "Sounds/music");
+  EXPECT_TRUE(audio.voices[0].loop);
+  EXPECT_EQ(audio.voices[0].volume, 0);
+  EXPECT_TRUE(source->isPlaying());
+
+  source->PlayOneShot("Sounds/click", 0.5f);
+  run.Step(1);
+  source->volume = 0.8f;  // as a fade does, between frames
+  run.Step(1);
+  EXPECT_FLOAT_EQ(audio.voices[0].volume, 0.8f);
+  EXPECT_FLOAT_EQ(audio.voices[1].volume, 0.4f);
+  EXPECT_FALSE(audio.voices[1].loop);
+
+  source->Play();  // starts the clip over
+  EXPECT_FALSE(audio.voices[0].playing);
+  EXPECT_TRUE(audio.voices[2].playing);
+  EXPECT_TRUE(audio.voices[1].playing) << "a one-shot is not cut by Play";
+
+  source->Stop();
+  EXPECT_FALSE(audio.voices[1].playing);
+  EXPECT_FALSE(audio.voices[2].playing);
+  EXPECT_FALSE(source->isPlaying());
+
+  source->Play();
+  source->PlayOneShot("Sounds/drop");
+  GameObject::Destroy(music);
+  run.Step(1);
+  for (auto& v : audio.voices) EXPECT_FALSE(v.playing) << v.clip << " plays on after its source is gone";
+}
+
+}  // namespace
