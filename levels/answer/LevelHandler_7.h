@@ -1,0 +1,15 @@
+#pragma once
+// A number-entry level whose answer is set in its content.
+#include "engine/object/Component.h"
+
+namespace game {
+
+class LevelHandler_7 : public engine::Component {
+ public:
+  static constexpr const char* LEVEL_NAME = "Level7";  // the level it was written for; not read
+  int answer = 2;                                   // scene: the expected number
+
+  void Answer();  // bound to the level's answer button
+};
+
+}  // namespace game

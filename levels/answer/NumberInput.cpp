@@ -1,0 +1,53 @@
+#include "levels/answer/NumberInput.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/content/Registry.h"
+#include "engine/loc/TextTarget.h"
+#include "engine/platform/Log.h"
+
+namespace game {
+
+void NumberInput::PlusOne() {
+  number += 1;
+  ShowNumber();
+}
+
+void NumberInput::MinusOne() {
+  number -= 1;
+  ShowNumber();
+}
+
+void NumberInput::Update() { number = std::clamp(number, -max, max); }
+
+void NumberInput::ShowNumber() {
+  engine::GameObject* o = numberTxt.get();
+  if (!o) return;
+  for (auto& c : o->components())
+    if (auto* text = dynamic_cast<engine::TextTarget*>(c.get())) {
+      text->SetText(std::to_string(number));
+      return;
+    }
+  engine::log::Warning("NumberInput: \"{}\" has no text to show the number", o->name);
+}
+
+std::optional<int> NumberInput::ReadFor(const engine::Component& script) {
+  const engine::GameObject* root = script.gameObject();
+  while (root->parentObject()) root = root->parentObject();
+  auto inputs = root->GetComponentsInChildren<NumberInput>(true);
+  if (inputs.size() != 1) {
+    engine::log::Error("{}: the level \"{}\" has {} number inputs, needs exactly one", script.typeName(),
+                       root->name, inputs.size());
+    return std::nullopt;
+  }
+  return inputs[0]->number;
+}
+
+MF_REGISTER(NumberInput) {
+  r.field("numberTxt", &NumberInput::numberTxt);
+  r.op("PlusOne", &NumberInput::PlusOne);
+  r.op("MinusOne", &NumberInput::MinusOne);
+}
+
+}  // namespace game

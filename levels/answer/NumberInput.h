@@ -1,0 +1,30 @@
+#pragma once
+// The number picker of the number-entry levels: plus and minus buttons change `number`, a text
+// shows it, and the level's answer handler reads it when the answer button is pressed.
+#include <optional>
+
+#include "engine/object/Component.h"
+#include "engine/object/GameObject.h"
+
+namespace game {
+
+class NumberInput : public engine::Component {
+ public:
+  int number = 0;                          // code: the number entered so far
+  static constexpr int max = 999999;       // code: `number` stays within -max … +max
+  engine::Ref<engine::GameObject> numberTxt;  // scene: the object whose text shows the number
+
+  void PlusOne();   // bound to the plus button
+  void MinusOne();  // bound to the minus button
+  // The bound holds from the next frame on; the text keeps what the last press wrote.
+  void Update() override;
+
+  // The number of the one NumberInput in the level content that `script` belongs to (the tree under
+  // its top-most parent). Nothing, with an error logged, when the content has none or several.
+  static std::optional<int> ReadFor(const engine::Component& script);
+
+ private:
+  void ShowNumber();
+};
+
+}  // namespace game
