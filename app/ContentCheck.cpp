@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/AutoplaySolution.h"
 #include "engine/loc/Localization.h"
 
 namespace game {
@@ -15,7 +16,7 @@ std::vector<std::string> ListTemplates() {
   for (auto it = fs::recursive_directory_iterator(root, ec); it != fs::recursive_directory_iterator(); ++it) {
     fs::path rel = fs::relative(it->path(), root, ec);
     std::string top = rel.begin() == rel.end() ? "" : rel.begin()->string();
-    if (it->is_directory() && (top == "Phrases" || top == "Sounds")) {
+    if (it->is_directory() && (top == "Phrases" || top == "Sounds" || top == "Solutions")) {
       it.disable_recursion_pending();
       continue;
     }
@@ -32,7 +33,9 @@ int CheckAllContent(std::vector<engine::ContentError>& errors) {
   auto files = ListTemplates();
   for (auto& f : files) engine::Resources::LoadUncached(f, errors);
   auto tables = engine::Localization::ReadTables(errors);
-  return static_cast<int>(files.size() + tables.size());
+  auto solutions = autoplay::ListSolutionLevels();
+  for (int level : solutions) autoplay::LoadSolution(level, errors);
+  return static_cast<int>(files.size() + tables.size() + solutions.size());
 }
 
 }  // namespace game

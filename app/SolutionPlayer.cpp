@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/object/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 
 namespace game::autoplay {
 
@@ -26,8 +27,12 @@ engine::GameObject* FindByName(engine::GameObject* o, const std::string& name, b
   return nullptr;
 }
 
-// Where a UI object is drawn, or nothing for a world object.
-std::optional<engine::Vec2> UiScreenCenter(engine::GameObject* o) { return std::nullopt; }
+// Where a UI object is drawn (from the last layout pass), or nothing for a world object.
+std::optional<engine::Vec2> UiScreenCenter(engine::GameObject* o) {
+  auto* rect = o->GetComponent<engine::RectTransform>();
+  if (!rect) return std::nullopt;
+  return rect->ScreenCenter();
+}
 
 bool Near(engine::Vec3 a, engine::Vec3 b) { return engine::math::Distance(a, b) <= kTolerance; }
 

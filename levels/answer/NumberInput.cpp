@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/content/Registry.h"
-#include "engine/loc/TextTarget.h"
 #include "engine/platform/Log.h"
 
 namespace game {
@@ -22,14 +21,7 @@ void NumberInput::MinusOne() {
 void NumberInput::Update() { number = std::clamp(number, -max, max); }
 
 void NumberInput::ShowNumber() {
-  engine::GameObject* o = numberTxt.get();
-  if (!o) return;
-  for (auto& c : o->components())
-    if (auto* text = dynamic_cast<engine::TextTarget*>(c.get())) {
-      text->SetText(std::to_string(number));
-      return;
-    }
-  engine::log::Warning("NumberInput: \"{}\" has no text to show the number", o->name);
+  if (numberTxt) numberTxt->SetText(std::to_string(number));
 }
 
 std::optional<int> NumberInput::ReadFor(const engine::Component& script) {

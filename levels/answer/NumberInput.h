@@ -5,6 +5,7 @@
 
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
+#include "engine/ui/Text.h"
 
 namespace game {
 
@@ -12,7 +13,7 @@ class NumberInput : public engine::Component {
  public:
   int number = 0;                          // code: the number entered so far
   static constexpr int max = 999999;       // code: `number` stays within -max … +max
-  engine::Ref<engine::GameObject> numberTxt;  // scene: the object whose text shows the number
+  engine::Ref<engine::Text> numberTxt;     // scene: the rich text that shows the number
 
   void PlusOne();   // bound to the plus button
   void MinusOne();  // bound to the minus button

@@ -4,7 +4,7 @@
 
 #include "core/CollisionTrigger.h"
 #include "core/LevelEvents.h"
-#include "engine/loc/TextTarget.h"
+#include "engine/ui/Text.h"
 #include "engine/platform/HeadlessRunner.h"
 #include "levels/answer/CountHatchedEgg.h"
 #include "levels/answer/HowManyChicks.h"
@@ -19,13 +19,6 @@ using namespace engine;
 using namespace game;
 
 namespace {
-
-class FakeText : public Component, public TextTarget {
- public:
-  std::string text = "0";
-  void SetText(const std::string& t) override { text = t; }
-  const std::string& GetText() const override { return text; }
-};
 
 // Records every level report raised while it lives.
 struct Reports {
@@ -53,14 +46,14 @@ struct Reports {
 struct Level {
   GameObject* root;
   NumberInput* input;
-  FakeText* text;
+  Text* text;
   explicit Level(bool withInput = true) {
     root = GameObject::Create("Level1");
     auto* ui = GameObject::Create("NumberInput", &root->transform());
     auto* value = GameObject::Create("Value", &ui->transform());
-    text = value->AddComponent<FakeText>();
+    text = value->AddComponent<Text>();
     input = withInput ? ui->AddComponent<NumberInput>() : nullptr;
-    if (input) input->numberTxt = value;
+    if (input) input->numberTxt = text;
   }
   template <class T>
   T* Script() {
