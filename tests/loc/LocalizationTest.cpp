@@ -12,6 +12,7 @@
 #include "engine/loc/LocalizedText.h"
 #include "engine/loc/TextTarget.h"
 #include "engine/platform/HeadlessRunner.h"
+#include "settings/LocalizationHelper.h"
 #include "support/LogCapture.h"
 
 using namespace engine;
@@ -19,9 +20,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The languages the game offers, by the names it gives the localization layer.
-const std::vector<std::string> kOffered = {"English", "Spanish", "Portuguese", "Vietnamese",
-                                           "Japanese", "Korean",  "Russian",    "French"};
+// The languages the game offers (its drop-down's eight), by the names it gives the localization layer.
+std::vector<std::string> OfferedLanguages() {
+  std::vector<std::string> out;
+  for (auto code : game::LocalizationHelper::kDropdownLanguages)
+    out.push_back(game::LocalizationHelper::GetLanguageStringBySystemCode(code));
+  return out;
+}
 
 std::set<std::string> Placeholders(const std::string& text) {
   std::set<std::string> out;
@@ -38,7 +43,7 @@ TEST(PhraseTables, EveryPhraseExistsInEveryOfferedLanguage) {
   ASSERT_FALSE(tables.empty()) << "no tables under " << (Resources::contentRoot() / "Phrases");
 
   for (auto& t : tables) {
-    for (auto& lang : kOffered) {
+    for (auto& lang : OfferedLanguages()) {
       int col = t.Column(lang);
       if (col < 0) {
         ADD_FAILURE() << t.file << " has no " << lang << " column";
