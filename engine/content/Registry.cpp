@@ -268,22 +268,6 @@ bool Codec<Binding>::Read(const json& j, Binding& out, ReadContext& ctx, std::st
 
 // ---- bindings -----------------------------------------------------------------------------------
 
-static Component* FindActiveOfType(const TypeEntry& t) {
-  for (Scene* s : Engine::Get().scenes.loadedScenes()) {
-    std::vector<GameObject*> stack;
-    for (auto it = s->roots().rbegin(); it != s->roots().rend(); ++it) stack.push_back(it->get());
-    while (!stack.empty()) {
-      GameObject* o = stack.back();
-      stack.pop_back();
-      if (!o->activeInHierarchy()) continue;
-      for (auto& c : o->components())
-        if (c->isActiveAndEnabled() && t.is(c.get())) return c.get();
-      for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) stack.push_back(it->get());
-    }
-  }
-  return nullptr;
-}
-
 void Binding::Invoke() const {
   if (!op || !type) return;
   Component* c = nullptr;
@@ -296,7 +280,7 @@ void Binding::Invoke() const {
     for (auto& comp : o->components())
       if (type->is(comp.get())) { c = comp.get(); break; }
   } else {
-    c = FindActiveOfType(*type);
+    c = FindFirstActiveComponent(type->is);
   }
   if (!c) {
     log::Warning("BINDING: {}.{}: no {} to call", type->name, op->name, type->name);

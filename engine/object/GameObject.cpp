@@ -76,6 +76,23 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
   return nullptr;
 }
 
+Component* FindFirstActiveComponent(const std::function<bool(const Component*)>& isA) {
+  if (!Engine::Exists()) return nullptr;
+  for (Scene* s : Engine::Get().scenes.loadedScenes()) {
+    std::vector<GameObject*> stack;
+    for (auto it = s->roots().rbegin(); it != s->roots().rend(); ++it) stack.push_back(it->get());
+    while (!stack.empty()) {
+      GameObject* o = stack.back();
+      stack.pop_back();
+      if (!o->activeSelf() || o->destroyPending()) continue;
+      for (auto& c : o->components())
+        if (c->isActiveAndEnabled() && isA(c.get())) return c.get();
+      for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) stack.push_back(it->get());
+    }
+  }
+  return nullptr;
+}
+
 void GameObject::DontDestroyOnLoad(GameObject* obj) {
   if (!obj) return;
   while (obj->parent_) obj = obj->parent_;  // the whole tree survives, as the common engines do

@@ -2,6 +2,7 @@
 // GameObject: a named node of a scene tree with a transform, an active flag and components.
 // Objects are created by content instantiation (Resources) or `GameObject::Create`, and removed with
 // `Destroy`, which takes effect at the end of the frame.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -118,5 +119,14 @@ class GameObject : public Object {
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<std::unique_ptr<GameObject>> children_;
 };
+
+// The first active and enabled component that `isA` accepts, over every loaded scene (the active
+// scene first), each scene depth first in tree order.
+Component* FindFirstActiveComponent(const std::function<bool(const Component*)>& isA);
+// The first active and enabled component of type T in the loaded scenes, or null.
+template <class T>
+T* FindObjectOfType() {
+  return dynamic_cast<T*>(FindFirstActiveComponent([](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; }));
+}
 
 }  // namespace engine

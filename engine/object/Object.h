@@ -37,6 +37,8 @@ class Ref {
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }
   explicit operator bool() const { return get() != nullptr; }
+  // Pointed at something that has been destroyed since (a null handle is not expired).
+  bool expired() const { return life_ && !life_->alive; }
   bool operator==(const Ref& o) const { return get() == o.get(); }
   bool operator==(const T* p) const { return get() == p; }
   void reset() { ptr_ = nullptr; life_.reset(); }
