@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/Autoplay.h"
 #include "app/ContentCheck.h"
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
@@ -15,6 +16,8 @@ namespace {
 const char* kUsage =
     "usage: mindfold2 [options]\n"
     "  --check-content      check every scene and prefab under content/ and exit\n"
+    "  --autoplay           play every level's scripted solution, one line per level; exit 0 when all are solved\n"
+    "  --headless           with --autoplay: without a window\n"
     "  --help               show this text\n";
 
 int CheckContent() {
@@ -29,17 +32,24 @@ int CheckContent() {
 }  // namespace
 
 int RunGame(int argc, char** argv) {
-  bool check = false;
+  bool check = false, autoplay = false, headless = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "--check-content") check = true;
+    else if (a == "--autoplay") autoplay = true;
+    else if (a == "--headless") headless = true;
     else if (a == "--help" || a == "-h") { std::fputs(kUsage, stdout); return 0; }
     else {
       std::fprintf(stderr, "mindfold2: unknown option \"%s\"\n%s", a.c_str(), kUsage);
       return 2;
     }
   }
+  if (headless && !autoplay) {
+    std::fprintf(stderr, "mindfold2: --headless goes with --autoplay\n%s", kUsage);
+    return 2;
+  }
   if (check) return CheckContent();
+  if (autoplay) return autoplay::RunAutoplay(headless);
   std::fputs(kUsage, stdout);
   return 0;
 }

@@ -1,0 +1,71 @@
+// Every shipped level against its scripted plays, in the game, through the input layer: the
+// solution raises exactly the completion the level gives, at its position, and each wrong action is
+// answered as wrong. A level is every LevelPrefabs/level<N> with Solutions/level<N>: adding the files
+// adds the level here.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "app/Autoplay.h"
+#include "app/SolutionPlayer.h"
+#include "engine/content/Resources.h"
+#include "engine/platform/Log.h"
+
+using namespace game::autoplay;
+
+namespace {
+
+std::set<int> LevelTemplateNumbers() {
+  std::set<int> out;
+  std::error_code ec;
+  for (auto& e : std::filesystem::directory_iterator(engine::Resources::contentRoot() / "LevelPrefabs", ec)) {
+    std::string stem = e.path().stem().string();
+    if (e.path().extension() != ".json" || stem.rfind("level", 0) != 0 || stem == "levelEnd") continue;
+    try {
+      out.insert(std::stoi(stem.substr(5)));
+    } catch (...) {
+    }
+  }
+  return out;
+}
+
+std::vector<int> AllLevels() {
+  std::set<int> all = LevelTemplateNumbers();
+  for (int n : ListSolutionLevels()) all.insert(n);
+  return {all.begin(), all.end()};
+}
+
+class LevelSolutions : public ::testing::TestWithParam<int> {
+ protected:
+  void SetUp() override {
+    engine::log::SetMinLevel(engine::log::Level::Warning);
+    std::vector<engine::ContentError> errors;
+    solution = LoadSolution(GetParam(), errors);
+    ASSERT_TRUE(solution) << (errors.empty() ? "" : errors[0].ToString());
+    ASSERT_TRUE(LevelTemplateNumbers().count(GetParam())) << "a solution for a level that does not exist";
+  }
+  void TearDown() override { engine::log::SetMinLevel(engine::log::Level::Info); }
+  std::optional<Solution> solution;
+};
+
+TEST_P(LevelSolutions, SolutionCompletesTheLevel) {
+  engine::HeadlessRunner run;
+  std::string why;
+  ASSERT_TRUE(OpenLevel(run, GetParam(), why)) << why;
+  EXPECT_EQ(PlayHeadless(run, solution->solution), "");
+}
+
+TEST_P(LevelSolutions, WrongActionsAreAnsweredAsWrong) {
+  for (const Play& wrong : solution->wrong) {
+    engine::HeadlessRunner run;
+    std::string why;
+    ASSERT_TRUE(OpenLevel(run, GetParam(), why)) << why;
+    EXPECT_EQ(PlayHeadless(run, wrong), "") << wrong.name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, LevelSolutions, ::testing::ValuesIn(AllLevels()),
+                         [](const auto& info) { return "level" + std::to_string(info.param); });
+
+}  // namespace
