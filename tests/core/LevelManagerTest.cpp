@@ -46,19 +46,26 @@ TEST_F(LevelManagerTest, StartLevelWithoutAChosenLevelPlacesNothing) {
 }
 
 TEST_F(LevelManagerTest, ForwardReachesTheEndContentAndStaysThere) {
-  lm->CurrentLevelIndex = 3;
+  // From the last level shipped to the end content, which has no hint or congratulations of its own.
+  int total = 0;
+  while (LoadLevelGameObjects::LoadGameObjects(total + 1)) ++total;
+  ASSERT_GE(total, 1);
+  const std::string end = std::to_string(total + 1);
+  lm->TotalLevel = total;
+  lm->CurrentLevelIndex = total;
   lm->StartLevel();
-  EXPECT_EQ(PlacedFile("LevelPrefabs/level3"), "Level3 from LevelPrefabs/level3");
+  const std::string last = "LevelPrefabs/level" + std::to_string(total);
+  EXPECT_EQ(PlacedFile(last), "Level" + std::to_string(total) + " from " + last);
   lm->NextLevel();
-  EXPECT_EQ(lm->CurrentLevelIndex, 4);
-  EXPECT_EQ(PlacedFile("LevelPrefabs/levelEnd"), "Level4 from LevelPrefabs/levelEnd");
+  EXPECT_EQ(lm->CurrentLevelIndex, total + 1);
+  EXPECT_EQ(PlacedFile("LevelPrefabs/levelEnd"), "Level" + end + " from LevelPrefabs/levelEnd");
   EXPECT_TRUE(logs.Has("Load END LEVEL info Prefab"));
-  EXPECT_EQ(logs.Count("Cannot load Hint Prefab at level 4"), 1);
-  EXPECT_EQ(logs.Count("Cannot load Congrats Prefab at level 4"), 1);
-  EXPECT_TRUE(logs.Has("LevelManager => NextLevel(): 4"));
+  EXPECT_EQ(logs.Count("Cannot load Hint Prefab at level " + end), 1);
+  EXPECT_EQ(logs.Count("Cannot load Congrats Prefab at level " + end), 1);
+  EXPECT_TRUE(logs.Has("LevelManager => NextLevel(): " + end));
   lm->NextLevel();
-  EXPECT_EQ(lm->CurrentLevelIndex, 4);
-  EXPECT_EQ(PlacedFile("LevelPrefabs/levelEnd"), "Level4 from LevelPrefabs/levelEnd");
+  EXPECT_EQ(lm->CurrentLevelIndex, total + 1);
+  EXPECT_EQ(PlacedFile("LevelPrefabs/levelEnd"), "Level" + end + " from LevelPrefabs/levelEnd");
 }
 
 TEST_F(LevelManagerTest, BackwardStopsAtTheLastLevelAndAtOne) {
