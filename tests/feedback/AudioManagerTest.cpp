@@ -235,7 +235,7 @@ TEST_F(AudioTest, FirstMatchingClipWinsAndMissingOnesPlayNothing) {
   EXPECT_TRUE(audio->voices.empty());
 }
 
-TEST(SoundFiles, EverySoundTheGameNamesIsAnOggFile) {
+TEST(SoundFiles, EverySoundTheGameNamesDecodes) {
   const char* names[] = {"music", "wrong", "clapping", "click", "laughing", "ah", "drop",
                          "meow",  "bounce", "punch",   "race",  "dog_cat"};
   for (const char* n : names) {
@@ -247,6 +247,11 @@ TEST(SoundFiles, EverySoundTheGameNamesIsAnOggFile) {
     in.read(magic, 4);
     EXPECT_EQ(std::string(magic, 4), "OggS") << *path;
   }
+  // Decoded by the real mixer, where it can open a device (the dummy driver counts).
+  HeadlessRunner run;
+  auto mixer = CreateAudioBackend(false);
+  if (std::string(mixer->name()) == "silent") GTEST_SKIP() << "no audio device for SDL_mixer";
+  for (const char* n : names) EXPECT_NE(mixer->LoadClip(std::string("Sounds/") + n), 0) << n;
 }
 
 }  // namespace
