@@ -61,19 +61,39 @@ void UiModule::AddCanvas(Canvas* c) {
 
 void UiModule::RemoveCanvas(Canvas* c) {
   canvases_.erase(std::remove(canvases_.begin(), canvases_.end(), c), canvases_.end());
-  // Nodes point at objects that may be going away; the next layout rebuilds them.
-  nodes_.clear();
-  index_.clear();
 }
 
 const UiNode* UiModule::Find(const GameObject* obj) const {
   auto it = index_.find(obj);
-  return it == index_.end() ? nullptr : &nodes_[it->second];
+  // The address may belong to a newer object than the one laid out.
+  return it == index_.end() || !(nodes_[it->second].object == obj) ? nullptr : &nodes_[it->second];
+}
+
+unsigned UiModule::RolesOf(const Component* c) const {
+  const std::type_info* t = &typeid(*c);
+  for (auto& [type, roles] : roles_)
+    if (type == t) return roles;
+  unsigned r = (dynamic_cast<const RectTransform*>(c) ? kRect : 0) | (dynamic_cast<const CanvasGroup*>(c) ? kGroup : 0) |
+               (dynamic_cast<const Button*>(c) ? kButton : 0) | (dynamic_cast<const GridLayout*>(c) ? kGrid : 0) |
+               (dynamic_cast<const ScrollRect*>(c) ? kScroll : 0) | (dynamic_cast<const Graphic*>(c) ? kGraphic : 0) |
+               (dynamic_cast<const Selectable*>(c) ? kSelectable : 0);
+  roles_.emplace_back(t, r);
+  return r;
+}
+
+void UiModule::UpdateLooks(GameObject* obj, size_t node) {
+  for (size_t i = 0; i < obj->components().size(); ++i) {
+    Component* c = obj->components()[i].get();
+    if (c->enabled() && (RolesOf(c) & kSelectable)) static_cast<Selectable*>(c)->UpdateLook(nodes_[node]);
+  }
 }
 
 void UiModule::Layout() {
+  size_t last = nodes_.size();
   nodes_.clear();
   index_.clear();
+  nodes_.reserve(last);
+  index_.reserve(last);
   std::vector<Canvas*> order;
   for (Canvas* c : canvases_) {
     if (!c->isActiveAndEnabled() || c->gameObject()->destroyPending()) continue;
@@ -107,9 +127,8 @@ void UiModule::LayoutCanvas(Canvas* canvas) {
   }
   size_t self = nodes_.size();
   index_[obj] = self;
-  nodes_.push_back(root);
-  for (auto* sel : obj->GetComponents<Selectable>())
-    if (sel->enabled()) sel->UpdateLook(nodes_[self]);
+  nodes_.push_back(std::move(root));
+  UpdateLooks(obj, self);
   for (auto& ch : obj->children()) LayoutObject(ch.get(), self, nullptr);
 }
 
@@ -123,11 +142,12 @@ void UiModule::LayoutObject(GameObject* obj, size_t parentIndex, const Rect* cel
   for (auto& comp : obj->components()) {
     Component* c = comp.get();
     if (!c->enabled()) continue;
-    if (auto* x = dynamic_cast<RectTransform*>(c)) rt = rt ? rt : x;
-    else if (auto* g = dynamic_cast<CanvasGroup*>(c)) group = group ? group : g;
-    else if (auto* b = dynamic_cast<Button*>(c)) button = button ? button : b;
-    else if (auto* l = dynamic_cast<GridLayout*>(c)) grid = grid ? grid : l;
-    else if (dynamic_cast<ScrollRect*>(c)) scroll = true;
+    unsigned roles = RolesOf(c);
+    if ((roles & kRect) && !rt) rt = static_cast<RectTransform*>(c);
+    if ((roles & kGroup) && !group) group = static_cast<CanvasGroup*>(c);
+    if ((roles & kButton) && !button) button = static_cast<Button*>(c);
+    if ((roles & kGrid) && !grid) grid = static_cast<GridLayout*>(c);
+    scroll = scroll || (roles & kScroll);
   }
 
   const UiNode& parent = nodes_[parentIndex];
@@ -182,9 +202,8 @@ void UiModule::LayoutObject(GameObject* obj, size_t parentIndex, const Rect* cel
 
   size_t self = nodes_.size();
   index_[obj] = self;
-  nodes_.push_back(n);
-  for (auto* sel : obj->GetComponents<Selectable>())
-    if (sel->enabled()) sel->UpdateLook(nodes_[self]);
+  nodes_.push_back(std::move(n));
+  UpdateLooks(obj, self);  // before the children: a slider places its fill and handle here
 
   int i = 0;
   for (auto& ch : obj->children()) {
@@ -200,9 +219,12 @@ void UiModule::LayoutObject(GameObject* obj, size_t parentIndex, const Rect* cel
 GameObject* UiModule::Raycast(Vec2 screen) const {
   for (size_t i = nodes_.size(); i-- > 0;) {
     const UiNode& n = nodes_[i];
-    if (!n.blocksRaycasts || !n.Contains(screen)) continue;
-    for (auto& comp : n.object->components())
-      if (auto* g = dynamic_cast<Graphic*>(comp.get()); g && g->enabled() && g->raycastTarget) return n.object;
+    GameObject* o = n.object.get();
+    if (!o || !n.blocksRaycasts || !n.Contains(screen)) continue;
+    for (auto& comp : o->components())
+      if (comp->enabled() && (RolesOf(comp.get()) & kGraphic) &&
+          static_cast<Graphic*>(comp.get())->raycastTarget)
+        return o;
   }
   return nullptr;
 }
@@ -269,12 +291,13 @@ void UiModule::Route() {
     }
     p.last = t->position;
     if (t->phase == TouchPhase::Ended) {
+      Ref<Selectable> held = p.owner;
       presses_.erase(presses_.begin() + static_cast<long>(i));
-      if (owner = Ref<Selectable>(owner).get(); owner && owner->pressFinger_ == ptr.fingerId) {
-        bool over = Over(t->position, owner);
-        owner->pressFinger_ = -1;
-        owner->over_ = false;
-        owner->OnRelease(ptr, over);
+      if (Selectable* s = held.get(); s && s->pressFinger_ == ptr.fingerId) {
+        bool over = Over(t->position, s);
+        s->pressFinger_ = -1;
+        s->over_ = false;
+        s->OnRelease(ptr, over);
       }
       continue;
     }
@@ -314,8 +337,9 @@ void UiModule::Route() {
 void UiModule::CollectDraws(DrawList& list) {
   Layout();
   for (const UiNode& n : nodes_)
-    for (auto& comp : n.object->components())
-      if (auto* g = dynamic_cast<Graphic*>(comp.get()); g && g->enabled()) g->Draw(list, n);
+    if (GameObject* o = n.object.get())
+      for (auto& comp : o->components())
+        if (comp->enabled() && (RolesOf(comp.get()) & kGraphic)) static_cast<Graphic*>(comp.get())->Draw(list, n);
 }
 
 }  // namespace engine

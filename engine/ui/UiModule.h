@@ -7,6 +7,7 @@
 // it, and given to the control on or above that graphic; fingers already held by controls move,
 // lift or cancel. When the frame is drawn the canvases are laid out again, so what is drawn shows
 // this frame's changes.
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -22,7 +23,7 @@ class Selectable;
 
 // One laid-out UI object.
 struct UiNode {
-  GameObject* object = nullptr;
+  Ref<GameObject> object;   // null once the object is gone (until the next layout drops the node)
   size_t parent = kNone;    // index in the node list
   Rect rect;                // in the object's own frame (origin at its pivot), reference units
   UiMatrix toScreen;        // own frame → screen pixels
@@ -78,9 +79,16 @@ class UiModule : public EngineModule, public DrawSource {
 
   void LayoutCanvas(Canvas* canvas);
   void LayoutObject(GameObject* obj, size_t parent, const Rect* cell);
+  void UpdateLooks(GameObject* obj, size_t node);
   void Route();
   bool Over(Vec2 screen, const Selectable* s) const;
 
+  // What a component is to the layout, by its dynamic type (a cache: dynamic_cast across shared
+  // libraries compares type names, which is too slow for every component of every frame).
+  enum Role : unsigned { kRect = 1, kGroup = 2, kButton = 4, kGrid = 8, kScroll = 16, kGraphic = 32, kSelectable = 64 };
+  unsigned RolesOf(const Component* c) const;
+
+  mutable std::vector<std::pair<const std::type_info*, unsigned>> roles_;
   std::vector<Canvas*> canvases_;  // in the order they were enabled
   std::vector<UiNode> nodes_;      // draw order
   std::unordered_map<const GameObject*, size_t> index_;
