@@ -50,7 +50,9 @@ void AudioSource::OnEnable() {
   if (playOnAwake) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+  Stop();
+}
 
 void AudioSource::LateUpdate() {
   AudioBackend& audio = Engine::Get().audio();

@@ -109,12 +109,16 @@ class SdlMixerAudioBackend : public AudioBackend {
     return ch >= 0 && Mix_Playing(ch) != 0;
   }
   void SetPaused(bool paused) override {
-    if (paused) Mix_Pause(-1);
-    else Mix_Resume(-1);
+    if (paused)
+      Mix_Pause(-1);
+    else
+      Mix_Resume(-1);
   }
 
  private:
-  SdlMixerAudioBackend() { channelVoice_.assign(static_cast<size_t>(Mix_AllocateChannels(kFirstChannels)), 0); }
+  SdlMixerAudioBackend() {
+    channelVoice_.assign(static_cast<size_t>(Mix_AllocateChannels(kFirstChannels)), 0);
+  }
 
   int ChannelOf(VoiceId voice) const {
     if (voice <= 0) return -1;

@@ -17,12 +17,18 @@ namespace engine {
 
 const char* HttpFailureName(HttpFailure f) {
   switch (f) {
-    case HttpFailure::None: return "none";
-    case HttpFailure::BadUrl: return "bad address";
-    case HttpFailure::NameLookup: return "name lookup failure";
-    case HttpFailure::Network: return "network error";
-    case HttpFailure::Timeout: return "timeout";
-    case HttpFailure::HttpStatus: return "HTTP error status";
+    case HttpFailure::None:
+      return "none";
+    case HttpFailure::BadUrl:
+      return "bad address";
+    case HttpFailure::NameLookup:
+      return "name lookup failure";
+    case HttpFailure::Network:
+      return "network error";
+    case HttpFailure::Timeout:
+      return "timeout";
+    case HttpFailure::HttpStatus:
+      return "HTTP error status";
   }
   return "?";
 }
@@ -58,10 +64,14 @@ size_t WriteBody(char* data, size_t size, size_t count, void* user) {
 HttpFailure Classify(CURLcode code) {
   switch (code) {
     case CURLE_COULDNT_RESOLVE_HOST:
-    case CURLE_COULDNT_RESOLVE_PROXY: return HttpFailure::NameLookup;
-    case CURLE_OPERATION_TIMEDOUT: return HttpFailure::Timeout;
-    case CURLE_URL_MALFORMAT: return HttpFailure::BadUrl;
-    default: return HttpFailure::Network;
+    case CURLE_COULDNT_RESOLVE_PROXY:
+      return HttpFailure::NameLookup;
+    case CURLE_OPERATION_TIMEDOUT:
+      return HttpFailure::Timeout;
+    case CURLE_URL_MALFORMAT:
+      return HttpFailure::BadUrl;
+    default:
+      return HttpFailure::Network;
   }
 }
 
@@ -174,7 +184,8 @@ class HttpClient : public EngineModule {
       int left = 0;
       while (CURLMsg* msg = curl_multi_info_read(multi_, &left)) {
         if (msg->msg != CURLMSG_DONE) continue;
-        auto it = std::find_if(active.begin(), active.end(), [&](auto& t) { return t->easy == msg->easy_handle; });
+        auto it =
+            std::find_if(active.begin(), active.end(), [&](auto& t) { return t->easy == msg->easy_handle; });
         if (it == active.end()) continue;
         std::unique_ptr<Transfer> t = std::move(*it);
         active.erase(it);

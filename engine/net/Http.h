@@ -45,7 +45,9 @@ struct HttpRequest {
 
   bool ok() const { return done && failure == HttpFailure::None; }
   // No usable reply at all (as opposed to an error status, which still has a reply).
-  bool networkError() const { return done && failure != HttpFailure::None && failure != HttpFailure::HttpStatus; }
+  bool networkError() const {
+    return done && failure != HttpFailure::None && failure != HttpFailure::HttpStatus;
+  }
   bool httpError() const { return done && failure == HttpFailure::HttpStatus; }
 };
 
@@ -59,13 +61,15 @@ struct HttpWait {
   }
   void await_resume() const noexcept {}
 };
-inline HttpWait operator co_await(const std::shared_ptr<HttpRequest>& request) { return {request.get()}; }
+inline HttpWait operator co_await(const std::shared_ptr<HttpRequest>& request) {
+  return {request.get()};
+}
 
 using HttpCallback = std::function<void(const HttpRequest&)>;
 
 class Http {
  public:
-  static constexpr float kDefaultTimeout = 10;     // seconds, for the whole transfer
+  static constexpr float kDefaultTimeout = 10;       // seconds, for the whole transfer
   static constexpr size_t kMaxBodyBytes = 16 << 20;  // a longer reply fails as a network error
 
   static std::shared_ptr<HttpRequest> Get(const std::string& url, float timeoutSeconds = kDefaultTimeout);

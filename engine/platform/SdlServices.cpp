@@ -14,7 +14,8 @@ namespace fs = std::filesystem;
 
 SdlPlatform::SdlPlatform(fs::path dataDir) : dataDir_(std::move(dataDir)) {
   devicesUp_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_HAPTIC) == 0;
-  if (!devicesUp_) log::Info("PLATFORM: no controllers or haptics ({}); vibration shakes the view", SDL_GetError());
+  if (!devicesUp_)
+    log::Info("PLATFORM: no controllers or haptics ({}); vibration shakes the view", SDL_GetError());
   SetScreenNeverSleep(true);
 }
 
@@ -52,7 +53,8 @@ bool SdlPlatform::Rumble() {
   // A phone's vibrator is a haptic device to SDL.
   if (!hapticTried_ && SDL_NumHaptics() > 0) {
     hapticTried_ = true;
-    if ((haptic_ = SDL_HapticOpen(0)) && (SDL_HapticRumbleSupported(haptic_) != 1 || SDL_HapticRumbleInit(haptic_) != 0)) {
+    if ((haptic_ = SDL_HapticOpen(0)) &&
+        (SDL_HapticRumbleSupported(haptic_) != 1 || SDL_HapticRumbleInit(haptic_) != 0)) {
       SDL_HapticClose(haptic_);
       haptic_ = nullptr;
     }
@@ -75,8 +77,10 @@ bool SdlPlatform::OpenURL(const std::string& url) {
 
 void SdlPlatform::SetScreenNeverSleep(bool never) {
   if (!SDL_WasInit(SDL_INIT_VIDEO)) return;  // without video there is no screen to keep awake
-  if (never) SDL_DisableScreenSaver();
-  else SDL_EnableScreenSaver();
+  if (never)
+    SDL_DisableScreenSaver();
+  else
+    SDL_EnableScreenSaver();
 }
 
 void SdlPlatform::Quit() {
@@ -92,7 +96,8 @@ std::unique_ptr<SdlPlatform> CreateSdlPlatform(std::optional<fs::path> dataDirOv
     SDL_free(pref);
   } else {
     dir = fs::current_path() / "data";
-    log::Warning("PLATFORM: the system has no folder for saved data ({}); using {}", SDL_GetError(), dir.string());
+    log::Warning("PLATFORM: the system has no folder for saved data ({}); using {}", SDL_GetError(),
+                 dir.string());
   }
   std::error_code ec;
   fs::create_directories(dir, ec);

@@ -17,13 +17,20 @@ constexpr int kBusyTimeoutMs = 500;
 std::string Describe(sqlite3* db, int rc) {
   switch (rc & 0xff) {
     case SQLITE_BUSY:
-    case SQLITE_LOCKED: return "is locked by another program";
-    case SQLITE_NOTADB: return "is not a database file";
-    case SQLITE_CORRUPT: return fmt::format("is damaged ({})", db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
-    case SQLITE_CANTOPEN: return "cannot be opened (missing folder, no permission, or not a file)";
-    case SQLITE_READONLY: return "is read-only";
-    case SQLITE_PERM: return "cannot be read (no permission)";
-    default: return fmt::format("cannot be used ({})", db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    case SQLITE_LOCKED:
+      return "is locked by another program";
+    case SQLITE_NOTADB:
+      return "is not a database file";
+    case SQLITE_CORRUPT:
+      return fmt::format("is damaged ({})", db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    case SQLITE_CANTOPEN:
+      return "cannot be opened (missing folder, no permission, or not a file)";
+    case SQLITE_READONLY:
+      return "is read-only";
+    case SQLITE_PERM:
+      return "cannot be read (no permission)";
+    default:
+      return fmt::format("cannot be used ({})", db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
   }
 }
 
@@ -87,11 +94,13 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::pat
   std::string mode;
   rc = Query(db, "PRAGMA journal_mode=WAL", [&](const char* m) { mode = m; });
   if (rc != SQLITE_OK) return fail(rc);
-  if (mode != "wal") return fail(rc, fmt::format("cannot be switched to write-ahead logging (mode \"{}\")", mode));
+  if (mode != "wal")
+    return fail(rc, fmt::format("cannot be switched to write-ahead logging (mode \"{}\")", mode));
   // FULL: every commit reaches the disk before Set returns, so it also survives a power cut.
   rc = sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
   if (rc == SQLITE_OK)
-    rc = sqlite3_exec(db, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)",
+    rc = sqlite3_exec(db,
+                      "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)",
                       nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) return fail(rc);
 
@@ -103,7 +112,8 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::pat
 bool SqlitePreferenceStore::Prepare(std::string& error) {
   const std::pair<const char*, sqlite3_stmt**> statements[] = {
       {"SELECT value FROM prefs WHERE key = ?1", &get_},
-      {"INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value", &set_},
+      {"INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+       &set_},
       {"DELETE FROM prefs WHERE key = ?1", &delete_},
   };
   for (auto& [sql, stmt] : statements) {
@@ -123,7 +133,9 @@ SqlitePreferenceStore::~SqlitePreferenceStore() {
   sqlite3_close(db_);
 }
 
-bool SqlitePreferenceStore::Has(const std::string& key) { return Get(key).has_value(); }
+bool SqlitePreferenceStore::Has(const std::string& key) {
+  return Get(key).has_value();
+}
 
 std::optional<std::string> SqlitePreferenceStore::Get(const std::string& key) {
   sqlite3_bind_text(get_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);

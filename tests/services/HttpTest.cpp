@@ -22,7 +22,8 @@ TestHttpServer::Reply Route(const std::string& path) {
   if (path == "/hello") return TestHttpServer::Text(200, "OK", "hello, world");
   if (path == "/missing") return TestHttpServer::Text(404, "Not Found", "no such page");
   if (path == "/moved") return TestHttpServer::Text(302, "Found", "", "Location: /hello\r\n");
-  if (path == "/moved-to-file") return TestHttpServer::Text(302, "Found", "", "Location: file:///etc/hostname\r\n");
+  if (path == "/moved-to-file")
+    return TestHttpServer::Text(302, "Found", "", "Location: file:///etc/hostname\r\n");
   if (path == "/garbage") return {"this is not an HTTP reply\r\n\r\n"};
   if (path == "/cut") return {"HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\nonly a part"};
   if (path == "/slow") return {"", true};
@@ -100,6 +101,16 @@ TEST_F(HttpTest, OutcomesAreToldApart) {
   }
 }
 
+// ".invalid" never resolves; a machine whose resolver does not answer in time cannot show it.
+TEST_F(HttpTest, UnknownHostIsANameLookupFailure) {
+  auto req = Http::Get("http://no-such-host.invalid/", 5);
+  ASSERT_TRUE(StepUntilDone({req}));
+  if (req->failure == HttpFailure::Timeout) GTEST_SKIP() << "the resolver did not answer: " << req->error;
+  EXPECT_EQ(req->failure, HttpFailure::NameLookup) << req->error;
+  EXPECT_TRUE(req->networkError());
+  EXPECT_NE(req->error.find("no-such-host.invalid"), std::string::npos) << req->error;
+}
+
 TEST_F(HttpTest, CallbackRunsOnceOnTheMainThread) {
   int calls = 0;
   std::thread::id where;
@@ -142,8 +153,9 @@ TEST_F(HttpTest, RoutineWaitsAcrossFrames) {
 }
 
 TEST_F(HttpTest, OnlyWebAddressesAreFetched) {
-  const char* refused[] = {"file:///etc/passwd", "ftp://127.0.0.1/", "javascript:alert(1)", "", "http://",
-                           "http://127.0.0.1/a b", "gopher://127.0.0.1:70/"};
+  const char* refused[] = {
+      "file:///etc/passwd",   "ftp://127.0.0.1/",      "javascript:alert(1)", "", "http://",
+      "http://127.0.0.1/a b", "gopher://127.0.0.1:70/"};
   LogCapture log;
   std::vector<std::shared_ptr<HttpRequest>> requests;
   for (const char* url : refused) requests.push_back(Http::Get(url));

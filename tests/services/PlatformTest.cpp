@@ -17,8 +17,14 @@ namespace {
 TEST(SdlPlatform, OpensOnlyWebAddresses) {
   TempDir dir;
   auto platform = CreateSdlPlatform(dir.path);
-  const char* refused[] = {"file:///etc/passwd", "javascript:alert(1)", "market://details?id=com.example",
-                           "ftp://example.com/", "http://", "https://example.com/a b", "", "xdg-open https://x.y"};
+  const char* refused[] = {"file:///etc/passwd",
+                           "javascript:alert(1)",
+                           "market://details?id=com.example",
+                           "ftp://example.com/",
+                           "http://",
+                           "https://example.com/a b",
+                           "",
+                           "xdg-open https://x.y"};
   for (const char* url : refused) {
     LogCapture log;
     EXPECT_FALSE(platform->OpenURL(url)) << url;

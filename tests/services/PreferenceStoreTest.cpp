@@ -95,10 +95,13 @@ TEST(PreferenceStore, CreatedOnFirstUseAndKeptAcrossReopening) {
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open((data / kPreferenceFileName).c_str(), &db), SQLITE_OK);
   std::string mode;
-  sqlite3_exec(db, "PRAGMA journal_mode", [](void* out, int, char** v, char**) {
-    *static_cast<std::string*>(out) = v[0];
-    return 0;
-  }, &mode, nullptr);
+  sqlite3_exec(
+      db, "PRAGMA journal_mode",
+      [](void* out, int, char** v, char**) {
+        *static_cast<std::string*>(out) = v[0];
+        return 0;
+      },
+      &mode, nullptr);
   sqlite3_close(db);
   EXPECT_EQ(mode, "wal");
 }
@@ -115,8 +118,10 @@ struct Locker {
   sqlite3* db = nullptr;
   explicit Locker(const fs::path& file) {
     sqlite3_open(file.c_str(), &db);
-    sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; "
-                     "UPDATE prefs SET value = 'uncommitted' WHERE key = 'kept';", nullptr, nullptr, nullptr);
+    sqlite3_exec(db,
+                 "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; "
+                 "UPDATE prefs SET value = 'uncommitted' WHERE key = 'kept';",
+                 nullptr, nullptr, nullptr);
   }
   ~Locker() {
     sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -186,12 +191,12 @@ TEST_P(UnusableStoreFile, FallsBackToMemoryAndLeavesTheFileAlone) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, UnusableStoreFile, ::testing::ValuesIn(kUnusable),
-                         [](const auto& info) {
-                           std::string n = info.param.name;
-                           for (char& c : n) if (c == ' ') c = '_';
-                           return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Files, UnusableStoreFile, ::testing::ValuesIn(kUnusable), [](const auto& info) {
+  std::string n = info.param.name;
+  for (char& c : n)
+    if (c == ' ') c = '_';
+  return n;
+});
 
 // Values whose every byte depends on a sequence number, so a mix of two writes is seen.
 std::string WholeValue(uint32_t n) {
@@ -244,7 +249,8 @@ TEST(PreferenceStore, WriterKilledAtAnyMomentLeavesAWholeValue) {
     int status = 0;
     waitpid(child, &status, 0);
     close(ready[0]);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself in round " << round << ", status " << status;
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself in round " << round << ", status "
+                                     << status;
 
     std::string error;
     auto store = SqlitePreferenceStore::Open(file, error);
