@@ -17,8 +17,8 @@ void Button::OnRelease(const UiPointer& p, bool over) {
 }
 
 void Button::UpdateLook(const UiNode& node) {
+  if (!targetGraphic) targetGraphic = gameObject()->GetComponent<Graphic>();
   Graphic* g = targetGraphic.get();
-  if (!g) g = gameObject()->GetComponent<Graphic>();
   if (!g) return;
   bool usable = interactable && node.interactable;
   g->stateTint = !usable ? disabledColor : isPointerOver() ? pressedColor : normalColor;
