@@ -216,6 +216,7 @@ void Engine::Frame(float realDelta) {
 
 void Engine::Pause(bool paused) {
   paused_ = paused;
+  audio_->SetPaused(paused);  // sound holds while the app is in the background
   std::vector<Ref<Component>> all;
   ForEachComponent([&](Component* c) { all.emplace_back(c); });
   for (auto& r : all)

@@ -62,6 +62,14 @@ TEST(Audio, MixerPlaysClipsFromContent) {
   ASSERT_NE(looped, 0);
   EXPECT_TRUE(audio->IsPlaying(once));
   EXPECT_TRUE(PlaysWithin(*audio, once, 5, false)) << "a one-shot click should end by itself";
+
+  // Paused, a one-shot holds where it is; resumed, it ends.
+  VoiceId held = audio->Play(click, 0.5f, false);
+  audio->SetPaused(true);
+  std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  EXPECT_TRUE(audio->IsPlaying(held));
+  audio->SetPaused(false);
+  EXPECT_TRUE(PlaysWithin(*audio, held, 5, false));
   EXPECT_TRUE(audio->IsPlaying(looped));
   audio->SetVolume(looped, 0.2f);
   audio->Stop(looped);
@@ -128,6 +136,7 @@ class RecordingAudio : public AudioBackend {
   void SetVolume(VoiceId v, float volume) override { voices[static_cast<size_t>(v) - 1].volume = volume; }
   void Stop(VoiceId v) override { voices[static_cast<size_t>(v) - 1].playing = false; }
   bool IsPlaying(VoiceId v) override { return voices[static_cast<size_t>(v) - 1].playing; }
+  void SetPaused(bool p) override { paused = p; }
 
   struct Voice {
     std::string clip;
@@ -137,6 +146,7 @@ class RecordingAudio : public AudioBackend {
   };
   std::vector<std::string> paths;
   std::vector<Voice> voices;
+  bool paused = false;
 };
 
 TEST(AudioSource, PlaysStopsAndFollowsItsVolume) {
@@ -177,6 +187,11 @@ TEST(AudioSource, PlaysStopsAndFollowsItsVolume) {
   EXPECT_FALSE(audio.voices[1].playing);
   EXPECT_FALSE(audio.voices[2].playing);
   EXPECT_FALSE(source->isPlaying());
+
+  run.engine().Pause(true);
+  EXPECT_TRUE(audio.paused) << "sound holds while the app is in the background";
+  run.engine().Pause(false);
+  EXPECT_FALSE(audio.paused);
 
   source->Play();
   source->PlayOneShot("Sounds/drop");
