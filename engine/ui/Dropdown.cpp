@@ -33,19 +33,32 @@ int Dropdown::Clamp(int v) const {
   return std::clamp(v, 0, static_cast<int>(options.size()) - 1);
 }
 
+void Dropdown::RefreshCaption() {
+  value = Clamp(value);
+  if (Text* t = captionText.get()) t->text = options.empty() ? "" : options[static_cast<size_t>(value)];
+}
+
 void Dropdown::ClearOptions() {
   options.clear();
   value = 0;
+  RefreshCaption();
 }
 
-void Dropdown::AddOptions(const std::vector<std::string>& more) { options.insert(options.end(), more.begin(), more.end()); }
+void Dropdown::AddOptions(const std::vector<std::string>& more) {
+  options.insert(options.end(), more.begin(), more.end());
+  RefreshCaption();
+}
 
-void Dropdown::SetValueWithoutNotify(int v) { value = Clamp(v); }
+void Dropdown::SetValueWithoutNotify(int v) {
+  value = Clamp(v);
+  RefreshCaption();
+}
 
 void Dropdown::SetValue(int v) {
   v = Clamp(v);
   if (v == value) return;
   value = v;
+  RefreshCaption();
   Ref<Dropdown> self(this);
   InvokeAll(onValueChanged, static_cast<float>(v));
   if (self) valueChanged.Raise(v);
@@ -60,10 +73,7 @@ void Dropdown::OnRelease(const UiPointer&, bool over) {
   if (over) Show();
 }
 
-void Dropdown::UpdateLook(const UiNode&) {
-  value = Clamp(value);
-  if (Text* t = captionText.get()) t->text = options.empty() ? "" : options[static_cast<size_t>(value)];
-}
+void Dropdown::UpdateLook(const UiNode&) { RefreshCaption(); }  // also after content set the fields
 
 void Dropdown::OnDisable() {
   Selectable::OnDisable();

@@ -51,6 +51,7 @@ class Dropdown : public Selectable {
  private:
   void Pick(int index);
   int Clamp(int v) const;
+  void RefreshCaption();
 
   Ref<GameObject> list_;
 };

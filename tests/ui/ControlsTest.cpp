@@ -99,6 +99,7 @@ TEST_F(ControlsTest, ClosingWithoutAChangeRunsNothing) {
   EXPECT_EQ(code, 0);
   dropdown->SetValue(42);  // clamped to the last option
   EXPECT_EQ(dropdown->value, 3);
+  EXPECT_EQ(Caption(), "Français");  // at once, not only when next laid out
   dropdown->SetValue(1);
   EXPECT_EQ(code, 1);
   EXPECT_EQ(sink->calls.front(), "index 1");
