@@ -7,6 +7,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
 #include "engine/platform/Log.h"
+#include "engine/ui/CanvasGroup.h"
 
 // Each component's header, where it is part of the build.
 #if __has_include("feedback/AudioManager.h")
@@ -139,9 +140,19 @@ void ShowExitConfirmPanel() {
 #ifdef MF_HAS_EXIT_CONFIRM_PANEL
   if (auto* p = ExitConfirmPanel::Instance()) p->Show();
 #else
-  // Until the panel has its component, the scene's plain "ExitConfirmPanel" object is shown.
-  if (engine::GameObject* panel = FindInActiveScene("ExitConfirmPanel")) panel->SetActive(true);
-  else engine::log::Warning("CORE: no ExitConfirmPanel in the scene");
+  // Until the panel has its component, the scene's plain "ExitConfirmPanel" object is shown: made
+  // active and its group opaque and pressable (its cancel button hides the group again).
+  engine::GameObject* panel = FindInActiveScene("ExitConfirmPanel");
+  if (!panel) {
+    engine::log::Warning("CORE: no ExitConfirmPanel in the scene");
+    return;
+  }
+  panel->SetActive(true);
+  if (auto* group = panel->GetComponent<engine::CanvasGroup>()) {
+    group->SetAlpha(1);
+    group->SetInteractable(true);
+    group->SetBlocksRaycasts(true);
+  }
 #endif
 }
 

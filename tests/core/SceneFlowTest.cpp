@@ -1,0 +1,191 @@
+// The scenes of the game run headless: main menu → game scene and back, the exit confirmation, the
+// end content, and every shipped level.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+
+#include "CoreFixture.h"
+#include "core/GameMaster.h"
+#include "core/LevelEvents.h"
+#include "core/LevelManager.h"
+#include "engine/content/Resources.h"
+#include "engine/input/Input.h"
+#include "engine/object/Scene.h"
+#include "core/Question.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "persistence/SaverLoader.h"
+
+using namespace game;
+using engine::GameObject;
+
+namespace {
+
+class SceneFlowTest : public coretest::CoreTest {
+ protected:
+  std::string ActiveScene() { return run->engine().scenes.GetActiveScene()->name; }
+  void PressBack() {
+    engine::Input.KeyDown(engine::KeyCode::Escape);
+    run->Step(1);
+    engine::Input.KeyUp(engine::KeyCode::Escape);
+    run->Step(1);
+  }
+  // Loads the main menu and lets its first frame run.
+  void OpenMainMenu() {
+    run->LoadScene("MainMenuScene");
+    run->Step(1);
+  }
+  GameObject* FindInScene(const std::string& name) {
+    std::function<GameObject*(GameObject*)> find = [&](GameObject* o) -> GameObject* {
+      if (o->name == name) return o;
+      for (auto& c : o->children())
+        if (auto* f = find(c.get())) return f;
+      return nullptr;
+    };
+    for (auto& r : run->engine().scenes.GetActiveScene()->roots())
+      if (auto* f = find(r.get())) return f;
+    return nullptr;
+  }
+  void Click(const std::string& buttonName) {
+    GameObject* o = FindInScene(buttonName);
+    ASSERT_NE(o, nullptr) << buttonName;
+    o->GetComponent<engine::Button>()->Click();
+    run->Step(1);
+  }
+};
+
+TEST_F(SceneFlowTest, PlayBackAndExit) {
+  OpenMainMenu();
+  ASSERT_TRUE(GameMaster::Instance);
+  EXPECT_EQ(GameMaster::Instance->playerData.PlayGameCount, 1);
+  EXPECT_EQ(store().count("playerdata"), 1u);  // saved when the main menu had loaded
+
+  Click("PlayButton");
+  ASSERT_EQ(ActiveScene(), "GameScene");
+  EXPECT_EQ(LevelManager::Instance()->CurrentLevelIndex, 1);
+  EXPECT_NE(FindInScene("Level1"), nullptr);
+  EXPECT_TRUE(logs.Has("PlayGame"));
+
+  GameMaster::Instance->playerData.LastCompletedLevel = 1;
+  PressBack();
+  ASSERT_EQ(ActiveScene(), "MainMenuScene");
+  EXPECT_EQ(SaverLoader::LoadPlayerData().LastCompletedLevel, 1);
+  EXPECT_EQ(LevelManager::Instance()->CurrentLevelIndex, 1);  // kept on return
+
+  auto* panel = FindInScene("ExitConfirmPanel")->GetComponent<engine::CanvasGroup>();
+  EXPECT_EQ(panel->alpha, 0.f);
+  PressBack();
+  EXPECT_EQ(ActiveScene(), "MainMenuScene");
+  EXPECT_EQ(panel->alpha, 1.f);
+  EXPECT_TRUE(panel->blocksRaycasts);
+  Click("CancelButton");
+  EXPECT_EQ(panel->alpha, 0.f);
+  EXPECT_FALSE(panel->blocksRaycasts);
+  EXPECT_FALSE(run->platform().quitCalled);
+  PressBack();
+  Click("ExitButton");
+  EXPECT_TRUE(run->platform().quitCalled);
+  EXPECT_TRUE(logs.Has("QuitGame"));
+}
+
+TEST_F(SceneFlowTest, TheChosenLevelAndTotalLevelReachTheGameScene) {
+  OpenMainMenu();
+  int total = LevelManager::Instance()->TotalLevel;
+  GameMaster::Instance->HandleSelectLevelFromMenu(2);
+  run->Step(1);
+  ASSERT_EQ(ActiveScene(), "GameScene");
+  EXPECT_TRUE(logs.Has("HandleSelectLevelFromMenu() => 2"));
+  EXPECT_EQ(LevelManager::Instance()->TotalLevel, total);
+  EXPECT_NE(FindInScene("Level2"), nullptr);
+  EXPECT_TRUE(logs.Has("OnSceneLoaded: GameScene with MODE = Single"));
+
+  // The last level completed: Play opens the end content.
+  GameMaster::Instance->playerData.LastCompletedLevel = total;
+  PressBack();
+  Click("PlayButton");
+  EXPECT_EQ(LevelManager::Instance()->CurrentLevelIndex, total + 1);
+  EXPECT_NE(FindInScene("Level" + std::to_string(total + 1)), nullptr);
+  EXPECT_TRUE(logs.Has("Load END LEVEL info Prefab"));
+}
+
+TEST_F(SceneFlowTest, CompletingTheNextLevelAdvancesAndTheNextRequestMovesOn) {
+  OpenMainMenu();
+  Click("PlayButton");
+  GameMaster* gm = GameMaster::Instance.get();
+  LevelEvents::OnCompletedLevel.Raise({0, 1, 0});
+  EXPECT_EQ(gm->playerData.LastCompletedLevel, 1);
+  LevelEvents::OnRequestNextLevel.Raise();
+  run->Step(1);
+  EXPECT_EQ(LevelManager::Instance()->CurrentLevelIndex, 2);
+  EXPECT_EQ(FindInScene("Level1"), nullptr);
+  EXPECT_NE(FindInScene("Level2"), nullptr);
+  // Nothing was saved on the way; the pause is the next save point.
+  EXPECT_EQ(SaverLoader::LoadPlayerData().LastCompletedLevel, 0);
+  run->engine().Pause(true);
+  EXPECT_EQ(SaverLoader::LoadPlayerData().LastCompletedLevel, 1);
+}
+
+TEST_F(SceneFlowTest, BackKeyOutsideTheMenuAndGameDoesNothing) {
+  OpenMainMenu();
+  run->LoadScene("Empty");
+  PressBack();
+  EXPECT_EQ(ActiveScene(), "Empty");
+}
+
+// TotalLevel must match the level files shipped, and every one of them, and the end, must load.
+TEST_F(SceneFlowTest, EveryShippedLevelLoads) {
+  OpenMainMenu();
+  LevelManager* lm = LevelManager::Instance();
+  int total = lm->TotalLevel;
+  int files = 0;
+  const std::regex numbered("level[1-9][0-9]*\\.json");
+  for (auto& e : std::filesystem::directory_iterator(engine::Resources::contentRoot() / "LevelPrefabs"))
+    files += std::regex_match(e.path().filename().string(), numbered);
+  EXPECT_EQ(total, files) << "TotalLevel in MainMenuScene must equal the level files in LevelPrefabs/";
+
+  GameMaster::Instance->HandleSelectLevelFromMenu(1);
+  run->Step(1);
+  for (int n = 1; n <= total + 1; ++n) {
+    SCOPED_TRACE("level " + std::to_string(n));
+    EXPECT_NE(lm->currLevelObj.get(), nullptr);
+    EXPECT_EQ(lm->currLevelObj->name, "Level" + std::to_string(n));
+    lm->NextLevel();
+    run->Step(1);
+  }
+  EXPECT_EQ(logs.CountContaining("Cannot load Game Prefab", engine::log::Level::Error), 0);
+  for (int n = 1; n <= total; ++n) {
+    EXPECT_EQ(logs.Count("Cannot load Hint Prefab at level " + std::to_string(n)), 0);
+    EXPECT_EQ(logs.Count("Cannot load Congrats Prefab at level " + std::to_string(n)), 0);
+  }
+  EXPECT_EQ(logs.CountContaining("Error to render canvas", engine::log::Level::Error), 0);
+}
+
+}  // namespace
+
+namespace {
+
+using QuestionTest = coretest::CoreTest;
+
+TEST_F(QuestionTest, ContentCanvasRendersThroughTheUiCamera) {
+  auto make = [] {
+    auto* level = GameObject::Create("Level");
+    level->SetActive(false);
+    level->AddComponent<game::Question>();
+    GameObject::Create("Canvas", &level->transform())->AddComponent<engine::Canvas>();
+    level->SetActive(true);
+    return level->GetComponentInChildren<engine::Canvas>();
+  };
+  engine::Canvas* without = make();
+  EXPECT_EQ(logs.Count("Error to render canvas"), 1);
+  EXPECT_EQ(without->renderMode, engine::CanvasRenderMode::ScreenSpaceOverlay);
+
+  GameObject::Create("UICamera")->AddComponent<engine::Camera>();
+  engine::Canvas* with = make();
+  EXPECT_EQ(logs.Count("Error to render canvas"), 1);
+  EXPECT_EQ(with->renderMode, engine::CanvasRenderMode::ScreenSpaceCamera);
+}
+
+}  // namespace
