@@ -6,17 +6,21 @@
 #include <regex>
 
 #include "CoreFixture.h"
+#include "app/GameStart.h"
 #include "core/GameMaster.h"
+#include "engine/loc/Localization.h"
 #include "core/LevelEvents.h"
 #include "core/LevelManager.h"
 #include "engine/content/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/object/Scene.h"
+#include "core/Loading.h"
 #include "core/Question.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Slider.h"
 #include "persistence/SaverLoader.h"
 
 using namespace game;
@@ -186,6 +190,72 @@ TEST_F(QuestionTest, ContentCanvasRendersThroughTheUiCamera) {
   engine::Canvas* with = make();
   EXPECT_EQ(logs.Count("Error to render canvas"), 1);
   EXPECT_EQ(with->renderMode, engine::CanvasRenderMode::ScreenSpaceCamera);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LoadingTest, BarIsFullWhenTheDataAreLoaded) {
+  struct Case { float progress, bar; };
+  for (Case c : {Case{0, 0}, Case{0.45f, 0.5f}, Case{0.9f, 1}, Case{1, 1}, Case{-0.1f, 0}})
+    EXPECT_FLOAT_EQ(game::Loading::BarValue(c.progress), c.bar) << c.progress;
+}
+
+class LoadingSceneTest : public coretest::CoreTest {
+ protected:
+  engine::Slider* FindSlider() {
+    for (auto& r : run->engine().scenes.GetActiveScene()->roots())
+      if (auto* s = r->GetComponentInChildren<engine::Slider>()) return s;
+    return nullptr;
+  }
+};
+
+TEST_F(LoadingSceneTest, LoadsTheMainMenuWhileTheBarFills) {
+  run->LoadScene("Loading");
+  auto* bar = FindSlider();
+  ASSERT_NE(bar, nullptr);
+  std::vector<float> values;
+  bar->valueChanged.Add([&](float v) { values.push_back(v); });
+  bool reached = run->StepUntil([&] { return run->engine().scenes.GetActiveScene()->name == "MainMenuScene"; }, 5);
+  ASSERT_TRUE(reached);
+  EXPECT_TRUE(GameMaster::Instance);
+  for (size_t i = 1; i < values.size(); ++i) EXPECT_LE(values[i - 1], values[i]);
+  for (float v : values) EXPECT_TRUE(v >= 0 && v <= 1) << v;
+}
+
+}  // namespace
+
+namespace {
+
+using GameStartTest = coretest::CoreTest;
+
+TEST_F(GameStartTest, ResetLanguageAndLevelAreAppliedThroughTheNormalStart) {
+  store()["playerdata"] = "<PlayerData><TotalHint>9</TotalHint><PlayGameCount>3</PlayGameCount>"
+                          "<LastCompletedLevel>1</LastCompletedLevel></PlayerData>";
+  store()["lastDatePlay"] = "12/21/2026";
+  game::GameStart::Begin({true, "French", 2});
+  ASSERT_TRUE(run->StepUntil([&] { return run->engine().scenes.GetActiveScene()->name == "GameScene"; }, 5));
+  GameMaster* gm = GameMaster::Instance.get();
+  EXPECT_EQ(gm->playerData.PlayGameCount, 1);
+  EXPECT_EQ(gm->playerData.TotalHint, 2);
+  EXPECT_EQ(gm->gameSetting.currentLanguage, DeviceLanguage::French);
+  EXPECT_EQ(SaverLoader::LoadGameSetting().currentLanguage, DeviceLanguage::French);
+  EXPECT_EQ(store().count("lastDatePlay"), 0u);
+  EXPECT_EQ(LevelManager::Instance()->CurrentLevelIndex, 2);
+  EXPECT_TRUE(logs.Has("HandleSelectLevelFromMenu() => 2"));
+  EXPECT_EQ(engine::Localization::CurrentLanguage(), "French");
+  engine::Localization::SetCurrentLanguage("English");
+}
+
+TEST_F(GameStartTest, OptionsThatCannotBeAppliedAreReportedAndSkipped) {
+  game::GameStart::Begin({false, "Klingon", 99});
+  ASSERT_TRUE(run->StepUntil([&] { return run->engine().scenes.GetActiveScene()->name == "MainMenuScene"; }, 5));
+  run->Step(3);
+  EXPECT_EQ(run->engine().scenes.GetActiveScene()->name, "MainMenuScene");
+  EXPECT_EQ(GameMaster::Instance->gameSetting.currentLanguage, DeviceLanguage::English);
+  EXPECT_EQ(logs.CountContaining("--lang \"Klingon\" is not a language name", engine::log::Level::Error), 1);
+  EXPECT_EQ(logs.CountContaining("--level 99: the game has levels 1 to", engine::log::Level::Error), 1);
 }
 
 }  // namespace

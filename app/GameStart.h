@@ -1,0 +1,24 @@
+#pragma once
+// The start of a run of the game on an engine whose services (store, audio, platform) are in
+// place: the start options are applied, then the loading scene opens and the normal flow follows.
+//   reset     the saved records are erased first, so the run starts as a first start
+//   language  a language name ("French"): it replaces the saved language and is saved
+//   level     once the main menu is up, that level opens as if chosen in the level grid
+// An option that cannot be applied is reported and skipped; the game starts normally.
+#include <string>
+
+namespace game {
+
+class GameStart {
+ public:
+  struct Options {
+    bool reset = false;
+    std::string language;  // empty: keep the saved one
+    int level = 0;         // 0: stay in the main menu
+  };
+
+  static void Begin(const Options& options);
+  static constexpr const char* FIRST_SCENE = "Loading";
+};
+
+}  // namespace game
