@@ -2,7 +2,10 @@
 // A headless run of the engine for game-core tests: in-memory store, captured log, fresh singletons.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <map>
 #include <memory>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -53,6 +56,17 @@ class CoreTest : public ::testing::Test {
     run->engine().scenes.CreateEmptyScene("Test");
   }
   std::map<std::string, std::string>& store() { return run->prefs().values; }
+  // Background scene loads run on a worker in wall-clock time, which headless frames outpace: step
+  // (yielding a little) until the scene is active or ten real seconds have passed.
+  bool StepUntilScene(const std::string& name) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (run->engine().scenes.GetActiveScene()->name != name) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      run->Step(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+  }
 
   LogCapture logs;
   std::unique_ptr<engine::HeadlessRunner> run;

@@ -217,8 +217,7 @@ TEST_F(LoadingSceneTest, LoadsTheMainMenuWhileTheBarFills) {
   ASSERT_NE(bar, nullptr);
   std::vector<float> values;
   bar->valueChanged.Add([&](float v) { values.push_back(v); });
-  bool reached = run->StepUntil([&] { return run->engine().scenes.GetActiveScene()->name == "MainMenuScene"; }, 5);
-  ASSERT_TRUE(reached);
+  ASSERT_TRUE(StepUntilScene("MainMenuScene"));
   EXPECT_TRUE(GameMaster::Instance);
   for (size_t i = 1; i < values.size(); ++i) EXPECT_LE(values[i - 1], values[i]);
   for (float v : values) EXPECT_TRUE(v >= 0 && v <= 1) << v;
@@ -235,7 +234,7 @@ TEST_F(GameStartTest, ResetLanguageAndLevelAreAppliedThroughTheNormalStart) {
                           "<LastCompletedLevel>1</LastCompletedLevel></PlayerData>";
   store()["lastDatePlay"] = "12/21/2026";
   game::GameStart::Begin({true, "French", 2});
-  ASSERT_TRUE(run->StepUntil([&] { return run->engine().scenes.GetActiveScene()->name == "GameScene"; }, 5));
+  ASSERT_TRUE(StepUntilScene("GameScene"));
   GameMaster* gm = GameMaster::Instance.get();
   EXPECT_EQ(gm->playerData.PlayGameCount, 1);
   EXPECT_EQ(gm->playerData.TotalHint, 2);
@@ -250,7 +249,7 @@ TEST_F(GameStartTest, ResetLanguageAndLevelAreAppliedThroughTheNormalStart) {
 
 TEST_F(GameStartTest, OptionsThatCannotBeAppliedAreReportedAndSkipped) {
   game::GameStart::Begin({false, "Klingon", 99});
-  ASSERT_TRUE(run->StepUntil([&] { return run->engine().scenes.GetActiveScene()->name == "MainMenuScene"; }, 5));
+  ASSERT_TRUE(StepUntilScene("MainMenuScene"));
   run->Step(3);
   EXPECT_EQ(run->engine().scenes.GetActiveScene()->name, "MainMenuScene");
   EXPECT_EQ(GameMaster::Instance->gameSetting.currentLanguage, DeviceLanguage::English);
