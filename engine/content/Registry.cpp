@@ -289,6 +289,29 @@ void Binding::Invoke() const {
   op->call(*c, arg);
 }
 
+bool InvokeOperation(GameObject* obj, std::string_view op, const BindArg& arg) {
+  if (!obj) {
+    log::Warning("INVOKE: no object for operation \"{}\"", op);
+    return false;
+  }
+  for (auto& c : obj->components()) {
+    const TypeEntry* t = ComponentRegistry::Get().Find(typeid(*c));
+    const OpEntry* entry = t ? t->FindOp(op) : nullptr;
+    if (!entry) continue;
+    bool fits = (entry->arg == ArgKind::None && std::holds_alternative<std::monostate>(arg)) ||
+                (entry->arg == ArgKind::Int && std::holds_alternative<int>(arg)) ||
+                (entry->arg == ArgKind::Float && std::holds_alternative<float>(arg)) ||
+                (entry->arg == ArgKind::Bool && std::holds_alternative<bool>(arg)) ||
+                (entry->arg == ArgKind::String && std::holds_alternative<std::string>(arg)) ||
+                (entry->arg == ArgKind::Object && std::holds_alternative<Ref<GameObject>>(arg));
+    if (!fits) continue;
+    entry->call(*c, arg);
+    return true;
+  }
+  log::Warning("INVOKE: \"{}\" has no component with operation \"{}\"", obj->name, op);
+  return false;
+}
+
 void InvokeAll(const std::vector<Binding>& bindings) {
   auto copy = bindings;  // a call may destroy the owner of the list
   for (auto& b : copy) b.Invoke();

@@ -87,6 +87,10 @@ struct Binding {
   bool valid() const { return op != nullptr; }
 };
 void InvokeAll(const std::vector<Binding>& bindings);
+// Calls the registered operation `op` on the first component of `obj` that has one, so code can
+// drive content components it does not know the type of (BeginTransitions, SetTrigger). Returns
+// whether one was found; logs a warning when none was.
+bool InvokeOperation(GameObject* obj, std::string_view op, const BindArg& arg = {});
 
 template <class T>
 class TypeBuilder;

@@ -1,0 +1,172 @@
+#include "monetization/GoogleAdmobMediationHelper.h"
+
+#include <sstream>
+
+#include "core/GameMaster.h"
+#include "engine/Engine.h"
+#include "engine/content/Registry.h"
+#include "engine/object/GameObject.h"
+#include "engine/platform/Log.h"
+#include "feedback/MobileDebugHelper.h"
+#include "monetization/WatchVideoAdsButtonUI.h"
+
+namespace game {
+
+using namespace engine::ads;
+
+void GoogleAdmobMediationHelper::Awake() {
+  if (Instance && Instance.get() != this && !Instance->gameObject()->destroyPending()) {
+    duplicate_ = true;
+    engine::GameObject::Destroy(gameObject());
+    return;
+  }
+  Instance = this;
+}
+
+void GoogleAdmobMediationHelper::Start() {
+  if (duplicate_) return;
+  if (!publishingApp) {
+    bannerId = testBannerId;
+    interstitialId = testInterstitialId;
+    rewardedVideoId = testRewardedVideoId;
+  }
+  MobileAds::Initialize(appId);
+
+  // Every network event goes through the dispatcher: handled on the main thread, in arrival order,
+  // and only while this facade lives.
+  engine::Ref<GoogleAdmobMediationHelper> self(this);
+  engine::Dispatcher* dispatcher = &engine::Engine::Get().dispatcher;
+  auto post = [self, dispatcher](std::function<void(GoogleAdmobMediationHelper&)> fn) {
+    dispatcher->Post([self, fn] {
+      if (self) fn(*self.get());
+    });
+  };
+
+  bannerView = std::make_unique<BannerView>(bannerId, AdSize::Banner(), AdPosition::Bottom);
+  bannerView->OnAdFailedToLoad = [post](const std::string& m) {
+    post([m](GoogleAdmobMediationHelper& h) { h.HandleOnBannerAdFailedToLoad(m); });
+  };
+
+  rewardBasedVideo = &RewardBasedVideoAd::Instance();
+  RewardBasedVideoAd::Handlers handlers;
+  handlers.OnAdLoaded = [post] { post([](auto& h) { h.HandleRewardBasedVideoLoaded(); }); };
+  handlers.OnAdFailedToLoad = [post](const std::string& m) {
+    post([m](auto& h) { h.HandleRewardBasedVideoFailedToLoad(m); });
+  };
+  handlers.OnAdOpening = [post] { post([](auto&) {}); };
+  handlers.OnAdStarted = [post] { post([](auto&) {}); };
+  handlers.OnAdRewarded = [post](const Reward& r) { post([r](auto& h) { h.HandleRewardBasedVideoRewarded(r); }); };
+  handlers.OnAdClosed = [post] { post([](auto&) {}); };
+  handlers.OnAdLeavingApplication = [post] { post([](auto& h) { h.HandleRewardBasedVideoLeftApplication(); }); };
+  rewardBasedVideo->SetHandlers(std::move(handlers));
+
+  interstitial = std::make_unique<InterstitialAd>(interstitialId);
+
+  RequestBanner();
+  RequestRewardBasedVideo();
+  RequestInterstitial();
+}
+
+void GoogleAdmobMediationHelper::OnDestroy() {
+  if (duplicate_) return;
+  // The shared video object outlives the facade: its handlers must not reach a dead one.
+  if (rewardBasedVideo) rewardBasedVideo->SetHandlers({});
+  bannerView.reset();
+  interstitial.reset();
+}
+
+AdRequest GoogleAdmobMediationHelper::BuildRequest() const {
+  AdRequest::Builder b;
+  if (!publishingApp) b.AddTestDevice(testDeviceId);
+  return b.Build();
+}
+
+bool GoogleAdmobMediationHelper::IsRewardedVideoLoaded() const {
+  return rewardBasedVideo && rewardBasedVideo->IsLoaded();
+}
+
+void GoogleAdmobMediationHelper::DiplayRewardVideo(float delayTime) {
+  engine::Ref<GoogleAdmobMediationHelper> self(this);
+  engine::Engine::Get().timers.Once(this, delayTime, [self] {
+    if (!self) return;
+    if (self->IsRewardedVideoLoaded()) self->rewardBasedVideo->Show();
+    self->RequestRewardBasedVideo();
+  });
+}
+
+void GoogleAdmobMediationHelper::DiplayRewardVideo() {
+  if (IsRewardedVideoLoaded()) rewardBasedVideo->Show();
+  RequestRewardBasedVideo();
+}
+
+bool GoogleAdmobMediationHelper::IsInterstitialLoaded() const { return interstitial && interstitial->IsLoaded(); }
+
+void GoogleAdmobMediationHelper::LoadIntestellarAds() {
+  if (IsInterstitialLoaded()) interstitial->Show();
+  RequestInterstitial();
+}
+
+void GoogleAdmobMediationHelper::ShowBannerAds() {
+  if (bannerView) bannerView->Show();
+}
+void GoogleAdmobMediationHelper::HideBanerAds() {
+  if (bannerView) bannerView->Hide();
+}
+
+void GoogleAdmobMediationHelper::RequestBanner() {
+  if (bannerView) bannerView->LoadAd(BuildRequest());
+}
+void GoogleAdmobMediationHelper::RequestRewardBasedVideo() {
+  if (rewardBasedVideo) rewardBasedVideo->LoadAd(BuildRequest(), rewardedVideoId);
+}
+void GoogleAdmobMediationHelper::RequestInterstitial() {
+  if (interstitial) interstitial->LoadAd(BuildRequest());
+}
+
+void GoogleAdmobMediationHelper::HandleOnBannerAdFailedToLoad(const std::string& message) {
+  engine::Ref<GoogleAdmobMediationHelper> self(this);
+  engine::Engine::Get().timers.Once(this, 30.f, [self] {
+    if (self) self->RequestBanner();
+  });
+}
+
+void GoogleAdmobMediationHelper::HandleRewardBasedVideoLoaded() {
+  if (auto* button = WatchVideoAdsButtonUI::Instance()) button->ShowRewardedAdsAreReady();
+}
+
+void GoogleAdmobMediationHelper::HandleRewardBasedVideoFailedToLoad(const std::string& message) {
+  if (auto* button = WatchVideoAdsButtonUI::Instance()) button->ShowLoadingAdsText();
+  engine::Ref<GoogleAdmobMediationHelper> self(this);
+  engine::Engine::Get().timers.Once(this, 30.f, [self] {
+    if (self) self->RequestRewardBasedVideo();
+  });
+}
+
+void GoogleAdmobMediationHelper::HandleRewardBasedVideoRewarded(const Reward& reward) {
+  std::ostringstream amount;
+  amount << reward.amount;  // the default conversion of a double to text
+  engine::log::Info("HandleRewardBasedVideoRewarded event received for {} {}", amount.str(), reward.type);
+  MobileDebugHelper::Write("\n Ads=> HandleRewardBasedVideoRewarded()" + amount.str() + " " + reward.type);
+  if (GameMaster* gm = GameMaster::Instance.get()) gm->GetHintFromRewardVideo();
+}
+
+void GoogleAdmobMediationHelper::HandleRewardBasedVideoLeftApplication() {
+  engine::log::Info("HandleRewardBasedVideoLeftApplication event received");
+}
+
+MF_REGISTER(GoogleAdmobMediationHelper) {
+  r.field("testBannerId", &GoogleAdmobMediationHelper::testBannerId);
+  r.field("testInterstitialId", &GoogleAdmobMediationHelper::testInterstitialId);
+  r.field("testRewardedVideoId", &GoogleAdmobMediationHelper::testRewardedVideoId);
+  r.field("testDeviceId", &GoogleAdmobMediationHelper::testDeviceId);
+  r.field("publishingApp", &GoogleAdmobMediationHelper::publishingApp);
+  r.field("appId", &GoogleAdmobMediationHelper::appId);
+  r.field("bannerId", &GoogleAdmobMediationHelper::bannerId);
+  r.field("interstitialId", &GoogleAdmobMediationHelper::interstitialId);
+  r.field("rewardedVideoId", &GoogleAdmobMediationHelper::rewardedVideoId);
+  r.op("ShowBannerAds", &GoogleAdmobMediationHelper::ShowBannerAds);
+  r.op("HideBanerAds", &GoogleAdmobMediationHelper::HideBanerAds);
+  r.op("LoadIntestellarAds", &GoogleAdmobMediationHelper::LoadIntestellarAds);
+}
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#include "monetization/HintManager.h"
+
+#include "core/GameMaster.h"
+#include "engine/content/Registry.h"
+#include "monetization/HintButtonUI.h"
+#include "monetization/UIEffectController.h"
+
+namespace game {
+
+void HintManager::ComsumeHint() {
+  if (isJustShowHint) return;  // already paid for in this visit; the counter stays as it is
+  if (GameMaster* gm = GameMaster::Instance.get(); gm && gm->playerData.TotalHint >= 1) {
+    gm->playerData.TotalHint--;
+    isJustShowHint = true;
+    if (auto* fx = UIEffectController::Instance()) fx->ShowMinusHintEffect();
+  }
+  if (auto* counter = HintButtonUI::Instance()) counter->UpdateUI();
+}
+
+MF_REGISTER(HintManager) {
+  r.field("isJustShowHint", &HintManager::isJustShowHint);
+  r.op("ComsumeHint", &HintManager::ComsumeHint);
+  r.op("ResetShowFlag", &HintManager::ResetShowFlag);
+}
+
+}  // namespace game

@@ -1,0 +1,36 @@
+#pragma once
+// A game master in an empty scene, the hint flow's singletons, and an animator stand-in that
+// records the triggers it is given.
+#include <string>
+#include <vector>
+
+#include "core/CoreFixture.h"
+#include "core/GameMaster.h"
+#include "core/LevelManager.h"
+#include "engine/content/Registry.h"
+
+namespace monetizationtest {
+
+class TriggerRecorder : public engine::Component {
+ public:
+  std::vector<std::pair<float, std::string>> fired;  // game time, trigger
+  int transitionsBegun = 0;
+  void SetTrigger(const std::string& t);
+  void BeginTransitions() { ++transitionsBegun; }
+};
+
+class MonetizationTest : public coretest::CoreTest {
+ protected:
+  game::GameMaster* CreateGameMaster(int hints) {
+    auto* obj = engine::GameObject::Create("GameMaster");
+    obj->SetActive(false);
+    auto* gm = obj->AddComponent<game::GameMaster>();
+    obj->AddComponent<game::LevelManager>()->TotalLevel = 3;
+    obj->SetActive(true);
+    run->Step(1);
+    gm->playerData.TotalHint = hints;
+    return gm;
+  }
+};
+
+}  // namespace monetizationtest
