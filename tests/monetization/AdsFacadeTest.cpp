@@ -1,0 +1,152 @@
+// The ad facade over the house-ads stand-in: a loaded video pays one hint after the 1 s delay,
+// failed loads are retried every 30 s, handlers run on the main thread, one facade at a time.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "MonetizationFixture.h"
+#include "services/TestHttpServer.h"
+#include "engine/ads/MobileAds.h"
+#include "monetization/GoogleAdmobMediationHelper.h"
+#include "monetization/HintPanel.h"
+#include "monetization/NoInternetPanel.h"
+#include "monetization/WatchVideoAdsButtonUI.h"
+
+using namespace game;
+using namespace monetizationtest;
+using engine::GameObject;
+namespace ads = engine::ads;
+
+namespace {
+
+class AdsFacadeTest : public MonetizationTest {
+ protected:
+  void SetUp() override {
+    ads::MobileAds::Reset();
+    ads::Settings() = ads::AdsSettings{};
+    ads::Settings().fillDelay = 0;
+    ads::Settings().videoSeconds = 0;
+    ads::Settings().autoWatch = true;
+    gm = CreateGameMaster(0);
+  }
+  void TearDown() override {
+    ads::MobileAds::Reset();
+    ads::Settings() = ads::AdsSettings{};
+    GoogleAdmobMediationHelper::Instance = nullptr;
+  }
+  GoogleAdmobMediationHelper* CreateFacade(const std::string& name = "Ads") {
+    auto* obj = GameObject::Create(name);
+    obj->SetActive(false);
+    auto* f = obj->AddComponent<GoogleAdmobMediationHelper>();
+    f->appId = "ca-app-pub-0000000000000000~0000000000";
+    f->testBannerId = "test-banner";
+    f->testInterstitialId = "test-interstitial";
+    f->testRewardedVideoId = "test-video";
+    f->testDeviceId = "test-device";
+    f->rewardedVideoId = "live-video";
+    obj->SetActive(true);
+    return f;
+  }
+  // Frames until the condition holds, giving the ads thread real time to answer.
+  bool PumpUntil(const std::function<bool()>& done, double seconds = 2) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+      run->Step(1);
+      if (done()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+  }
+
+  GameMaster* gm = nullptr;
+  testing_support::TestHttpServer server{[](const std::string&) {
+    return testing_support::TestHttpServer::Text(200, "OK", "hello");
+  }};
+};
+
+TEST_F(AdsFacadeTest, TestModeUsesTestIdsAndTheTestDevice) {
+  auto* f = CreateFacade();
+  run->Step(1);
+  EXPECT_EQ(f->rewardedVideoId, "test-video");
+  EXPECT_EQ(f->bannerId, "test-banner");
+  EXPECT_EQ(ads::MobileAds::appId(), f->appId);
+  EXPECT_EQ(ads::RewardBasedVideoAd::Instance().lastAdUnitId(), "test-video");
+  EXPECT_EQ(ads::RewardBasedVideoAd::Instance().lastRequest().testDevices, std::vector<std::string>{"test-device"});
+}
+
+TEST_F(AdsFacadeTest, ALoadedVideoFromTheHintPanelPaysOneHint) {
+  for (double amount : {1.0, 10.0}) {
+    ads::MobileAds::Reset();
+    ads::Settings().rewardAmount = amount;
+    auto* f = CreateFacade("Ads" + std::to_string(static_cast<int>(amount)));
+    auto* buttonObj = GameObject::Create("WatchVideo");
+    buttonObj->SetActive(false);
+    auto* look = buttonObj->AddComponent<WatchVideoAdsButtonUI>();
+    look->loadingText = GameObject::Create("Loading", &buttonObj->transform());
+    look->plusHint = GameObject::Create("Plus", &buttonObj->transform());
+    look->plusHint->SetActive(false);
+    buttonObj->SetActive(true);
+    auto* netObj = GameObject::Create("NoInternet");
+    netObj->SetActive(false);
+    auto* net = netObj->AddComponent<NoInternetPanel>();
+    net->probeUrl = "http://127.0.0.1:" + std::to_string(server.port()) + "/";
+    netObj->SetActive(true);
+    auto* panel = GameObject::Create("HintPanel")->AddComponent<HintPanel>();
+    ASSERT_TRUE(PumpUntil([&] { return net->isInternetConnected; }));
+
+    ASSERT_TRUE(PumpUntil([&] { return f->IsRewardedVideoLoaded(); }));
+    run->Step(1);
+    EXPECT_TRUE(look->plusHint->activeSelf()) << "ready look once loaded";
+    EXPECT_FALSE(look->loadingText->activeSelf());
+
+    int before = gm->playerData.TotalHint;
+    panel->ButtonWatchVideoAdsClick();
+    run->StepSeconds(0.9f);
+    EXPECT_FALSE(ads::RewardBasedVideoAd::Instance().showing()) << "not before 1 s";
+    ASSERT_TRUE(PumpUntil([&] { return gm->playerData.TotalHint == before + 1; })) << "amount " << amount;
+    run->StepSeconds(0.5f);
+    EXPECT_EQ(gm->playerData.TotalHint, before + 1) << "one hint whatever the amount";
+    EXPECT_TRUE(look->plusHint->activeSelf()) << "the ready look stays";
+    for (auto* o : {f->gameObject(), buttonObj, net->gameObject(), panel->gameObject()}) GameObject::Destroy(o);
+    run->Step(1);
+  }
+}
+
+TEST_F(AdsFacadeTest, RewardIsHandledOnTheMainThreadInAFrame) {
+  auto* f = CreateFacade();
+  ASSERT_TRUE(PumpUntil([&] { return f->IsRewardedVideoLoaded(); }));
+  ads::Settings().autoWatch = false;
+  f->DiplayRewardVideo();
+  ASSERT_TRUE(PumpUntil([&] { return ads::RewardBasedVideoAd::Instance().showing(); }));
+  ads::RewardBasedVideoAd::Instance().FinishWatching();
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(gm->playerData.TotalHint, 0) << "nothing happens off the main thread";
+  run->Step(1);
+  EXPECT_EQ(gm->playerData.TotalHint, 1);
+}
+
+TEST_F(AdsFacadeTest, FailedLoadsAreRetriedEvery30Seconds) {
+  ads::Settings().fill = ads::FillMode::Never;
+  CreateFacade();
+  run->Step(1);
+  ASSERT_TRUE(PumpUntil([] { return ads::MobileAds::loadRequests() == 3; }));  // banner, video, interstitial
+  for (int round = 1; round <= 3; ++round) {
+    run->StepSeconds(29.f);
+    run->Step(1);
+    EXPECT_EQ(ads::MobileAds::loadRequests(), 3 + 2 * (round - 1)) << "not before 30 s, round " << round;
+    // banner and video ask again; the interstitial's failures are not handled
+    ASSERT_TRUE(PumpUntil([&] { return ads::MobileAds::loadRequests() == 3 + 2 * round; }, 3)) << round;
+  }
+}
+
+TEST_F(AdsFacadeTest, ASecondFacadeRemovesItself) {
+  auto* first = CreateFacade("First");
+  auto* second = CreateFacade("Second");
+  run->Step(1);
+  EXPECT_EQ(GoogleAdmobMediationHelper::Instance.get(), first);
+  EXPECT_EQ(GameObject::Find("Second"), nullptr);
+  (void)second;
+}
+
+}  // namespace
