@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "MonetizationFixture.h"
+#include "engine/time/Time.h"
 #include "services/TestHttpServer.h"
 #include "engine/ads/MobileAds.h"
 #include "monetization/GoogleAdmobMediationHelper.h"
@@ -129,14 +130,25 @@ TEST_F(AdsFacadeTest, RewardIsHandledOnTheMainThreadInAFrame) {
 TEST_F(AdsFacadeTest, FailedLoadsAreRetriedEvery30Seconds) {
   ads::Settings().fill = ads::FillMode::Never;
   CreateFacade();
-  run->Step(1);
   ASSERT_TRUE(PumpUntil([] { return ads::MobileAds::loadRequests() == 3; }));  // banner, video, interstitial
-  for (int round = 1; round <= 3; ++round) {
-    run->StepSeconds(29.f);
-    run->Step(1);
-    EXPECT_EQ(ads::MobileAds::loadRequests(), 3 + 2 * (round - 1)) << "not before 30 s, round " << round;
-    // banner and video ask again; the interstitial's failures are not handled
-    ASSERT_TRUE(PumpUntil([&] { return ads::MobileAds::loadRequests() == 3 + 2 * round; }, 3)) << round;
+  // Step game time a second at a time, giving the ads thread real time to answer each load, and
+  // note when new loads are asked for.
+  float start = engine::Time.time;
+  std::vector<std::pair<float, int>> loads;  // seconds since the first failures, loads so far
+  int last = 3;
+  for (int s = 0; s < 100; ++s) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(3));
+    run->StepSeconds(1);
+    if (int n = ads::MobileAds::loadRequests(); n != last) {
+      loads.emplace_back(engine::Time.time - start, n - last);
+      last = n;
+    }
+  }
+  // Banner and video ask again every 30 s, without end; the interstitial's failures are not handled.
+  ASSERT_EQ(loads.size(), 3u);
+  for (size_t i = 0; i < loads.size(); ++i) {
+    EXPECT_NEAR(loads[i].first, 30.f * static_cast<float>(i + 1), 1.5f);
+    EXPECT_EQ(loads[i].second, 2);
   }
 }
 
