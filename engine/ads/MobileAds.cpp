@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <atomic>
 #include <map>
 #include <thread>
 
@@ -78,6 +79,7 @@ std::mutex g_mutex;
 bool g_initialized = false;
 std::string g_appId;
 int g_loads = 0;
+std::atomic<int> g_answered{0};
 BannerView* g_banner = nullptr;
 
 // Decides a load's outcome now, so answers come in the order loads were asked for.
@@ -153,6 +155,7 @@ std::string MobileAds::appId() {
   std::lock_guard lock(g_mutex);
   return g_appId;
 }
+int MobileAds::answeredLoads() { return g_answered; }
 int MobileAds::loadRequests() {
   std::lock_guard lock(g_mutex);
   return g_loads;
@@ -164,6 +167,7 @@ void MobileAds::Reset() {
     g_initialized = false;
     g_appId.clear();
     g_loads = 0;
+    g_answered = 0;
   }
   RewardBasedVideoAd::Instance().ClearHandlers();
 }
@@ -197,7 +201,10 @@ void BannerView::LoadAd(const AdRequest&) {
   auto st = state_;
   AdsThread::Get().Post(Settings().fillDelay, [st, fills] {
     std::unique_lock lock(st->m);
-    if (!st->alive) return;
+    if (!st->alive) {
+      ++g_answered;
+      return;
+    }
     st->loaded = fills;
     BannerView* b = st->owner;
     auto onLoaded = b->OnAdLoaded;
@@ -205,6 +212,7 @@ void BannerView::LoadAd(const AdRequest&) {
     lock.unlock();
     if (fills) CallIf(onLoaded);
     else if (onFailed) onFailed("No fill");
+    ++g_answered;
   });
 }
 
@@ -262,6 +270,7 @@ void RewardBasedVideoAd::LoadAd(const AdRequest& request, const std::string& adU
     lock.unlock();
     if (fills) CallIf(onLoaded);
     else if (onFailed) onFailed("No fill");
+    ++g_answered;
   });
 }
 
@@ -354,13 +363,17 @@ void InterstitialAd::LoadAd(const AdRequest&) {
   auto st = state_;
   AdsThread::Get().Post(Settings().fillDelay, [st, fills] {
     std::unique_lock lock(st->m);
-    if (!st->alive) return;
+    if (!st->alive) {
+      ++g_answered;
+      return;
+    }
     st->loaded = fills;
     auto onLoaded = st->owner->OnAdLoaded;
     auto onFailed = st->owner->OnAdFailedToLoad;
     lock.unlock();
     if (fills) CallIf(onLoaded);
     else if (onFailed) onFailed("No fill");
+    ++g_answered;
   });
 }
 

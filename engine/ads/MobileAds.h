@@ -68,6 +68,8 @@ class MobileAds {
   static std::string appId();
   // Loads answered so far (for tests): how many loads of any kind were asked for.
   static int loadRequests();
+  // Loads the network has answered (filled or failed) so far.
+  static int answeredLoads();
   // Stops the network's thread and drops pending answers (shutdown, tests).
   static void Reset();
 };

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
+#include <map>
 #include <thread>
 
 #include "MonetizationFixture.h"
@@ -131,25 +133,29 @@ TEST_F(AdsFacadeTest, FailedLoadsAreRetriedEvery30Seconds) {
   ads::Settings().fill = ads::FillMode::Never;
   CreateFacade();
   ASSERT_TRUE(PumpUntil([] { return ads::MobileAds::loadRequests() == 3; }));  // banner, video, interstitial
-  // Step game time a second at a time, giving the ads thread real time to answer each load, and
+  // Step game time a tenth of a second at a time, giving the ads thread real time to answer each load, and
   // note when new loads are asked for.
   float start = engine::Time.time;
   std::vector<std::pair<float, int>> loads;  // seconds since the first failures, loads so far
   int last = 3;
-  for (int s = 0; s < 100; ++s) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(3));
-    run->StepSeconds(1);
+  for (int s = 0; s < 1000; ++s) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (ads::MobileAds::answeredLoads() < ads::MobileAds::loadRequests() && std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    run->StepSeconds(0.1f);
     if (int n = ads::MobileAds::loadRequests(); n != last) {
       loads.emplace_back(engine::Time.time - start, n - last);
       last = n;
     }
   }
   // Banner and video ask again every 30 s, without end; the interstitial's failures are not handled.
-  ASSERT_EQ(loads.size(), 3u);
-  for (size_t i = 0; i < loads.size(); ++i) {
-    EXPECT_NEAR(loads[i].first, 30.f * static_cast<float>(i + 1), 1.5f);
-    EXPECT_EQ(loads[i].second, 2);
+  std::map<int, int> perPeriod;
+  for (auto [t, n] : loads) {
+    int period = static_cast<int>(std::lround(t / 30.f));
+    EXPECT_NEAR(t, 30.f * static_cast<float>(period), 1.5f);
+    perPeriod[period] += n;
   }
+  EXPECT_EQ(perPeriod, (std::map<int, int>{{1, 2}, {2, 2}, {3, 2}}));
 }
 
 TEST_F(AdsFacadeTest, ASecondFacadeRemovesItself) {
