@@ -8,6 +8,9 @@
 //   StartRoutine(this, Blink(sprite));
 //
 // Awaitables: NextFrame{}, WaitSeconds{s} (game time), WaitUntil{predicate}.
+// Name a WaitUntil before awaiting it (`WaitUntil ready{[&] { return done; }}; co_await ready;`):
+// g++ 12 destroys temporaries inside a co_await expression twice, and a predicate that owns
+// anything (a captured string or shared_ptr) would be freed twice.
 #include <coroutine>
 #include <functional>
 #include <utility>
