@@ -97,6 +97,7 @@ struct PhysicsWorld::Impl {
   void Reattach(GameObject* root);
 
   void Sync();
+  void WakeAround(PhysicsBody& pb);
   void WriteBack();
   void FindPairs();
   void Dispatch();

@@ -190,7 +190,8 @@ void ApplyBodySettings(PhysicsBody& pb) {
   if (md.mass > 0) {
     float c2 = b2Dot(md.center, md.center);
     float centred = (md.I - md.mass * c2) * (m / md.mass);
-    md.I = pb.freezeRotation ? 0 : centred + m * c2;
+    // A sliver far from the body's origin leaves no inertia Box2D could keep positive: no spin.
+    md.I = pb.freezeRotation || !(centred > m * c2 * 1e-5f) ? 0 : centred + m * c2;
   } else {
     md.center.SetZero();
     md.I = 0;
@@ -212,6 +213,11 @@ PhysicsBody* PhysicsWorld::Impl::CreateBody(GameObject* obj, Rigidbody2D* rb) {
   pb->rb = rb;
   pb->pos = obj->transform().position().xy();
   pb->rot = obj->transform().rotation();
+  if (!std::isfinite(pb->pos.x) || !std::isfinite(pb->pos.y) || !std::isfinite(pb->rot)) {
+    log::Error("PHYSICS: {} has no finite position; its body starts at the origin", obj->name);
+    pb->pos = {};
+    pb->rot = 0;
+  }
   b2BodyDef def;
   def.type = b2_staticBody;
   def.position = B2(pb->pos);
@@ -358,11 +364,12 @@ void PhysicsWorld::Impl::Sync() {
     const Transform& t = pb.object->transform();
     Vec2 pos = t.position().xy();
     float rot = t.rotation();
-    if (pos != pb.pos || rot != pb.rot) {
+    if ((pos != pb.pos || rot != pb.rot) && std::isfinite(pos.x) && std::isfinite(pos.y) && std::isfinite(rot)) {
       pb.pos = pos;
       pb.rot = rot;
       pb.body->SetTransform(B2(pos), rot * math::kDeg2Rad);
       if (pb.type != RigidbodyType2D::Static) pb.body->SetAwake(true);
+      else WakeAround(pb);
     }
     for (PhysicsShape* s : pb.shapes) {
       Collider2D* c = s->collider;
@@ -385,6 +392,17 @@ void PhysicsWorld::Impl::Sync() {
       Build(s);
     }
   }
+}
+
+// A moved static body (a dragged plain collider) meets sleeping bodies that Box2D would not wake.
+void PhysicsWorld::Impl::WakeAround(PhysicsBody& pb) {
+  struct Wake : b2QueryCallback {
+    bool ReportFixture(b2Fixture* f) override {
+      if (f->GetBody()->GetType() == b2_dynamicBody) f->GetBody()->SetAwake(true);
+      return true;
+    }
+  } wake;
+  for (b2Fixture* f = pb.body->GetFixtureList(); f; f = f->GetNext()) world.QueryAABB(&wake, f->GetAABB(0));
 }
 
 void PhysicsWorld::Impl::WriteBack() {

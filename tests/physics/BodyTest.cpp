@@ -90,6 +90,18 @@ TEST_F(PhysicsFixture, ScriptMovesKinematicBodyWhichKeepsItsVelocity) {
   EXPECT_EQ(mouse.rb->velocity(), Vec2(-2, 0));
 }
 
+TEST_F(PhysicsFixture, MovedPlainColliderWakesASleepingBody) {
+  MakeBox("ground", {0, -1}, Body::None, false, {10, 1});
+  Made ball = MakeBox("ball", {0, 0}, Body::Dynamic, false, {0.5f, 0.5f});
+  Made pusher = MakeBox("pusher", {3, -0.25f}, Body::None, false, {0.5f, 0.5f});
+  ASSERT_TRUE(run.StepUntil([&] { return !ball.rb->IsAwake(); }, 5));
+  // Slid in from the side, as a drag moves it, half into the ball.
+  pusher.obj->transform().localPosition = {-0.25f, -0.25f, 0};
+  run.StepSeconds(0.5f);
+  EXPECT_EQ(ball.rec->Count("CollisionEnter:pusher"), 1);
+  EXPECT_GT(ball.obj->transform().position().x, 0.2f);
+}
+
 TEST_F(PhysicsFixture, ScaleResizesColliders) {
   Made elephant = MakeBox("elephant", {0, 0}, Body::None, true, {2, 2});
   auto* round = GameObject::Create("round");
