@@ -13,6 +13,7 @@
 #include "core/LevelManager.h"
 #include "engine/content/Resources.h"
 #include "engine/input/Input.h"
+#include "feedback/AudioManager.h"
 #include "engine/object/Scene.h"
 #include "core/Loading.h"
 #include "core/Question.h"
@@ -67,8 +68,13 @@ TEST_F(SceneFlowTest, PlayBackAndExit) {
   EXPECT_EQ(GameMaster::Instance->playerData.PlayGameCount, 1);
   EXPECT_EQ(store().count("playerdata"), 1u);  // saved when the main menu had loaded
 
+  AudioManager* music = AudioManager::Instance();
+  ASSERT_NE(music, nullptr);
+  EXPECT_EQ(music->gameObject()->name, "AudioManager");  // the scene's, not a created one
   Click("PlayButton");
   ASSERT_EQ(ActiveScene(), "GameScene");
+  EXPECT_EQ(AudioManager::Instance(), music);  // the music plays on
+  EXPECT_EQ(music->musicSource->clip, "Sounds/music");
   EXPECT_EQ(LevelManager::Instance()->CurrentLevelIndex, 1);
   EXPECT_NE(FindInScene("Level1"), nullptr);
   EXPECT_TRUE(logs.Has("PlayGame"));
