@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "CoreFixture.h"
+#include "feedback/AutoScrollTop.h"
 #include "feedback/MobileDebugHelper.h"
 #include "engine/ui/Text.h"
 
@@ -39,6 +40,23 @@ TEST_F(MobileDebugHelperTest, WithoutATextLinesAreOnlyKept) {
   run->Step(1);  // its start resets the log
   overlay->Log("after");
   EXPECT_EQ(overlay->log, "Start Logging....\nafter\n");
+}
+
+}  // namespace
+
+namespace {
+
+using AutoScrollTopTest = coretest::CoreTest;
+
+TEST_F(AutoScrollTopTest, MovesItsTextToTheTopKeepingXAndDepth) {
+  auto* parent = GameObject::Create("Panel");
+  parent->transform().SetPosition({0, 3, 0});
+  auto* obj = GameObject::Create("LogText", &parent->transform());
+  obj->AddComponent<engine::Text>();
+  obj->transform().SetPosition({2, -7, 1});
+  obj->AddComponent<game::AutoScrollTop>();
+  run->Step(1);
+  EXPECT_EQ(obj->transform().position(), engine::Vec3(2, 0, 1));
 }
 
 }  // namespace
