@@ -81,8 +81,7 @@ std::string Localization::Get(std::string_view keyView) {
   const PhraseTable& t = *it->second.table;
   int col = t.Column(s.current);
   if (col < 0) {
-    WarnOnce(s.current + "\n" + t.file,
-             t.file + " has no " + s.current + " column; showing " + kFallbackLanguage);
+    WarnOnce(s.current, t.file + " has no " + s.current + " column; showing " + kFallbackLanguage);
     col = t.Column(kFallbackLanguage);
   }
   if (col < 0 || (*it->second.texts)[static_cast<size_t>(col)].empty()) {
