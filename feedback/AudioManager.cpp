@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/GameMaster.h"
+#include "engine/Engine.h"
 #include "engine/content/Registry.h"
 #include "engine/time/Time.h"
 #include "feedback/AutoDestroy.h"
@@ -33,6 +34,18 @@ bool AudioManager::MusicEnabled() { return Setting().enableMusic; }
 bool AudioManager::SoundEnabled() { return Setting().enableSound; }
 
 void AudioManager::Awake() {
+  // The music plays on across scenes: the first manager at the root of a scene survives them, and
+  // the copy that the next scene brings removes itself.
+  if (!gameObject()->parentObject()) {
+    for (auto& root : engine::Engine::Get().scenes.dontDestroyScene().roots()) {
+      auto* other = root->GetComponent<AudioManager>();
+      if (other && other != this && !root->destroyPending()) {
+        engine::GameObject::Destroy(gameObject());
+        return;
+      }
+    }
+    engine::GameObject::DontDestroyOnLoad(gameObject());
+  }
   musicSource = gameObject()->GetComponent<engine::AudioSource>();
   audioAsset = gameObject()->GetComponent<AudioAsset>();
   if (!musicSource) engine::log::Warning("AudioManager on {} has no AudioSource: no music", gameObject()->name);

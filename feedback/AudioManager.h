@@ -1,7 +1,8 @@
 #pragma once
 // The music player and the interface sounds. Sits on one object with the music's AudioSource and
-// the AudioAsset table (both found there at creation); that object has to survive scene changes
-// for the music to play on, since nothing restarts it.
+// the AudioAsset table (both found there at creation). Nothing restarts the music after a scene
+// change, so a manager at the root of a scene keeps its object alive across scene changes, and the
+// copy in the next scene removes itself (each scene may hold one, for starting from any scene).
 //
 // Settings are read when used: music plays only while enableMusic is on, interface sounds only
 // while enableSound is on (without a game master, the settings' defaults apply).

@@ -149,6 +149,24 @@ TEST_F(AudioTest, PlayMusicRestartsAndCancelsARunningFadeOut) {
   EXPECT_FALSE(MusicSounding());
 }
 
+TEST_F(AudioTest, MusicPlaysOnAcrossScenes) {
+  StartGame();
+  run.StepSeconds(1.2f);
+  size_t voices = audio->voices.size();
+  run.LoadScene("Empty");
+  run.StepSeconds(0.5f);
+  ASSERT_EQ(AudioManager::Instance(), manager) << "the manager survives the scene change";
+  EXPECT_TRUE(MusicSounding());
+
+  // The next scene brings its own manager, which gives way to the one playing.
+  Ref<GameObject> copy(Resources::Instantiate(*Resources::Load("Prefabs/AudioManager")));
+  run.Step(1);
+  EXPECT_FALSE(copy);
+  EXPECT_EQ(AudioManager::Instance(), manager);
+  EXPECT_EQ(audio->voices.size(), voices);
+  EXPECT_EQ(music().volume, 1.f);
+}
+
 TEST_F(AudioTest, SwitchesAreReadWhenUsed) {
   StartGame();
   run.StepSeconds(1.2f);
