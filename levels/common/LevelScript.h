@@ -1,6 +1,7 @@
 #pragma once
-// What every level script shares: where a report is shown, how it is made, delays that belong to the
-// level content, and the smooth ease. Level scripts see the engine, the core events and this file.
+// What every level script shares: where a report is shown, how it is made, and delays that belong to
+// the level content. Level scripts see the engine, the core events and this file. Tweens use the
+// smooth ease p² × (3 − 2p), engine::Ease::Smooth; "random between a and b" is engine::Random::Range.
 //
 //   level::ReportWrong(level::kOrigin);                       a wrong action, notification at the origin
 //   level::ReportCompleted(level::PointerPosition());         solved, notification under the finger
@@ -27,11 +28,5 @@ void ReportCompleted(engine::Vec3 where);
 // Runs `action` once, `seconds` of game time from now. The call belongs to `owner`: if the owner's
 // level content has been destroyed by then, it is dropped and touches nothing.
 void Delay(engine::Component* owner, float seconds, std::function<void()> action);
-
-// The smooth ease: progress p in 0 … 1 to p² × (3 − 2p).
-inline float SmoothEase(float p) {
-  p = engine::math::Clamp01(p);
-  return p * p * (3 - 2 * p);
-}
 
 }  // namespace game::level
