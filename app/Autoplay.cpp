@@ -1,10 +1,12 @@
 #include "app/Autoplay.h"
 
+#include <chrono>
 #include <cstdio>
-#include <filesystem>
+#include <thread>
 
+#include "app/GameStart.h"
 #include "app/SolutionPlayer.h"
-#include "core/GameMaster.h"
+#include "engine/object/Scene.h"
 #include "core/LevelEvents.h"
 #include "core/LevelManager.h"
 #include "engine/input/Input.h"
@@ -17,42 +19,38 @@ namespace {
 
 // Longest a play may run past its own steps before it counts as stuck.
 constexpr float kStuckSeconds = 60;
+// A little longer than the congratulations panel takes to open after a solved level.
+constexpr float kCongratsSeconds = 2;
 
 }  // namespace
 
+// Looked up without the singleton accessor, which would make an empty level manager of its own
+// before the main menu has brought the configured one.
 engine::GameObject* PlacedLevel() {
-  LevelManager* lm = LevelManager::Instance();
+  auto* lm = engine::FindObjectOfType<LevelManager>();
   return lm ? lm->currLevelObj.get() : nullptr;
 }
 
 int TotalLevels() {
-  LevelManager* lm = LevelManager::Instance();
+  auto* lm = engine::FindObjectOfType<LevelManager>();
   return lm ? lm->TotalLevel : 0;
 }
 
 bool OpenLevel(engine::HeadlessRunner& run, int level, std::string& why) {
-  run.engine().scenes.CreateEmptyScene("GameScene");
-  LevelManager* lm = LevelManager::Instance();
-  if (!lm) {
-    why = "no level manager";
-    return false;
-  }
-  if (lm->TotalLevel == 0) {
-    // No scene has configured the level manager: count the level templates.
-    std::string err;
-    while (true) {
-      auto file = engine::Resources::ResolvePath("LevelPrefabs/level" + std::to_string(lm->TotalLevel + 1), ".json", err);
-      if (!file || !std::filesystem::exists(*file)) break;
-      ++lm->TotalLevel;
+  GameStart::Options options;
+  options.level = level;
+  GameStart::Begin(options);
+  // The main menu loads in the background: wait for it in wall-clock time, then for the level.
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!PlacedLevel() || run.engine().scenes.GetActiveScene()->name != "GameScene") {
+    if (std::chrono::steady_clock::now() > giveUp) {
+      why = "level " + std::to_string(level) + " did not open from the main menu";
+      return false;
     }
+    run.Step(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
-  lm->CurrentLevelIndex = level;
-  lm->StartLevel();
-  run.Step(2);  // the level's scripts start, the UI is laid out
-  if (!PlacedLevel()) {
-    why = "level " + std::to_string(level) + " was not placed";
-    return false;
-  }
+  run.Step(2);  // the level's scripts start and the UI is laid out
   return true;
 }
 
@@ -95,9 +93,10 @@ int RunAutoplay(bool headless) {
     allSolved = allSolved && result.empty();
     if (total == 0) break;
     if (level < total) {
-      // On to the next level as the congratulations panel's next button does.
+      // As a player: the congratulations panel opens 1.5 s after a solved level, then its next
+      // button asks for the next level.
+      run.StepSeconds(kCongratsSeconds);
       LevelEvents::OnRequestNextLevel.Raise();
-      if (!GameMaster::Instance) LevelManager::Instance()->NextLevel();
       run.Step(2);
     }
   }
