@@ -71,7 +71,7 @@ void GameStart::Begin(const Options& options) {
   g_pending.level = options.level;
   if (g_pending.language || g_pending.level)
     g_pending.listener = e.scenes.sceneLoaded.Add([](engine::Scene& s, engine::LoadSceneMode) { ApplyInMainMenu(s); });
-  e.scenes.LoadScene(FIRST_SCENE);
+  e.scenes.LoadScene(options.firstScene);
 }
 
 }  // namespace game

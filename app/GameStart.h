@@ -11,14 +11,16 @@ namespace game {
 
 class GameStart {
  public:
+  static constexpr const char* FIRST_SCENE = "Loading";
+
   struct Options {
     bool reset = false;
     std::string language;  // empty: keep the saved one
     int level = 0;         // 0: stay in the main menu
+    std::string firstScene = FIRST_SCENE;
   };
 
   static void Begin(const Options& options);
-  static constexpr const char* FIRST_SCENE = "Loading";
 };
 
 }  // namespace game
