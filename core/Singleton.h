@@ -42,8 +42,9 @@ class Singleton : public engine::Component {
     }
     std::lock_guard lock(m_Lock);
     if (!engine::Engine::Exists()) return nullptr;
-    T* cached = m_Instance.get();
-    if (cached && !cached->gameObject()->destroyPending()) return cached;
+    // A cached instance counts until its object is really gone (destruction waits for the end of
+    // the frame), so a panel removed this frame is not replaced by an empty created one.
+    if (T* cached = m_Instance.get()) return cached;
     m_Instance = static_cast<T*>(singleton_detail::FindInScenes(
         [](const engine::Component* c) { return dynamic_cast<const T*>(c) != nullptr; }));
     if (!m_Instance) {

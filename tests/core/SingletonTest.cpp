@@ -56,10 +56,12 @@ TEST_F(SingletonTest, ASceneInstanceGoneWithItsSceneIsReplacedByTheNewScenes) {
   run->engine().scenes.CreateEmptyScene("Next");
   auto* fresh = GameObject::Create("Hints")->AddComponent<HintManager>();
   EXPECT_EQ(HintManager::Instance(), fresh);
-  // An instance being destroyed in this frame no longer counts.
+  // One removed in this frame still answers until the frame ends; then the scene has none.
   GameObject::Destroy(fresh->gameObject());
+  EXPECT_EQ(HintManager::Instance(), fresh);
+  run->Step(1);
   HintManager* created = HintManager::Instance();
-  EXPECT_NE(created, fresh);
+  ASSERT_NE(created, nullptr);
   EXPECT_EQ(created->gameObject()->name, "HintManager (Singleton)");
 }
 
