@@ -89,6 +89,12 @@ class Engine {
     InsertModule(std::move(m));
     return ref;
   }
+  // Visits every module of type M (or derived from it), in module order.
+  template <class M, class F>
+  void ForEachModule(F&& f) const {
+    for (auto& m : modules_)
+      if (auto* t = dynamic_cast<M*>(m.get())) f(*t);
+  }
   // The module of type M, created on first use.
   template <class M>
   M& GetOrAddModule() {

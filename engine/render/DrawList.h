@@ -26,7 +26,7 @@ struct DrawCommand {
   ShapeKind shape = ShapeKind::Rect;
   bool filled = true;
   float cornerRadius = 0;   // pixels, rounded rectangles
-  float outlineWidth = 0;   // pixels; 0: none
+  float outlineWidth = 0;   // pixels; 0: none. A line is drawn this wide in `color`.
   Color outlineColor = Color::Black();
   std::vector<Vec2> points; // polygon and line points, pixels relative to center (before rotation)
 
@@ -38,6 +38,7 @@ struct DrawCommand {
   HAlign halign = HAlign::Center;
   VAlign valign = VAlign::Middle;
   bool wrap = false;        // wrap inside size.x
+  float markupScale = 1;    // pixels per unit of a <size=N> tag (the canvas scale for UI text)
 
   // Images
   std::string image;        // resource path of a PNG under content/

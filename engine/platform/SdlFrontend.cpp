@@ -1,0 +1,211 @@
+#include "engine/platform/SdlFrontend.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/platform/DesktopControls.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/SdlInput.h"
+#include "engine/render/SdlDrawBackend.h"
+
+namespace engine {
+
+bool DisplayAvailable(std::string& reason) {
+  if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    reason = SDL_GetError();
+    return false;
+  }
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return true;
+}
+
+std::unique_ptr<SdlFrontend> SdlFrontend::Create(const FrontendOptions& options, std::string& error) {
+  std::unique_ptr<SdlFrontend> f(new SdlFrontend());
+  f->options_ = options;
+  if (options.offscreen) {
+    // A software renderer on a plain surface: no video subsystem, so no display is needed.
+    f->surface_ = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!f->surface_) {
+      error = std::string("cannot make a ") + std::to_string(options.width) + "x" + std::to_string(options.height) +
+              " picture: " + SDL_GetError();
+      return nullptr;
+    }
+    f->renderer_ = SDL_CreateSoftwareRenderer(f->surface_);
+    if (!f->renderer_) {
+      error = std::string("cannot start the software renderer: ") + SDL_GetError();
+      return nullptr;
+    }
+    f->viewport_ = GameViewport::Fit(options.width, options.height, options.width, options.height);
+    // An exact size was asked for: the picture is the game view, whatever its shape.
+    f->viewport_.x = f->viewport_.y = 0;
+    f->viewport_.width = options.width;
+    f->viewport_.height = options.height;
+  } else {
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+      error = std::string("no display to open a window on (") + SDL_GetError() + ")";
+      return nullptr;
+    }
+    f->videoStarted_ = true;
+    // The first size: the reference shape, as tall as fits the display's usable area.
+    int w = 540, h = 960;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 200) {
+      h = std::min(usable.h - 60, 1280);
+      w = h * 9 / 16;
+    }
+    f->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!f->window_) {
+      error = std::string("cannot open the window: ") + SDL_GetError();
+      return nullptr;
+    }
+    SDL_SetWindowMinimumSize(f->window_, 180, 320);
+    f->renderer_ = SDL_CreateRenderer(f->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!f->renderer_) {
+      log::Warning("RENDER: no accelerated renderer ({}); drawing in software", SDL_GetError());
+      f->renderer_ = SDL_CreateRenderer(f->window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!f->renderer_) {
+      error = std::string("cannot draw into the window: ") + SDL_GetError();
+      return nullptr;
+    }
+    f->UpdateViewport();
+  }
+  f->backend_ = std::make_unique<SdlDrawBackend>(f->renderer_);
+  if (Engine::Exists() && !f->offscreen()) {
+    auto& controls = Engine::Get().GetOrAddModule<DesktopControls>();
+    f->input_ = std::make_unique<SdlInput>(controls);
+  }
+  Screen.width = f->viewport_.width;
+  Screen.height = f->viewport_.height;
+  return f;
+}
+
+SdlFrontend::~SdlFrontend() {
+  backend_.reset();
+  input_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void SdlFrontend::UpdateViewport() {
+  if (!window_) return;
+  int ww = 0, wh = 0, dw = 0, dh = 0;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  SDL_GetRendererOutputSize(renderer_, &dw, &dh);
+  viewport_ = GameViewport::Fit(dw, dh, ww, wh);
+  Screen.width = viewport_.width;
+  Screen.height = viewport_.height;
+}
+
+void SdlFrontend::ToggleFullscreen() {
+  if (!window_) return;
+  bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  UpdateViewport();
+}
+
+void SdlFrontend::PumpEvents() {
+  static uint64_t last = SDL_GetPerformanceCounter();
+  uint64_t now = SDL_GetPerformanceCounter();
+  float dt = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
+  last = now;
+  if (!window_) return;
+  Engine* engine = Engine::Exists() ? &Engine::Get() : nullptr;
+  auto pause = [&](bool on) {
+    if (on == paused_ || !engine) return;
+    paused_ = on;
+    if (on && Engine::Exists()) Engine::Get().GetOrAddModule<DesktopControls>().CancelAll();
+    engine->Pause(on);
+  };
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        if (engine) engine->RequestQuit();
+        break;
+      case SDL_APP_WILLENTERBACKGROUND:
+      case SDL_APP_DIDENTERBACKGROUND:
+        pause(true);
+        break;
+      case SDL_APP_WILLENTERFOREGROUND:
+      case SDL_APP_DIDENTERFOREGROUND:
+        pause(false);
+        break;
+      case SDL_APP_TERMINATING:
+        if (engine) engine->RequestQuit();
+        break;
+      case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_MINIMIZED:
+          case SDL_WINDOWEVENT_HIDDEN:
+            pause(true);
+            break;
+          case SDL_WINDOWEVENT_RESTORED:
+          case SDL_WINDOWEVENT_SHOWN:
+          case SDL_WINDOWEVENT_MAXIMIZED:
+            pause(false);
+            UpdateViewport();
+            break;
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+          case SDL_WINDOWEVENT_RESIZED:
+            UpdateViewport();
+            break;
+          case SDL_WINDOWEVENT_CLOSE:
+            if (engine) engine->RequestQuit();
+            break;
+          default:
+            break;
+        }
+        break;
+      case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) ToggleFullscreen();
+        [[fallthrough]];
+      default:
+        if (input_) {
+          int ww = 0, wh = 0;
+          SDL_GetWindowSize(window_, &ww, &wh);
+          input_->Handle(e, viewport_, ww, wh);
+        }
+        break;
+    }
+  }
+  if (input_) input_->Update(std::clamp(dt, 0.f, 0.25f));
+}
+
+void SdlFrontend::Present(const DrawList& list) {
+  if (window_) {
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+  }
+  SDL_Rect v{viewport_.x, viewport_.y, viewport_.width, viewport_.height};
+  SDL_RenderSetViewport(renderer_, &v);
+  backend_->Draw(list, viewport_.width, viewport_.height);
+  SDL_RenderPresent(renderer_);
+}
+
+bool SdlFrontend::SavePng(const std::filesystem::path& file, std::string& error) {
+  if (!surface_) {
+    error = "only an offscreen picture can be saved";
+    return false;
+  }
+  std::error_code ec;
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+  if (IMG_SavePNG(surface_, file.string().c_str()) != 0) {
+    error = "cannot write \"" + file.string() + "\": " + IMG_GetError();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+// The SDL front end: the game's window (portrait, resizable, the 9:16 game view letterboxed and
+// scaled, F11 for full screen, frames paced by vsync) or, for headless pictures, a software renderer
+// on a surface that needs no display. It pumps the window's events into the engine (input through
+// SdlInput, pause on minimise or going to the background, quit on close) and draws each frame's
+// draw list.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/platform/GameViewport.h"
+#include "engine/render/DrawList.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace engine {
+
+class SdlDrawBackend;
+class SdlInput;
+
+struct FrontendOptions {
+  bool offscreen = false;  // a surface of width × height instead of a window
+  int width = 1080;        // offscreen size, or the window's first size (scaled to fit the display)
+  int height = 1920;
+  std::string title = "Mindfold 2";
+};
+
+class SdlFrontend {
+ public:
+  // Null, with the reason in `error`, when SDL cannot start (no display for a window).
+  static std::unique_ptr<SdlFrontend> Create(const FrontendOptions& options, std::string& error);
+  ~SdlFrontend();
+
+  // Window and input events since the last call; sets engine::Screen to the game view's size.
+  void PumpEvents();
+  // Draws the list (and shows it, waiting for vsync in a window).
+  void Present(const DrawList& list);
+  // Writes what the last Present drew (offscreen only) as a PNG.
+  bool SavePng(const std::filesystem::path& file, std::string& error);
+
+  bool offscreen() const { return options_.offscreen; }
+  const GameViewport& viewport() const { return viewport_; }
+  SdlInput* input() { return input_.get(); }
+
+ private:
+  SdlFrontend() = default;
+  void UpdateViewport();
+  void ToggleFullscreen();
+
+  FrontendOptions options_;
+  SDL_Window* window_ = nullptr;
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<SdlDrawBackend> backend_;
+  std::unique_ptr<SdlInput> input_;
+  GameViewport viewport_;
+  bool paused_ = false;
+  bool videoStarted_ = false;
+};
+
+// Whether a window can be opened (a display is reachable); a one-line reason when not.
+bool DisplayAvailable(std::string& reason);
+
+}  // namespace engine

@@ -1,0 +1,405 @@
+#include "engine/render/SdlDrawBackend.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/content/Resources.h"
+#include "engine/platform/Log.h"
+
+// Sections: set-up · the frame · emoji · shapes · text · images.
+
+namespace engine {
+
+namespace {
+
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(math::Clamp01(v) * 255.f)); }
+SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+
+void Tint(SDL_Texture* t, Color c) {
+  SDL_SetTextureColorMod(t, Byte(c.r), Byte(c.g), Byte(c.b));
+  SDL_SetTextureAlphaMod(t, Byte(c.a));
+}
+
+SDL_Texture* MakeTexture(SDL_Renderer* r, SDL_Surface* s) {
+  SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
+  if (!t) return nullptr;
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  return t;
+}
+
+// A half-size copy (2 × 2 box filter), averaging colours weighted by alpha so that edges do not
+// darken.
+SDL_Surface* HalfSize(SDL_Surface* src) {
+  int w = std::max(src->w / 2, 1), h = std::max(src->h / 2, 1);
+  SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!dst) return nullptr;
+  SDL_LockSurface(src);
+  SDL_LockSurface(dst);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      uint32_t sum[4] = {0, 0, 0, 0};  // a, r·a, g·a, b·a
+      for (int dy = 0; dy < 2; ++dy)
+        for (int dx = 0; dx < 2; ++dx) {
+          int sx = std::min(2 * x + dx, src->w - 1), sy = std::min(2 * y + dy, src->h - 1);
+          uint32_t p = *reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src->pixels) + sy * src->pitch + sx * 4);
+          uint32_t a = p >> 24;
+          sum[0] += a;
+          sum[1] += ((p >> 16) & 0xFF) * a;
+          sum[2] += ((p >> 8) & 0xFF) * a;
+          sum[3] += (p & 0xFF) * a;
+        }
+      uint32_t a = sum[0] / 4;
+      uint32_t r = sum[0] ? sum[1] / sum[0] : 0, g = sum[0] ? sum[2] / sum[0] : 0, b = sum[0] ? sum[3] / sum[0] : 0;
+      *reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + y * dst->pitch + x * 4) =
+          (a << 24) | (r << 16) | (g << 8) | b;
+    }
+  SDL_UnlockSurface(dst);
+  SDL_UnlockSurface(src);
+  return dst;
+}
+
+// Axis-aligned bounds of a command, for skipping what lies outside the view.
+bool OutsideView(const DrawCommand& c, float w, float h) {
+  float r = 0.5f * Vec2{std::abs(c.size.x), std::abs(c.size.y)}.Length();
+  if (c.kind == DrawKind::Text) {
+    if (c.size.x == 0 || c.size.y == 0) return false;  // unbounded text: measured when drawn
+    r += c.fontSize;
+  }
+  for (Vec2 p : c.points) r = std::max(r, p.Length() + c.outlineWidth);
+  r += c.outlineWidth;
+  return c.center.x + r < 0 || c.center.x - r > w || c.center.y + r < 0 || c.center.y - r > h;
+}
+
+}  // namespace
+
+// ---- set-up -------------------------------------------------------------------------------------
+
+SdlDrawBackend::SdlDrawBackend(SDL_Renderer* renderer) : renderer_(renderer) {
+  static bool imageReady = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+  if (!imageReady) log::Warning("RENDER: SDL_image cannot read PNG: {}", IMG_GetError());
+  metrics_.width = [this](std::string_view text, const TextStyle& style) { return RunWidth(text, style); };
+  metrics_.lineHeight = [this](const TextStyle& style) {
+    TTF_Font* f = fonts_.Font(TextFace(style.bold), static_cast<int>(std::lround(style.size)));
+    return f ? static_cast<float>(TTF_FontLineSkip(f)) : approximate_.metrics().lineHeight(style);
+  };
+  metrics_.ascent = [this](const TextStyle& style) {
+    TTF_Font* f = fonts_.Font(TextFace(style.bold), static_cast<int>(std::lround(style.size)));
+    return f ? static_cast<float>(TTF_FontAscent(f)) : approximate_.metrics().ascent(style);
+  };
+  TextMeasure::Install(this);
+}
+
+SdlDrawBackend::~SdlDrawBackend() {
+  if (&TextMeasure::Get() == this) TextMeasure::Install(nullptr);
+  for (auto& [k, e] : emoji_) {
+    for (SDL_Surface* s : e.levels) SDL_FreeSurface(s);
+    for (SDL_Texture* t : e.textures)
+      if (t) SDL_DestroyTexture(t);
+  }
+  for (auto& [k, t] : text_)
+    if (t.texture) SDL_DestroyTexture(t.texture);
+  for (auto& [k, i] : images_)
+    if (i.texture) SDL_DestroyTexture(i.texture);
+}
+
+FontFace SdlDrawBackend::TextFace(bool bold) const {
+  if (cjk_) return bold ? FontFace::CjkBold : FontFace::Cjk;
+  return bold ? FontFace::SansBold : FontFace::Sans;
+}
+
+// ---- the frame ----------------------------------------------------------------------------------
+
+void SdlDrawBackend::Draw(const DrawList& list, int viewWidth, int viewHeight) {
+  viewWidth_ = viewWidth;
+  viewHeight_ = viewHeight;
+  SDL_Color bg = ToSdl(list.background);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+  SDL_Rect all{0, 0, viewWidth, viewHeight};
+  SDL_RenderFillRect(renderer_, &all);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  for (const auto& c : list.commands) DrawCommand(c);
+  ++frame_;
+  Evict();
+}
+
+void SdlDrawBackend::DrawCommand(const engine::DrawCommand& c) {
+  if (OutsideView(c, static_cast<float>(viewWidth_), static_cast<float>(viewHeight_))) return;
+  if (c.clipped) {
+    SDL_Rect clip{static_cast<int>(std::floor(c.clip.x)), static_cast<int>(std::floor(SdlY(c.clip.y + c.clip.h))),
+                  static_cast<int>(std::ceil(c.clip.w)), static_cast<int>(std::ceil(c.clip.h))};
+    if (clip.w <= 0 || clip.h <= 0) return;
+    SDL_RenderSetClipRect(renderer_, &clip);
+  }
+  switch (c.kind) {
+    case DrawKind::Emoji:
+      DrawEmoji(c.text, c.center, c.size, c.rotation, c.color);
+      break;
+    case DrawKind::Shape:
+      DrawShape(c);
+      break;
+    case DrawKind::Text:
+      DrawText(c);
+      break;
+    case DrawKind::Image:
+      DrawImage(c);
+      break;
+  }
+  if (c.clipped) SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlDrawBackend::Evict() {
+  if (frame_ % 60 != 0) return;
+  for (auto it = text_.begin(); it != text_.end();) {
+    if (it->second.lastUsed + 300 < frame_) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = text_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+// ---- emoji --------------------------------------------------------------------------------------
+
+SdlDrawBackend::Emoji& SdlDrawBackend::EmojiFor(const std::string& text) {
+  auto [it, fresh] = emoji_.try_emplace(text);
+  Emoji& e = it->second;
+  if (!fresh) return e;
+  TTF_Font* font = fonts_.Font(FontFace::Emoji, FontLibrary::kEmojiStrike);
+  size_t i = 0;
+  uint32_t first = DecodeUtf8(text, i);
+  SDL_Surface* s = nullptr;
+  if (font && fonts_.Covers(FontFace::Emoji, first)) s = TTF_RenderUTF8_Blended(font, text.c_str(), {255, 255, 255, 255});
+  SDL_Surface* argb = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+  if (s) SDL_FreeSurface(s);
+  if (!argb) {
+    e.missing = true;
+    if (font && reported_.insert("emoji:" + text).second)
+      log::Warning("RENDER: no emoji picture for \"{}\"; it is not drawn", text);
+    return e;
+  }
+  e.levels.push_back(argb);
+  e.textures.push_back(nullptr);
+  return e;
+}
+
+SDL_Texture* SdlDrawBackend::EmojiTexture(Emoji& e, float pixelHeight, int& w, int& h) {
+  // The smallest copy still at least as tall as the target: linear filtering never shrinks by more
+  // than half, which keeps small emoji from looking grainy.
+  size_t level = 0;
+  for (;;) {
+    SDL_Surface* cur = e.levels[level];
+    if (cur->h / 2 < std::max(pixelHeight, 8.f)) break;
+    if (level + 1 == e.levels.size()) {
+      SDL_Surface* half = HalfSize(cur);
+      if (!half) break;
+      e.levels.push_back(half);
+      e.textures.push_back(nullptr);
+    }
+    ++level;
+  }
+  if (!e.textures[level]) e.textures[level] = MakeTexture(renderer_, e.levels[level]);
+  w = e.levels[0]->w;
+  h = e.levels[0]->h;
+  return e.textures[level];
+}
+
+void SdlDrawBackend::DrawEmoji(const std::string& text, Vec2 center, Vec2 size, float rotation, Color tint) {
+  if (text.empty() || tint.a <= 0) return;
+  Emoji& e = EmojiFor(text);
+  if (e.missing) return;
+  float boxW = std::abs(size.x), boxH = std::abs(size.y);
+  int w0 = 0, h0 = 0;
+  float aspect = static_cast<float>(e.levels[0]->w) / static_cast<float>(e.levels[0]->h);
+  float drawH = std::min(boxH, boxW / aspect), drawW = drawH * aspect;
+  if (drawH < 0.5f) return;
+  SDL_Texture* t = EmojiTexture(e, drawH, w0, h0);
+  if (!t) return;
+  Tint(t, tint);
+  SDL_FRect dst{center.x - drawW / 2, SdlY(center.y) - drawH / 2, drawW, drawH};
+  int flip = (size.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (size.y < 0 ? SDL_FLIP_VERTICAL : 0);
+  if (rotation == 0 && flip == 0) SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+  else SDL_RenderCopyExF(renderer_, t, nullptr, &dst, -rotation, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+// ---- shapes -------------------------------------------------------------------------------------
+
+void SdlDrawBackend::DrawShape(const engine::DrawCommand& c) {
+  mesh_.Clear();
+  if (c.shape == ShapeKind::Line) {
+    bool closed = c.points.size() > 2 && c.points.front() == c.points.back();
+    StrokePath(mesh_, c.points, closed, std::max(c.outlineWidth, 1.f), c.color);
+  } else {
+    ShapePath(c, path_);
+    if (c.filled) FillPath(mesh_, path_, c.color);
+    if (c.outlineWidth > 0) StrokePath(mesh_, path_, true, c.outlineWidth, c.outlineColor);
+  }
+  SubmitMesh(c.center, c.rotation);
+}
+
+void SdlDrawBackend::SubmitMesh(Vec2 center, float rotation) {
+  if (mesh_.indices.empty()) return;
+  static thread_local std::vector<SDL_Vertex> verts;
+  verts.clear();
+  verts.reserve(mesh_.vertices.size());
+  float rad = rotation * math::kDeg2Rad, cs = std::cos(rad), sn = std::sin(rad);
+  for (const MeshVertex& v : mesh_.vertices) {
+    Vec2 p{v.pos.x * cs - v.pos.y * sn + center.x, v.pos.x * sn + v.pos.y * cs + center.y};
+    verts.push_back({{p.x, SdlY(p.y)}, ToSdl(v.color), {0, 0}});
+  }
+  SDL_RenderGeometry(renderer_, nullptr, verts.data(), static_cast<int>(verts.size()), mesh_.indices.data(),
+                     static_cast<int>(mesh_.indices.size()));
+}
+
+// ---- text ---------------------------------------------------------------------------------------
+
+float SdlDrawBackend::RunWidth(std::string_view text, const TextStyle& style) {
+  int px = static_cast<int>(std::lround(style.size));
+  std::vector<FaceRun> runs;
+  fonts_.SplitRuns(text, TextFace(style.bold), runs);
+  float w = 0;
+  for (const FaceRun& r : runs) {
+    if (r.face == FontFace::Emoji) {
+      Emoji& e = EmojiFor(r.text);
+      if (!e.missing)
+        w += style.size * 1.15f * static_cast<float>(e.levels[0]->w) / static_cast<float>(e.levels[0]->h);
+      continue;
+    }
+    TTF_Font* f = fonts_.Font(r.face, px);
+    int tw = 0, th = 0;
+    if (f && TTF_SizeUTF8(f, r.text.c_str(), &tw, &th) == 0) w += static_cast<float>(tw);
+    else w += approximate_.metrics().width(r.text, style);
+  }
+  return w;
+}
+
+TextBlock SdlDrawBackend::Layout(std::string_view text, const TextStyle& base, bool rich, float wrapWidth,
+                                 float markupScale) {
+  cjk_ = FontLibrary::PrimaryFace(text, false) == FontFace::Cjk;
+  return TextMeasure::Layout(text, base, rich, wrapWidth, markupScale);
+}
+
+SdlDrawBackend::CachedText* SdlDrawBackend::TextTexture(FontFace face, int pixels, const std::string& text) {
+  std::string key = std::to_string(static_cast<int>(face)) + ':' + std::to_string(pixels) + ':' + text;
+  auto [it, fresh] = text_.try_emplace(std::move(key));
+  CachedText& t = it->second;
+  t.lastUsed = frame_;
+  if (!fresh) return t.texture ? &t : nullptr;
+  TTF_Font* f = fonts_.Font(face, pixels);
+  if (!f) return nullptr;
+  SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), {255, 255, 255, 255});
+  if (!s) return nullptr;
+  t.texture = MakeTexture(renderer_, s);
+  t.w = s->w;
+  t.h = s->h;
+  SDL_FreeSurface(s);
+  return t.texture ? &t : nullptr;
+}
+
+void SdlDrawBackend::DrawText(const engine::DrawCommand& c) {
+  TextStyle base;
+  base.size = c.fontSize;
+  base.bold = c.bold;
+  Vec2 box{std::abs(c.size.x), std::abs(c.size.y)};
+  TextBlock block = Layout(c.text, base, c.rich, c.wrap ? box.x : 0, c.markupScale);
+  bool cjk = cjk_;
+  std::vector<FaceRun> runs;
+
+  float rad = c.rotation * math::kDeg2Rad, cs = std::cos(rad), sn = std::sin(rad);
+  bool upright = c.rotation == 0;
+  // Places a rectangle given by its top-left corner in text space (y up, origin at the centre).
+  auto put = [&](SDL_Texture* t, float left, float top, float w, float h) {
+    Vec2 mid{left + w / 2, top - h / 2};
+    Vec2 p{mid.x * cs - mid.y * sn + c.center.x, mid.x * sn + mid.y * cs + c.center.y};
+    SDL_FRect dst{p.x - w / 2, SdlY(p.y) - h / 2, w, h};
+    if (upright) {
+      dst.x = std::round(dst.x);
+      dst.y = std::round(dst.y);
+      SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+    } else {
+      SDL_RenderCopyExF(renderer_, t, nullptr, &dst, -c.rotation, nullptr, SDL_FLIP_NONE);
+    }
+  };
+
+  float top = c.valign == VAlign::Top      ? (box.y > 0 ? box.y / 2 : 0)
+              : c.valign == VAlign::Bottom ? (box.y > 0 ? -box.y / 2 : 0) + block.size.y
+                                           : block.size.y / 2;
+  for (const TextLine& line : block.lines) {
+    float left = c.halign == HAlign::Left    ? -box.x / 2
+                 : c.halign == HAlign::Right ? box.x / 2 - line.width
+                                             : -line.width / 2;
+    float baseline = top - line.ascent;
+    for (const TextPiece& piece : line.pieces) {
+      Color color = c.color;
+      if (piece.style.hasColor) color = {piece.style.color.r, piece.style.color.g, piece.style.color.b, c.color.a * piece.style.color.a};
+      int px = static_cast<int>(std::lround(piece.style.size));
+      cjk_ = cjk;
+      fonts_.SplitRuns(piece.text, TextFace(piece.style.bold), runs);
+      float x = left + piece.x;
+      for (const FaceRun& r : runs) {
+        if (r.face == FontFace::Emoji) {
+          Emoji& e = EmojiFor(r.text);
+          if (e.missing) continue;
+          float h = piece.style.size * 1.15f;
+          float w = h * static_cast<float>(e.levels[0]->w) / static_cast<float>(e.levels[0]->h);
+          int w0, h0;
+          SDL_Texture* t = EmojiTexture(e, h, w0, h0);
+          if (t) {
+            Tint(t, {1, 1, 1, color.a});
+            // Sit the picture on the baseline with a little below it, as the letters' descent.
+            put(t, x, baseline + h * 0.8f, w, h);
+          }
+          x += w;
+          continue;
+        }
+        TTF_Font* f = fonts_.Font(r.face, px);
+        if (!f) continue;
+        int tw = 0, th = 0;
+        TTF_SizeUTF8(f, r.text.c_str(), &tw, &th);
+        bool blank = r.text.find_first_not_of(" \t") == std::string::npos;
+        if (!blank)
+          if (CachedText* t = TextTexture(r.face, px, r.text)) {
+            Tint(t->texture, color);
+            put(t->texture, x, baseline + static_cast<float>(TTF_FontAscent(f)), static_cast<float>(t->w),
+                static_cast<float>(t->h));
+          }
+        x += static_cast<float>(tw);
+      }
+    }
+    top -= line.height;
+  }
+}
+
+// ---- images -------------------------------------------------------------------------------------
+
+void SdlDrawBackend::DrawImage(const engine::DrawCommand& c) {
+  auto [it, fresh] = images_.try_emplace(c.image);
+  Image& img = it->second;
+  if (fresh) {
+    std::string err;
+    auto path = Resources::ResolvePath(c.image, ".png", err);
+    SDL_Surface* s = path ? IMG_Load(path->string().c_str()) : nullptr;
+    if (!s) {
+      log::Warning("RENDER: cannot load image \"{}\": {}", c.image, path ? IMG_GetError() : err);
+    } else {
+      img.texture = MakeTexture(renderer_, s);
+      img.w = s->w;
+      img.h = s->h;
+      SDL_FreeSurface(s);
+    }
+  }
+  if (!img.texture) return;
+  Tint(img.texture, c.color);
+  float w = std::abs(c.size.x), h = std::abs(c.size.y);
+  SDL_FRect dst{c.center.x - w / 2, SdlY(c.center.y) - h / 2, w, h};
+  int flip = (c.size.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (c.size.y < 0 ? SDL_FLIP_VERTICAL : 0);
+  SDL_RenderCopyExF(renderer_, img.texture, nullptr, &dst, -c.rotation, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+}  // namespace engine

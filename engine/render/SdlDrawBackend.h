@@ -1,0 +1,91 @@
+#pragma once
+// Draws a DrawList with an SDL_Renderer (a window's, or a software renderer on a surface for
+// headless pictures): emoji from Noto Color Emoji, vector shapes as triangles, PNG images and text
+// through SDL2_ttf. Emoji pictures are rasterised once per glyph at the font's bitmap size, with
+// halved copies for small sizes, and drawn with linear filtering; text pieces are cached as white
+// textures and tinted. While alive it is the installed TextMeasure, so layout code measures with
+// the fonts that draw.
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/ShapeMesh.h"
+#include "engine/render/TextMeasure.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+
+namespace engine {
+
+class SdlDrawBackend : public TextMeasure {
+ public:
+  explicit SdlDrawBackend(SDL_Renderer* renderer);
+  ~SdlDrawBackend() override;
+  SdlDrawBackend(const SdlDrawBackend&) = delete;
+  SdlDrawBackend& operator=(const SdlDrawBackend&) = delete;
+
+  // Draws the list into the renderer's current viewport, which shows the game view of
+  // viewWidth × viewHeight pixels (the list's coordinates), clearing it to the list's background.
+  void Draw(const DrawList& list, int viewWidth, int viewHeight);
+  // Draws one command (the list's coordinates).
+  void DrawCommand(const engine::DrawCommand& c);
+
+  const TextMetrics& metrics() override { return metrics_; }
+  TextBlock Layout(std::string_view text, const TextStyle& base, bool rich, float wrapWidth,
+                   float markupScale = 1) override;
+
+  size_t cachedTextures() const { return text_.size() + emoji_.size() + images_.size(); }
+
+ private:
+  struct Emoji {
+    std::vector<SDL_Surface*> levels;  // full size, then halved copies, made when first needed
+    std::vector<SDL_Texture*> textures;
+    bool missing = false;
+  };
+  struct CachedText {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+    uint64_t lastUsed = 0;
+  };
+  struct Image {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+  };
+
+  Emoji& EmojiFor(const std::string& text);
+  SDL_Texture* EmojiTexture(Emoji& e, float pixelHeight, int& w, int& h);
+  void DrawEmoji(const std::string& text, Vec2 center, Vec2 size, float rotation, Color tint);
+  void DrawShape(const engine::DrawCommand& c);
+  void DrawText(const engine::DrawCommand& c);
+  void DrawImage(const engine::DrawCommand& c);
+  void SubmitMesh(Vec2 center, float rotation);
+  // Cached textures not drawn for a while are released (texts that change every frame).
+  void Evict();
+  FontFace TextFace(bool bold) const;
+  CachedText* TextTexture(FontFace face, int pixels, const std::string& text);
+  float RunWidth(std::string_view text, const TextStyle& style);
+  // Game-view pixels (y up) to renderer coordinates (y down).
+  float SdlY(float y) const { return static_cast<float>(viewHeight_) - y; }
+
+  SDL_Renderer* renderer_;
+  FontLibrary fonts_;
+  TextMetrics metrics_;
+  bool cjk_ = false;  // the text being laid out starts from the CJK face
+  ApproximateTextMeasure approximate_;  // when no text face can be opened
+  std::unordered_map<std::string, Emoji> emoji_;
+  std::unordered_map<std::string, CachedText> text_;
+  std::unordered_map<std::string, Image> images_;
+  std::set<std::string> reported_;
+  Mesh mesh_;
+  std::vector<Vec2> path_;
+  int viewWidth_ = 0, viewHeight_ = 0;
+  uint64_t frame_ = 0;
+};
+
+}  // namespace engine
