@@ -1,24 +1,30 @@
 #include "app/GameApp.h"
 
+#include <chrono>
 #include <cstdio>
-#include <cstring>
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "app/Autoplay.h"
 #include "app/ContentCheck.h"
+#include "app/StartOptions.h"
 #include "engine/Engine.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/content/Resources.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/SdlFrontend.h"
+#include "engine/platform/SdlServices.h"
+#include "engine/prefs/SqlitePreferenceStore.h"
+#include "engine/render/RenderModule.h"
 
 namespace game {
 
 namespace {
 
-const char* kUsage =
-    "usage: mindfold2 [options]\n"
-    "  --check-content      check every scene and prefab under content/ and exit\n"
-    "  --autoplay           play every level's scripted solution, one line per level; exit 0 when all are solved\n"
-    "  --headless           with --autoplay: without a window\n"
-    "  --help               show this text\n";
+namespace fs = std::filesystem;
+
+constexpr const char* kStartScene = "Loading";
 
 int CheckContent() {
   engine::Engine engine(engine::EngineConfig{1, 1.f / 60.f, true});
@@ -29,29 +35,117 @@ int CheckContent() {
   return errors.empty() ? 0 : 1;
 }
 
+// The device services of a real run: the data folder, the preference store in it, sound (silent for
+// pictures) and the platform.
+void InstallServices(engine::Engine& engine, const StartOptions& o, bool picture) {
+  std::optional<fs::path> dataDir;
+  if (!o.dataDir.empty()) dataDir = fs::path(o.dataDir);
+  auto platform = engine::CreateSdlPlatform(dataDir);
+  fs::path data = platform->dataPath();
+  if (o.reset) {
+    std::error_code ec;
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(data / (std::string(engine::kPreferenceFileName) + suffix), ec);
+    engine::log::Info("APP: starting from fresh saved data in {}", data.string());
+  }
+  engine.SetPrefs(engine::OpenPreferenceStore(data));
+  engine.SetAudio(engine::CreateAudioBackend(picture));
+  engine.SetPlatform(std::move(platform));
+}
+
+// The normal start: the first scene (the loading scene, which brings up the game master and the main
+// menu; or the scene a picture asks for). The game's own start-up reads startOptions() for the level,
+// language and reset.
+bool StartGame(engine::Engine& engine, const StartOptions& o) {
+  std::string scene = o.scene.empty() ? kStartScene : o.scene;
+  std::string err;
+  auto file = engine::Resources::ResolvePath("Scenes/" + scene, ".json", err);
+  if (!file || !fs::exists(*file)) {
+    std::fprintf(stderr, "mindfold2: the scene \"%s\" does not exist (no content/Scenes/%s.json)\n", scene.c_str(),
+                 scene.c_str());
+    return false;
+  }
+  engine.scenes.LoadScene(scene);
+  return true;
+}
+
+int Run(const StartOptions& o) {
+  bool picture = !o.screenshot.empty();
+  engine::EngineConfig config;
+  config.headless = picture;
+  if (picture) {
+    // A picture is the same every time: fixed frame time and seed.
+    config.fixedFrameTime = 1.f / 60.f;
+    config.seed = 1;
+  }
+  engine::Engine engine(config);
+
+  engine::FrontendOptions fo;
+  fo.offscreen = picture;
+  fo.width = o.width;
+  fo.height = o.height;
+  std::string err;
+  auto frontend = engine::SdlFrontend::Create(fo, err);
+  if (!frontend) {
+    std::fprintf(stderr, "mindfold2: %s\n", err.c_str());
+    return 1;
+  }
+  InstallServices(engine, o, picture);
+  auto& render = engine.GetOrAddModule<engine::RenderModule>();
+  if (!StartGame(engine, o)) return 1;
+
+  int result = 0;
+  auto last = std::chrono::steady_clock::now();
+  for (int frame = 0; !engine.quitRequested(); ++frame) {
+    frontend->PumpEvents();
+    if (frontend->paused()) {
+      frontend->Idle();  // minimised or in the background: no frames until it comes back
+      last = std::chrono::steady_clock::now();
+      continue;
+    }
+    auto now = std::chrono::steady_clock::now();
+    float dt = std::chrono::duration<float>(now - last).count();
+    last = now;
+    engine.Frame(dt);
+    frontend->Present(render.drawList());
+    if (picture && frame + 1 >= o.frames) {
+      if (!frontend->SavePng(o.screenshot, err)) {
+        std::fprintf(stderr, "mindfold2: %s\n", err.c_str());
+        result = 1;
+      }
+      break;
+    }
+  }
+  // Quit notifications (and the saves they make), then every scene is taken down.
+  engine.Shutdown();
+  return result;
+}
+
 }  // namespace
 
 int RunGame(int argc, char** argv) {
-  bool check = false, autoplay = false, headless = false;
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    if (a == "--check-content") check = true;
-    else if (a == "--autoplay") autoplay = true;
-    else if (a == "--headless") headless = true;
-    else if (a == "--help" || a == "-h") { std::fputs(kUsage, stdout); return 0; }
-    else {
-      std::fprintf(stderr, "mindfold2: unknown option \"%s\"\n%s", a.c_str(), kUsage);
-      return 2;
-    }
-  }
-  if (headless && !autoplay) {
-    std::fprintf(stderr, "mindfold2: --headless goes with --autoplay\n%s", kUsage);
+  StartOptions& o = startOptions();
+  std::string err;
+  if (!ParseStartOptions(argc, argv, o, err)) {
+    std::fprintf(stderr, "mindfold2: %s\n%s", err.c_str(), kUsage);
     return 2;
   }
-  if (check) return CheckContent();
-  if (autoplay) return autoplay::RunAutoplay(headless);
-  std::fputs(kUsage, stdout);
-  return 0;
+  if (o.help) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  if (o.checkContent) return CheckContent();
+  if (o.autoplay) return autoplay::RunAutoplay(o.headless);
+  if (o.screenshot.empty()) {
+    std::string reason;
+    if (!engine::DisplayAvailable(reason)) {
+      std::fprintf(stderr,
+                   "mindfold2: no display to open the game's window on (%s); use --screenshot FILE.png to render "
+                   "without one\n",
+                   reason.c_str());
+      return 1;
+    }
+  }
+  return Run(o);
 }
 
 }  // namespace game

@@ -4,12 +4,15 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DesktopControls.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/ScreenShake.h"
+#include "engine/time/Time.h"
 #include "engine/platform/SdlInput.h"
 #include "engine/render/SdlDrawBackend.h"
 
@@ -17,11 +20,26 @@ namespace engine {
 
 bool DisplayAvailable(std::string& reason) {
   if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
+#if defined(__linux__) && !defined(__ANDROID__)
+  // Asking SDL would make the display libraries complain on the console first.
+  if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
+    reason = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+    return false;
+  }
+#endif
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     reason = SDL_GetError();
     return false;
   }
+  // Without a display SDL falls back to drivers that show nothing; only a deliberate choice of
+  // one (SDL_VIDEODRIVER, as the tests make) counts as a display.
+  std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  bool chosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (!chosen && (driver == "offscreen" || driver == "dummy")) {
+    reason = "no X11 or Wayland display found";
+    return false;
+  }
   return true;
 }
 
@@ -42,10 +60,12 @@ std::unique_ptr<SdlFrontend> SdlFrontend::Create(const FrontendOptions& options,
       return nullptr;
     }
     f->viewport_ = GameViewport::Fit(options.width, options.height, options.width, options.height);
-    // An exact size was asked for: the picture is the game view, whatever its shape.
-    f->viewport_.x = f->viewport_.y = 0;
-    f->viewport_.width = options.width;
-    f->viewport_.height = options.height;
+    if (!options.letterbox) {
+      // An exact size was asked for: the picture is the game view, whatever its shape.
+      f->viewport_.x = f->viewport_.y = 0;
+      f->viewport_.width = options.width;
+      f->viewport_.height = options.height;
+    }
   } else {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -182,13 +202,23 @@ void SdlFrontend::PumpEvents() {
   if (input_) input_->Update(std::clamp(dt, 0.f, 0.25f));
 }
 
+std::optional<PixelImage> SdlFrontend::Capture() {
+  if (!surface_) return std::nullopt;
+  return CaptureSurface(surface_);
+}
+
+void SdlFrontend::Idle() { SDL_WaitEventTimeout(nullptr, 100); }
+
 void SdlFrontend::Present(const DrawList& list) {
-  if (window_) {
+  if (window_ || options_.letterbox) {
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
   }
-  SDL_Rect v{viewport_.x, viewport_.y, viewport_.width, viewport_.height};
+  // A vibration without a rumble device shakes the whole view.
+  Vec2 shake = screenShake.Offset(Time.unscaledTime) * (static_cast<float>(viewport_.height) / 1920.f);
+  SDL_Rect v{viewport_.x + static_cast<int>(std::lround(shake.x)), viewport_.y + static_cast<int>(std::lround(shake.y)),
+             viewport_.width, viewport_.height};
   SDL_RenderSetViewport(renderer_, &v);
   backend_->Draw(list, viewport_.width, viewport_.height);
   SDL_RenderPresent(renderer_);

@@ -6,10 +6,12 @@
 // draw list.
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/platform/GameViewport.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/PixelImage.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -22,6 +24,7 @@ class SdlInput;
 
 struct FrontendOptions {
   bool offscreen = false;  // a surface of width × height instead of a window
+  bool letterbox = false;  // offscreen: fit the 9:16 view inside the surface as a window does
   int width = 1080;        // offscreen size, or the window's first size (scaled to fit the display)
   int height = 1920;
   std::string title = "Mindfold 2";
@@ -39,6 +42,12 @@ class SdlFrontend {
   void Present(const DrawList& list);
   // Writes what the last Present drew (offscreen only) as a PNG.
   bool SavePng(const std::filesystem::path& file, std::string& error);
+  // What the last Present drew (offscreen only).
+  std::optional<PixelImage> Capture();
+
+  // Minimised or in the background: the main loop waits in Idle instead of running frames.
+  bool paused() const { return paused_; }
+  void Idle();
 
   bool offscreen() const { return options_.offscreen; }
   const GameViewport& viewport() const { return viewport_; }

@@ -1,0 +1,121 @@
+#include "app/StartOptions.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace game {
+
+const char* const kUsage =
+    "usage: mindfold2 [options]\n"
+    "  --level N              open level N after the normal start\n"
+    "  --lang NAME            play in this language (English, French, German, Spanish, Japanese, ...)\n"
+    "  --reset                start from fresh saved data\n"
+    "  --data-dir DIR         keep saved data in DIR\n"
+    "  --screenshot FILE.png  render without a window and write what a player would see\n"
+    "    --scene NAME         ... of this scene instead of the normal start\n"
+    "    --frames N           ... after N frames (default 30)\n"
+    "    --size WxH           ... at this size (default 1080x1920)\n"
+    "  --check-content        check every scene and prefab under content/ and exit\n"
+    "  --autoplay             play every level's scripted solution, one line per level; exit 0 when all are solved\n"
+    "    --headless           ... without a window\n"
+    "  --help                 show this text\n";
+
+StartOptions& startOptions() {
+  static StartOptions options;
+  return options;
+}
+
+namespace {
+
+bool ParseInt(std::string_view s, int& out) {
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && end == s.data() + s.size();
+}
+
+}  // namespace
+
+bool ParseStartOptions(int argc, const char* const* argv, StartOptions& out, std::string& error) {
+  out = StartOptions{};
+  bool pictureFlag = false;  // --frames or --size
+  for (int i = 1; i < argc; ++i) {
+    std::string_view a = argv[i];
+    // Flags that take a value accept "--flag value" and "--flag=value".
+    std::string_view value;
+    bool inlineValue = false;
+    if (size_t eq = a.find('='); a.rfind("--", 0) == 0 && eq != std::string_view::npos) {
+      value = a.substr(eq + 1);
+      a = a.substr(0, eq);
+      inlineValue = true;
+    }
+    auto takeValue = [&](std::string_view& v) {
+      if (inlineValue) {
+        v = value;
+      } else {
+        if (i + 1 >= argc) return false;
+        v = argv[++i];
+      }
+      return !v.empty();
+    };
+    auto needs = [&](std::string_view what) {
+      error = std::string(a) + " needs " + std::string(what);
+      return false;
+    };
+    std::string_view v;
+    if (a == "--help" || a == "-h") {
+      out.help = true;
+    } else if (a == "--check-content") {
+      out.checkContent = true;
+    } else if (a == "--reset") {
+      out.reset = true;
+    } else if (a == "--autoplay") {
+      out.autoplay = true;
+    } else if (a == "--headless") {
+      out.headless = true;
+    } else if (a == "--screenshot") {
+      if (!takeValue(v)) return needs("a file name (FILE.png)");
+      out.screenshot = v;
+    } else if (a == "--scene") {
+      if (!takeValue(v)) return needs("a scene name");
+      out.scene = v;
+    } else if (a == "--lang") {
+      if (!takeValue(v)) return needs("a language name");
+      out.lang = v;
+    } else if (a == "--data-dir") {
+      if (!takeValue(v)) return needs("a folder");
+      out.dataDir = v;
+    } else if (a == "--level") {
+      if (!takeValue(v) || !ParseInt(v, out.level) || out.level < 1)
+        return needs("a level number of 1 or more, got \"" + std::string(v) + "\"");
+    } else if (a == "--frames") {
+      if (!takeValue(v) || !ParseInt(v, out.frames) || out.frames < 1 || out.frames > 100000)
+        return needs("a number of frames from 1 to 100000, got \"" + std::string(v) + "\"");
+      pictureFlag = true;
+    } else if (a == "--size") {
+      size_t x = std::string_view::npos;
+      bool ok = takeValue(v) && (x = v.find('x')) != std::string_view::npos && ParseInt(v.substr(0, x), out.width) &&
+                ParseInt(v.substr(x + 1), out.height) && out.width >= 16 && out.height >= 16 && out.width <= 8192 &&
+                out.height <= 8192;
+      if (!ok) return needs("a size WxH from 16x16 to 8192x8192, got \"" + std::string(v) + "\"");
+      pictureFlag = true;
+    } else {
+      error = "unknown option \"" + std::string(argv[i]) + "\"";
+      return false;
+    }
+    if (inlineValue && (a == "--help" || a == "-h" || a == "--check-content" || a == "--reset" || a == "--autoplay" ||
+                        a == "--headless")) {
+      error = std::string(a) + " takes no value";
+      return false;
+    }
+  }
+  if (out.headless && !out.autoplay) {
+    error = "--headless goes with --autoplay";
+    return false;
+  }
+  if (pictureFlag && out.screenshot.empty()) {
+    error = "--frames and --size go with --screenshot";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#pragma once
+// A picture's pixels in memory (8-bit RGBA, rows from the top), for checking what was drawn.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct SDL_Surface;
+
+namespace engine {
+
+struct Rgba8 {
+  uint8_t r = 0, g = 0, b = 0, a = 0;
+};
+
+struct PixelImage {
+  int width = 0, height = 0;
+  std::vector<Rgba8> pixels;  // width × height, row by row from the top
+
+  Rgba8 at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+
+// Reads a PNG; nullopt with the reason in `error`.
+std::optional<PixelImage> ReadPng(const std::filesystem::path& file, std::string& error);
+// The SDL side: a copy of a surface's pixels.
+std::optional<PixelImage> CaptureSurface(SDL_Surface* surface);
+
+}  // namespace engine
