@@ -168,6 +168,27 @@ TEST_F(ButtonTest, TheTopmostCanvasTakesThePress) {
   EXPECT_EQ(overlay, 0);
 }
 
+TEST_F(ButtonTest, FingersAreFollowedOneByOne) {
+  Canvas* canvas = MakeCanvas();
+  int a = 0, b = 0;
+  Button* left = MakeButton("left", canvas->gameObject(), {{.25f, .5f}, {.25f, .5f}, {.5f, .5f}, {200, 200}, {}}, &a);
+  Button* right = MakeButton("right", canvas->gameObject(), {{.75f, .5f}, {.75f, .5f}, {.5f, .5f}, {200, 200}, {}}, &b);
+  run.Step();
+  run.RestartScript();
+  run.script.Press(0, 1, CenterOf(left));    // held on the left button
+  run.script.Press(0.1f, 2, CenterOf(right));  // a second finger taps the right one
+  run.script.Release(0.2f, 2, CenterOf(right));
+  run.script.Press(0.3f, 3, CenterOf(left));   // a third lands on the held button and lifts
+  run.script.Release(0.4f, 3, CenterOf(left));
+  run.StepSeconds(0.5f);
+  EXPECT_EQ(b, 1);
+  EXPECT_EQ(a, 0);  // the held button belongs to its first finger
+  run.RestartScript();
+  run.script.Release(0, 1, CenterOf(left));
+  run.StepSeconds(0.1f);
+  EXPECT_EQ(a, 1);
+}
+
 TEST_F(ButtonTest, AButtonDeactivatedWhilePressedDoesNotClickLater) {
   Canvas* canvas = MakeCanvas();
   int clicks = 0;
