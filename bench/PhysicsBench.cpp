@@ -29,8 +29,10 @@ void BuildScene() {
     o->transform().localPosition = {Random::Range(-4.f, 4.f), Random::Range(-4.f, 4.f), 0};
     auto* rb = o->AddComponent<Rigidbody2D>();
     if (i < 30) {
-      if (i % 2) o->AddComponent<CircleCollider2D>()->radius = 0.2f;
-      else o->AddComponent<BoxCollider2D>()->size = {0.4f, 0.4f};
+      if (i % 2)
+        o->AddComponent<CircleCollider2D>()->radius = 0.2f;
+      else
+        o->AddComponent<BoxCollider2D>()->size = {0.4f, 0.4f};
     } else {
       rb->SetBodyType(RigidbodyType2D::Kinematic);
       rb->SetVelocity({Random::Range(-1.f, 1.f), 0});

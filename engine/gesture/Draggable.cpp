@@ -1,15 +1,12 @@
 #include "engine/gesture/Draggable.h"
 
 #include "engine/content/Registry.h"
-#include "engine/gesture/GestureModule.h"
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 
 namespace engine {
-
-void Draggable::OnEnable() { GestureModule::Get(); }
 
 void Draggable::OnPointerDown(const PointerEvent& e) {
   if (fingerId_ >= 0) return;  // already held by another finger

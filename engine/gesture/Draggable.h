@@ -5,17 +5,16 @@
 // physics step of the next frame sees the pinned pose. Works with kinematic and dynamic bodies
 // (a dynamic body is held still while dragged) and with plain colliders; each Draggable follows one
 // finger, so several fingers drag several objects at once.
-#include "engine/object/Component.h"
+#include "engine/gesture/PointerHandler.h"
 #include "engine/object/Math.h"
 
 namespace engine {
 
-class Draggable : public Component {
+class Draggable : public PointerHandler {
  public:
   bool isDragging() const { return fingerId_ >= 0; }
   int fingerId() const { return fingerId_; }
 
-  void OnEnable() override;
   void OnDisable() override { fingerId_ = -1; }
   void Update() override;
   void OnPointerDown(const PointerEvent& e) override;

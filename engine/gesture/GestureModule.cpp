@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/gesture/Draggable.h"
-#include "engine/gesture/PointerEvents.h"
+#include "engine/gesture/PointerHandler.h"
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/Collider2D.h"
@@ -24,13 +23,14 @@ void SendPointer(GameObject* obj, const PointerEvent& e, F&& call) {
 
 }  // namespace
 
-GestureModule& GestureModule::Get() { return Engine::Get().GetOrAddModule<GestureModule>(); }
+GestureModule& GestureModule::Get() {
+  return Engine::Get().GetOrAddModule<GestureModule>();
+}
 
 GameObject* PointerTargetOf(GameObject* hit) {
   for (GameObject* o = hit; o; o = o->parentObject())
     for (auto& c : o->components())
-      if ((dynamic_cast<PointerEvents*>(c.get()) || dynamic_cast<Draggable*>(c.get())) && c->isActiveAndEnabled())
-        return o;
+      if (dynamic_cast<PointerHandler*>(c.get()) && c->isActiveAndEnabled()) return o;
   return nullptr;
 }
 
@@ -46,7 +46,8 @@ void GestureModule::PreUpdate() {
   auto touches = Input.touches;  // handlers may feed input
   for (const Touch& t : touches) {
     PointerEvent e{t.fingerId, t.position, view.ScreenToWorld(t.position)};
-    auto pressed = std::find_if(presses_.begin(), presses_.end(), [&](const Press& p) { return p.fingerId == t.fingerId; });
+    auto pressed = std::find_if(presses_.begin(), presses_.end(),
+                                [&](const Press& p) { return p.fingerId == t.fingerId; });
     bool lifted = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
     if (pressed != presses_.end() && (lifted || Input.IsClaimed(t.fingerId))) {
       Ref<GameObject> target = pressed->target;

@@ -2,13 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/gesture/GestureModule.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
 
 namespace engine {
-
-void PointerEvents::OnEnable() { GestureModule::Get(); }
 
 void PointerEvents::OnPointerDown(const PointerEvent& e) {
   presses_.push_back({e.fingerId, Time.unscaledTime, e.screenPosition});
@@ -16,11 +13,13 @@ void PointerEvents::OnPointerDown(const PointerEvent& e) {
 }
 
 void PointerEvents::OnPointerUp(const PointerEvent& e) {
-  auto it = std::find_if(presses_.begin(), presses_.end(), [&](const Press& p) { return p.fingerId == e.fingerId; });
+  auto it = std::find_if(presses_.begin(), presses_.end(),
+                         [&](const Press& p) { return p.fingerId == e.fingerId; });
   if (it == presses_.end()) return;
   Press p = *it;
   presses_.erase(it);
-  float pixels = math::Distance(p.screen, e.screenPosition) * 1920.f / static_cast<float>(std::max(Screen.height, 1));
+  float pixels =
+      math::Distance(p.screen, e.screenPosition) * 1920.f / static_cast<float>(std::max(Screen.height, 1));
   bool tap = Time.unscaledTime - p.time <= tapMaxTime && pixels <= tapMaxDistance;
   InvokeAll(onFingerUp);
   if (tap) InvokeAll(onTap);

@@ -9,19 +9,18 @@
 #include <vector>
 
 #include "engine/content/Registry.h"
-#include "engine/object/Component.h"
+#include "engine/gesture/PointerHandler.h"
 
 namespace engine {
 
-class PointerEvents : public Component {
+class PointerEvents : public PointerHandler {
  public:
   std::vector<Binding> onFingerDown;
   std::vector<Binding> onFingerUp;
   std::vector<Binding> onTap;
-  float tapMaxTime = 0.3f;       // seconds
-  float tapMaxDistance = 40;     // pixels of a 1920-pixel-high view
+  float tapMaxTime = 0.3f;    // seconds
+  float tapMaxDistance = 40;  // pixels of a 1920-pixel-high view
 
-  void OnEnable() override;
   void OnDisable() override { presses_.clear(); }
   void OnPointerDown(const PointerEvent& e) override;
   void OnPointerUp(const PointerEvent& e) override;

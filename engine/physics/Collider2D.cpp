@@ -5,7 +5,9 @@
 
 namespace engine {
 
-void Collider2D::OnEnable() { PhysicsWorld::Get().Add(this); }
+void Collider2D::OnEnable() {
+  PhysicsWorld::Get().Add(this);
+}
 
 void Collider2D::OnDisable() {
   if (!Engine::Exists()) return;
@@ -26,7 +28,8 @@ bool Collider2D::OverlapPoint(Vec2 world) const {
 
 void BoxCollider2D::Outline(ShapeOutline& out) const {
   Vec2 h = size * 0.5f;
-  out.points = {offset + Vec2{-h.x, -h.y}, offset + Vec2{h.x, -h.y}, offset + Vec2{h.x, h.y}, offset + Vec2{-h.x, h.y}};
+  out.points = {offset + Vec2{-h.x, -h.y}, offset + Vec2{h.x, -h.y}, offset + Vec2{h.x, h.y},
+                offset + Vec2{-h.x, h.y}};
 }
 
 void CircleCollider2D::Outline(ShapeOutline& out) const {

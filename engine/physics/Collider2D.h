@@ -18,9 +18,9 @@ struct PhysicsShape;
 // A collider's shape in its object's local space, before the object's scale.
 struct ShapeOutline {
   bool circle = false;
-  Vec2 center;                // circle
-  float radius = 0;           // circle
-  std::vector<Vec2> points;   // polygon, either winding, convex or not
+  Vec2 center;               // circle
+  float radius = 0;          // circle
+  std::vector<Vec2> points;  // polygon, either winding, convex or not
   bool operator==(const ShapeOutline&) const = default;
 };
 
@@ -29,7 +29,7 @@ class Collider2D : public Component {
   Vec2 offset;
   bool isTrigger = false;  // overlaps are reported, nothing is pushed; may be switched at run time
   float friction = 0.4f;
-  float bounciness = 0;    // restitution, 0 … 1
+  float bounciness = 0;  // restitution, 0 … 1
 
   void SetTrigger(bool trigger) { isTrigger = trigger; }
   // The Rigidbody2D this collider moves with; null for a static collider without one.

@@ -13,14 +13,21 @@ namespace engine {
 
 namespace {
 
-b2Vec2 B2(Vec2 v) { return {v.x, v.y}; }
-Vec2 V2(b2Vec2 v) { return {v.x, v.y}; }
+b2Vec2 B2(Vec2 v) {
+  return {v.x, v.y};
+}
+Vec2 V2(b2Vec2 v) {
+  return {v.x, v.y};
+}
 
 b2BodyType B2Type(RigidbodyType2D t) {
   switch (t) {
-    case RigidbodyType2D::Dynamic: return b2_dynamicBody;
-    case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-    case RigidbodyType2D::Static: break;
+    case RigidbodyType2D::Dynamic:
+      return b2_dynamicBody;
+    case RigidbodyType2D::Kinematic:
+      return b2_kinematicBody;
+    case RigidbodyType2D::Static:
+      break;
   }
   return b2_staticBody;
 }
@@ -37,14 +44,16 @@ Affine2 Compose(const Affine2& l, const Affine2& m) {  // l after m
 
 Affine2 LocalOf(const Transform& t) {
   float rad = t.localRotation * math::kDeg2Rad, cs = std::cos(rad), sn = std::sin(rad);
-  return {cs * t.localScale.x, -sn * t.localScale.y, sn * t.localScale.x, cs * t.localScale.y, t.localPosition.xy()};
+  return {cs * t.localScale.x, -sn * t.localScale.y, sn * t.localScale.x, cs * t.localScale.y,
+          t.localPosition.xy()};
 }
 
 // From the collider's object space into the body frame: the local transforms up to the body's
 // object, then that object's scale (the body itself carries its world position and rotation).
 Affine2 ToBody(const GameObject* colliderObj, const GameObject* bodyObj) {
   Affine2 m;
-  for (const GameObject* o = colliderObj; o && o != bodyObj; o = o->parentObject()) m = Compose(LocalOf(o->transform()), m);
+  for (const GameObject* o = colliderObj; o && o != bodyObj; o = o->parentObject())
+    m = Compose(LocalOf(o->transform()), m);
   Vec2 s = bodyObj->transform().lossyScale();
   return Compose(Affine2{s.x, 0, 0, s.y, {}}, m);
 }
@@ -59,7 +68,9 @@ float SignedArea(const std::vector<Vec2>& p) {
   return a * 0.5f;
 }
 
-float Cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+float Cross(Vec2 o, Vec2 a, Vec2 b) {
+  return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
 
 bool InTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
   return Cross(a, b, p) >= 0 && Cross(b, c, p) >= 0 && Cross(c, a, p) >= 0;
@@ -146,12 +157,24 @@ void Send(GameObject* obj, ContactKind kind, const Contact2D& c) {
     Component* comp = comps[i].get();
     if (!comp->isActiveAndEnabled()) continue;
     switch (kind) {
-      case ContactKind::TriggerEnter: comp->OnTriggerEnter2D(c); break;
-      case ContactKind::TriggerStay: comp->OnTriggerStay2D(c); break;
-      case ContactKind::TriggerExit: comp->OnTriggerExit2D(c); break;
-      case ContactKind::CollisionEnter: comp->OnCollisionEnter2D(c); break;
-      case ContactKind::CollisionStay: comp->OnCollisionStay2D(c); break;
-      case ContactKind::CollisionExit: comp->OnCollisionExit2D(c); break;
+      case ContactKind::TriggerEnter:
+        comp->OnTriggerEnter2D(c);
+        break;
+      case ContactKind::TriggerStay:
+        comp->OnTriggerStay2D(c);
+        break;
+      case ContactKind::TriggerExit:
+        comp->OnTriggerExit2D(c);
+        break;
+      case ContactKind::CollisionEnter:
+        comp->OnCollisionEnter2D(c);
+        break;
+      case ContactKind::CollisionStay:
+        comp->OnCollisionStay2D(c);
+        break;
+      case ContactKind::CollisionExit:
+        comp->OnCollisionExit2D(c);
+        break;
     }
   }
 }
@@ -333,8 +356,13 @@ void PhysicsWorld::Impl::EndPairs(Collider2D* c) {
       ++it;
       continue;
     }
-    Event e{p.trigger ? ContactKind::TriggerExit : ContactKind::CollisionExit, it->first, p.a, p.b,
-            p.a->attachedRigidbody(), p.b->attachedRigidbody(), p.point};
+    Event e{p.trigger ? ContactKind::TriggerExit : ContactKind::CollisionExit,
+            it->first,
+            p.a,
+            p.b,
+            p.a->attachedRigidbody(),
+            p.b->attachedRigidbody(),
+            p.point};
     pendingExits.push_back(std::move(e));
     it = pairs.erase(it);
   }
@@ -364,12 +392,15 @@ void PhysicsWorld::Impl::Sync() {
     const Transform& t = pb.object->transform();
     Vec2 pos = t.position().xy();
     float rot = t.rotation();
-    if ((pos != pb.pos || rot != pb.rot) && std::isfinite(pos.x) && std::isfinite(pos.y) && std::isfinite(rot)) {
+    if ((pos != pb.pos || rot != pb.rot) && std::isfinite(pos.x) && std::isfinite(pos.y) &&
+        std::isfinite(rot)) {
       pb.pos = pos;
       pb.rot = rot;
       pb.body->SetTransform(B2(pos), rot * math::kDeg2Rad);
-      if (pb.type != RigidbodyType2D::Static) pb.body->SetAwake(true);
-      else WakeAround(pb);
+      if (pb.type != RigidbodyType2D::Static)
+        pb.body->SetAwake(true);
+      else
+        WakeAround(pb);
     }
     for (PhysicsShape* s : pb.shapes) {
       Collider2D* c = s->collider;
@@ -449,7 +480,8 @@ void PhysicsWorld::Impl::FindPairs() {
       if (o == s || o->body == s->body || (!s->body->rb && !o->body->rb)) return true;
       uint64_t key = Key(s->id, o->id, true);
       if (impl->found.count(key)) return true;
-      if (!b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, f->GetBody()->GetTransform(), g->GetBody()->GetTransform()))
+      if (!b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, f->GetBody()->GetTransform(),
+                         g->GetBody()->GetTransform()))
         return true;
       PhysicsShape* lo = s->id < o->id ? s : o;
       PhysicsShape* hi = s->id < o->id ? o : s;
@@ -534,9 +566,13 @@ PhysicsWorld::~PhysicsWorld() {
   for (auto& s : impl_->shapes) s->collider->shape_ = nullptr;
 }
 
-PhysicsWorld& PhysicsWorld::Get() { return Engine::Get().GetOrAddModule<PhysicsWorld>(); }
+PhysicsWorld& PhysicsWorld::Get() {
+  return Engine::Get().GetOrAddModule<PhysicsWorld>();
+}
 
-Vec2 PhysicsWorld::gravity() const { return V2(impl_->world.GetGravity()); }
+Vec2 PhysicsWorld::gravity() const {
+  return V2(impl_->world.GetGravity());
+}
 
 void PhysicsWorld::SetGravity(Vec2 g) {
   impl_->world.SetGravity(B2(g));
@@ -544,8 +580,12 @@ void PhysicsWorld::SetGravity(Vec2 g) {
     if (pb->type == RigidbodyType2D::Dynamic) pb->body->SetAwake(true);
 }
 
-int PhysicsWorld::pairCount() const { return static_cast<int>(impl_->pairs.size()); }
-int PhysicsWorld::bodyCount() const { return static_cast<int>(impl_->bodies.size()); }
+int PhysicsWorld::pairCount() const {
+  return static_cast<int>(impl_->pairs.size());
+}
+int PhysicsWorld::bodyCount() const {
+  return static_cast<int>(impl_->bodies.size());
+}
 
 void PhysicsWorld::SyncTransforms() {
   ++impl_->busy;

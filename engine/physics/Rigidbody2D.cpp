@@ -5,7 +5,9 @@
 
 namespace engine {
 
-void Rigidbody2D::OnEnable() { PhysicsWorld::Get().Add(this); }
+void Rigidbody2D::OnEnable() {
+  PhysicsWorld::Get().Add(this);
+}
 
 void Rigidbody2D::OnDisable() {
   if (!Engine::Exists()) return;
@@ -44,8 +46,10 @@ void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
 void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
   if (!body_) return;
   // Box2D clears forces after every step, so a force acts during exactly one step.
-  if (mode == ForceMode2D::Force) body_->body->ApplyForceToCenter({force.x, force.y}, true);
-  else body_->body->ApplyLinearImpulseToCenter({force.x, force.y}, true);
+  if (mode == ForceMode2D::Force)
+    body_->body->ApplyForceToCenter({force.x, force.y}, true);
+  else
+    body_->body->ApplyLinearImpulseToCenter({force.x, force.y}, true);
 }
 
 Vec2 Rigidbody2D::position() const {
@@ -58,7 +62,9 @@ float Rigidbody2D::rotation() const {
   return body_ ? body_->body->GetAngle() * math::kRad2Deg : transform().rotation();
 }
 
-bool Rigidbody2D::IsAwake() const { return body_ && body_->body->IsAwake(); }
+bool Rigidbody2D::IsAwake() const {
+  return body_ && body_->body->IsAwake();
+}
 
 MF_REGISTER_ENUM(RigidbodyType2D, {{"Dynamic", RigidbodyType2D::Dynamic},
                                    {"Kinematic", RigidbodyType2D::Kinematic},

@@ -21,8 +21,8 @@ class Rigidbody2D : public Component {
  public:
   RigidbodyType2D bodyType = RigidbodyType2D::Dynamic;
   float gravityScale = 1;
-  float mass = 1;            // kg; the colliders' shapes only place the centre of mass
-  float drag = 0;            // linear damping
+  float mass = 1;  // kg; the colliders' shapes only place the centre of mass
+  float drag = 0;  // linear damping
   float angularDrag = 0.05f;
   bool freezeRotation = false;
 

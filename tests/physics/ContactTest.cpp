@@ -33,27 +33,26 @@ TEST_P(PairTable, WhichCallbacks) {
   EXPECT_EQ(b.rec->Count("CollisionEnter:a"), c.collision ? 1 : 0) << Describe(c);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Physics, PairTable,
-    ::testing::Values(
-        // Triggers: any pair with at least one rigid body of any type.
-        PairCase{Body::None, true, Body::None, false, false, false},
-        PairCase{Body::None, true, Body::None, true, false, false},
-        PairCase{Body::None, true, Body::Static, false, true, false},
-        PairCase{Body::Kinematic, true, Body::None, false, true, false},
-        PairCase{Body::None, true, Body::Kinematic, false, true, false},
-        PairCase{Body::Kinematic, true, Body::Kinematic, false, true, false},
-        PairCase{Body::Kinematic, true, Body::Kinematic, true, true, false},
-        PairCase{Body::Dynamic, true, Body::None, false, true, false},
-        PairCase{Body::Kinematic, false, Body::Dynamic, true, true, false},
-        PairCase{Body::Dynamic, true, Body::Dynamic, true, true, false},
-        // Solid pairs: Box2D's rule, one side dynamic.
-        PairCase{Body::Dynamic, false, Body::None, false, false, true},
-        PairCase{Body::Dynamic, false, Body::Static, false, false, true},
-        PairCase{Body::Dynamic, false, Body::Kinematic, false, false, true},
-        PairCase{Body::Dynamic, false, Body::Dynamic, false, false, true},
-        PairCase{Body::Kinematic, false, Body::None, false, false, false},
-        PairCase{Body::Kinematic, false, Body::Kinematic, false, false, false}));
+INSTANTIATE_TEST_SUITE_P(Physics, PairTable,
+                         ::testing::Values(
+                             // Triggers: any pair with at least one rigid body of any type.
+                             PairCase{Body::None, true, Body::None, false, false, false},
+                             PairCase{Body::None, true, Body::None, true, false, false},
+                             PairCase{Body::None, true, Body::Static, false, true, false},
+                             PairCase{Body::Kinematic, true, Body::None, false, true, false},
+                             PairCase{Body::None, true, Body::Kinematic, false, true, false},
+                             PairCase{Body::Kinematic, true, Body::Kinematic, false, true, false},
+                             PairCase{Body::Kinematic, true, Body::Kinematic, true, true, false},
+                             PairCase{Body::Dynamic, true, Body::None, false, true, false},
+                             PairCase{Body::Kinematic, false, Body::Dynamic, true, true, false},
+                             PairCase{Body::Dynamic, true, Body::Dynamic, true, true, false},
+                             // Solid pairs: Box2D's rule, one side dynamic.
+                             PairCase{Body::Dynamic, false, Body::None, false, false, true},
+                             PairCase{Body::Dynamic, false, Body::Static, false, false, true},
+                             PairCase{Body::Dynamic, false, Body::Kinematic, false, false, true},
+                             PairCase{Body::Dynamic, false, Body::Dynamic, false, false, true},
+                             PairCase{Body::Kinematic, false, Body::None, false, false, false},
+                             PairCase{Body::Kinematic, false, Body::Kinematic, false, false, false}));
 
 TEST_F(PhysicsFixture, StayEveryStepUntilExit) {
   Made zone = MakeBox("zone", {0, 0}, Body::None, true, {2, 2});

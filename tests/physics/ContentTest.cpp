@@ -26,7 +26,9 @@ class Basket : public Component {
   }
 };
 
-MF_REGISTER(Basket) { r.op("Touch", &Basket::Touch); }
+MF_REGISTER(Basket) {
+  r.op("Touch", &Basket::Touch);
+}
 
 const char* kLevel = R"({ "objects": [ { "name": "level", "children": [
   { "name": "script", "components": [ { "type": "Basket" } ] },

@@ -6,6 +6,7 @@
 #include "engine/gesture/GestureModule.h"
 #include "engine/gesture/PinchScale.h"
 #include "engine/gesture/PointerEvents.h"
+#include "engine/gesture/PointerHandler.h"
 #include "engine/input/Input.h"
 
 namespace physics_test {
@@ -112,13 +113,14 @@ TEST_P(TwoFingers, EachLiftReachesTheObjectItsPressBeganOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Gesture, TwoFingers,
-                         ::testing::Values(LiftOrder{"FirstLiftsFirst", true}, LiftOrder{"SecondLiftsFirst", false}),
+                         ::testing::Values(LiftOrder{"FirstLiftsFirst", true},
+                                           LiftOrder{"SecondLiftsFirst", false}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 struct PressCase {
   const char* name;
-  float hold;        // seconds between down and up
-  Vec2 travel;       // world units moved before the lift
+  float hold;   // seconds between down and up
+  Vec2 travel;  // world units moved before the lift
   bool tap;
 };
 
@@ -149,7 +151,7 @@ TEST_F(GestureFixture, PressOnNothingOrClaimedByTheUiReachesNoObject) {
   Made high = MakeTappable("high", {0, 2}, script, 2);
   run.script.Press(0.1f, 0, ToScreen({3, -3}));  // empty space
   run.script.Release(0.2f, 0, ToScreen({0, -2}));
-  run.script.Press(0.3f, 1, ToScreen({0, 2}));   // a button above takes it
+  run.script.Press(0.3f, 1, ToScreen({0, 2}));  // a button above takes it
   run.script.Release(0.4f, 1, ToScreen({0, 2}));
   run.script.Press(0.5f, 2, ToScreen({0, -2}));
   run.script.Release(0.6f, 2, ToScreen({0, -2}));
@@ -160,19 +162,41 @@ TEST_F(GestureFixture, PressOnNothingOrClaimedByTheUiReachesNoObject) {
 
 TEST_F(GestureFixture, TopMostTargetTakesThePressAndZonesLetItThrough) {
   MakeTappable("under", {0, 0}, script, 1);
-  MakeTappable("over", {0, 0}, script, 2);  // later in the tree: on top
-  MakeBox("zone", {0, 0}, Body::None, true, {3, 3});   // no pointer component: not a target
+  MakeTappable("over", {0, 0}, script, 2);            // later in the tree: on top
+  MakeBox("zone", {0, 0}, Body::None, true, {3, 3});  // no pointer component: not a target
   run.script.Press(0.1f, 0, ToScreen({0, 0}));
   run.script.Release(0.2f, 0, ToScreen({0, 0}));
   run.StepSeconds(0.4f);
   EXPECT_EQ(g_log, (std::vector<std::string>{"down 2", "up 2", "tap 2"}));
 }
 
+// A script that turns its object by hand: a PointerHandler of its own, no PointerEvents needed.
+class TurnByHand : public PointerHandler {
+ public:
+  int downs = 0, ups = 0;
+  void OnPointerDown(const PointerEvent&) override { ++downs; }
+  void OnPointerUp(const PointerEvent&) override { ++ups; }
+};
+
+TEST_F(GestureFixture, ScriptDerivedFromPointerHandlerTakesPresses) {
+  Made sign = MakeBox("sign", {0, 0}, Body::None, false);
+  auto* turn = sign.obj->AddComponent<TurnByHand>();
+  run.script.Press(0.1f, 0, ToScreen({0, 0}));
+  run.script.Release(0.3f, 0, ToScreen({4, 4}));  // lifted far off the sign
+  run.script.Press(0.5f, 0, ToScreen({3, 3}));    // begins off the sign
+  run.script.Release(0.6f, 0, ToScreen({0, 0}));
+  run.StepSeconds(0.8f);
+  EXPECT_EQ(turn->downs, 1);
+  EXPECT_EQ(turn->ups, 1);
+  EXPECT_EQ(sign.rec->calls, (std::vector<std::string>{"Down:0", "Up:0"}));  // every component hears
+}
+
 // Drags an object from `from` to `to` over `seconds` with one finger, in small moves.
 void ScriptDrag(ScriptedInput& s, int finger, float at, Vec2 from, Vec2 to, float seconds) {
   s.Press(at, finger, ToScreen(from));
   const int n = 10;
-  for (int i = 1; i <= n; ++i) s.Move(at + seconds * i / n, finger, ToScreen(math::Lerp(from, to, float(i) / n)));
+  for (int i = 1; i <= n; ++i)
+    s.Move(at + seconds * i / n, finger, ToScreen(math::Lerp(from, to, float(i) / n)));
   s.Release(at + seconds + 0.1f, finger, ToScreen(to));
 }
 
@@ -204,7 +228,7 @@ TEST_F(GestureFixture, LateUpdatePinWinsOverTheDrag) {
     EXPECT_EQ(lid.obj->transform().position().x, 0);
   }
   EXPECT_NEAR(lid.obj->transform().position().y, 1, 1e-3f);  // the free axis follows
-  EXPECT_EQ(goal.rec->Count("TriggerEnter:lid"), 0);        // physics never saw it at the goal
+  EXPECT_EQ(goal.rec->Count("TriggerEnter:lid"), 0);         // physics never saw it at the goal
 }
 
 TEST_F(GestureFixture, TwoFingersDragTwoBodiesAtOnce) {

@@ -42,7 +42,9 @@ class Recorder : public Component {
   }
   void OnCollisionStay2D(const Contact2D& c) override { Log("CollisionStay", c); }
   void OnCollisionExit2D(const Contact2D& c) override { Log("CollisionExit", c); }
-  void OnPointerDown(const PointerEvent& e) override { calls.push_back("Down:" + std::to_string(e.fingerId)); }
+  void OnPointerDown(const PointerEvent& e) override {
+    calls.push_back("Down:" + std::to_string(e.fingerId));
+  }
   void OnPointerUp(const PointerEvent& e) override { calls.push_back("Up:" + std::to_string(e.fingerId)); }
 
  private:
@@ -55,10 +57,14 @@ enum class Body { None, Static, Kinematic, Dynamic };
 
 inline const char* BodyName(Body b) {
   switch (b) {
-    case Body::None: return "none";
-    case Body::Static: return "static";
-    case Body::Kinematic: return "kinematic";
-    case Body::Dynamic: return "dynamic";
+    case Body::None:
+      return "none";
+    case Body::Static:
+      return "static";
+    case Body::Kinematic:
+      return "kinematic";
+    case Body::Dynamic:
+      return "dynamic";
   }
   return "?";
 }
@@ -88,7 +94,9 @@ inline Made MakeBox(const std::string& name, Vec2 pos, Body body, bool trigger, 
   return {o, rb, box, rec};
 }
 
-inline Vec2 ToScreen(Vec2 world) { return Camera::MainView().WorldToScreen(world); }
+inline Vec2 ToScreen(Vec2 world) {
+  return Camera::MainView().WorldToScreen(world);
+}
 
 class PhysicsFixture : public ::testing::Test {
  protected:
