@@ -63,6 +63,58 @@ SDL_Surface* HalfSize(SDL_Surface* src) {
   return dst;
 }
 
+// Colour glyphs come out of FreeType with premultiplied alpha; SDL blends straight alpha.
+void Unpremultiply(SDL_Surface* s) {
+  SDL_LockSurface(s);
+  for (int y = 0; y < s->h; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x) {
+      uint32_t p = row[x], a = p >> 24;
+      if (a == 0 || a == 255) continue;
+      auto un = [&](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
+      row[x] = (a << 24) | (un((p >> 16) & 0xFF) << 16) | (un((p >> 8) & 0xFF) << 8) | un(p & 0xFF);
+    }
+  }
+  SDL_UnlockSurface(s);
+}
+
+// Gives fully transparent pixels next to the picture the colour of their visible neighbours. Linear
+// filtering mixes neighbouring texels before blending, and transparent black would otherwise show
+// as a dark seam around every scaled emoji.
+void BleedEdges(SDL_Surface* s, int passes = 3) {
+  SDL_LockSurface(s);
+  auto row = [&](int y) { return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch); };
+  std::vector<uint8_t> known(static_cast<size_t>(s->w) * s->h);
+  for (int y = 0; y < s->h; ++y)
+    for (int x = 0; x < s->w; ++x) known[static_cast<size_t>(y) * s->w + x] = (row(y)[x] >> 24) != 0;
+  std::vector<std::pair<int, uint32_t>> fills;
+  for (int pass = 0; pass < passes; ++pass) {
+    fills.clear();
+    for (int y = 0; y < s->h; ++y)
+      for (int x = 0; x < s->w; ++x) {
+        if (known[static_cast<size_t>(y) * s->w + x]) continue;
+        uint32_t r = 0, g = 0, b = 0, n = 0;
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx) {
+            int nx = x + dx, ny = y + dy;
+            if (nx < 0 || ny < 0 || nx >= s->w || ny >= s->h || !known[static_cast<size_t>(ny) * s->w + nx]) continue;
+            uint32_t p = row(ny)[nx];
+            r += (p >> 16) & 0xFF;
+            g += (p >> 8) & 0xFF;
+            b += p & 0xFF;
+            ++n;
+          }
+        if (n) fills.push_back({y * s->w + x, ((r / n) << 16) | ((g / n) << 8) | (b / n)});
+      }
+    if (fills.empty()) break;
+    for (auto [i, rgb] : fills) {
+      row(i / s->w)[i % s->w] = rgb;  // alpha stays 0
+      known[static_cast<size_t>(i)] = 1;
+    }
+  }
+  SDL_UnlockSurface(s);
+}
+
 // Axis-aligned bounds of a command, for skipping what lies outside the view.
 bool OutsideView(const DrawCommand& c, float w, float h) {
   float r = 0.5f * Vec2{std::abs(c.size.x), std::abs(c.size.y)}.Length();
@@ -184,6 +236,8 @@ SdlDrawBackend::Emoji& SdlDrawBackend::EmojiFor(const std::string& text) {
       log::Warning("RENDER: no emoji picture for \"{}\"; it is not drawn", text);
     return e;
   }
+  Unpremultiply(argb);
+  BleedEdges(argb);
   e.levels.push_back(argb);
   e.textures.push_back(nullptr);
   return e;
@@ -199,6 +253,7 @@ SDL_Texture* SdlDrawBackend::EmojiTexture(Emoji& e, float pixelHeight, int& w, i
     if (level + 1 == e.levels.size()) {
       SDL_Surface* half = HalfSize(cur);
       if (!half) break;
+      BleedEdges(half);
       e.levels.push_back(half);
       e.textures.push_back(nullptr);
     }
