@@ -1,0 +1,78 @@
+// One frame of drawing on the software renderer at 1080 × 1920: a scene of 100 emoji sprites (ten
+// kinds, some turned or mirrored) and 20 texts, from building the draw list to the finished picture.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "engine/object/GameObject.h"
+#include "engine/platform/HeadlessRunner.h"
+#include "engine/platform/SdlFrontend.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderModule.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/time/Random.h"
+
+using namespace engine;
+
+namespace {
+
+void BuildScene() {
+  const char* emoji[] = {"🍎", "🐈", "🐕", "🚗", "🌳", "🥚", "🐥", "🍌", "⚽", "🧠"};
+  GameObject::Create("Main Camera")->AddComponent<Camera>();
+  for (int i = 0; i < 100; ++i) {
+    auto* o = GameObject::Create("Sprite" + std::to_string(i));
+    o->transform().localPosition = {Random::Range(-2.5f, 2.5f), Random::Range(-4.5f, 4.5f), 0};
+    if (i % 7 == 0) o->transform().localRotation = Random::Range(-30.f, 30.f);
+    if (i % 5 == 0) o->transform().localScale = {-1, 1};
+    auto* s = o->AddComponent<SpriteRenderer>();
+    s->sprite = emoji[i % 10];
+    s->size = Random::Range(0.4f, 1.6f);
+  }
+  for (int i = 0; i < 20; ++i) {
+    auto* o = GameObject::Create("Text" + std::to_string(i));
+    o->transform().localPosition = {0, -4.5f + i * 0.45f, 0};
+    auto* t = o->AddComponent<TextRenderer>();
+    t->text = i % 4 == 0 ? "How many <b>eggs</b> have <color=#d03030>hatched</color>?" : "Level " + std::to_string(i + 1);
+    t->rich = i % 4 == 0;
+    t->fontSize = 0.3f;
+    t->size = {5, 0.4f};
+  }
+}
+
+void BM_DrawFrame(benchmark::State& state) {
+  HeadlessRunner run;
+  run.engine().scenes.CreateEmptyScene("Bench");
+  BuildScene();
+  FrontendOptions fo;
+  fo.offscreen = true;
+  std::string err;
+  auto frontend = SdlFrontend::Create(fo, err);
+  if (!frontend) {
+    state.SkipWithError(err.c_str());
+    return;
+  }
+  RenderModule& render = RenderModule::Get();
+  render.Build();
+  frontend->Present(render.drawList());  // rasterises the emoji and texts once
+  for (auto _ : state) {
+    render.Build();
+    frontend->Present(render.drawList());
+  }
+  state.counters["commands"] = static_cast<double>(render.drawList().commands.size());
+}
+BENCHMARK(BM_DrawFrame)->Unit(benchmark::kMillisecond);
+
+void BM_BuildDrawList(benchmark::State& state) {
+  HeadlessRunner run;
+  run.engine().scenes.CreateEmptyScene("Bench");
+  BuildScene();
+  RenderModule& render = RenderModule::Get();
+  for (auto _ : state) {
+    render.Build();
+    benchmark::DoNotOptimize(render.drawList().commands.data());
+  }
+}
+BENCHMARK(BM_BuildDrawList)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
