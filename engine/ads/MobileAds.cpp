@@ -99,6 +99,26 @@ void CallIf(const F& f) {
   if (f) f();
 }
 
+// Answers a banner's or interstitial's load on the ads thread, unless the object is gone by then.
+template <class State>
+void AnswerLoad(const std::shared_ptr<State>& state) {
+  bool fills = NextLoadFills();
+  AdsThread::Get().Post(Settings().fillDelay, [st = state, fills] {
+    std::unique_lock lock(st->m);
+    std::function<void()> onLoaded;
+    std::function<void(const std::string&)> onFailed;
+    if (st->alive) {
+      st->loaded = fills;
+      onLoaded = st->owner->OnAdLoaded;
+      onFailed = st->owner->OnAdFailedToLoad;
+    }
+    lock.unlock();
+    if (fills) CallIf(onLoaded);
+    else if (onFailed) onFailed("No fill");
+    ++g_answered;
+  });
+}
+
 }  // namespace
 
 AdsSettings& Settings() {
@@ -196,25 +216,7 @@ BannerView::~BannerView() {
   if (g_banner == this) g_banner = nullptr;
 }
 
-void BannerView::LoadAd(const AdRequest&) {
-  bool fills = NextLoadFills();
-  auto st = state_;
-  AdsThread::Get().Post(Settings().fillDelay, [st, fills] {
-    std::unique_lock lock(st->m);
-    if (!st->alive) {
-      ++g_answered;
-      return;
-    }
-    st->loaded = fills;
-    BannerView* b = st->owner;
-    auto onLoaded = b->OnAdLoaded;
-    auto onFailed = b->OnAdFailedToLoad;
-    lock.unlock();
-    if (fills) CallIf(onLoaded);
-    else if (onFailed) onFailed("No fill");
-    ++g_answered;
-  });
-}
+void BannerView::LoadAd(const AdRequest&) { AnswerLoad(state_); }
 
 void BannerView::Show() {
   std::lock_guard lock(state_->m);
@@ -358,24 +360,7 @@ InterstitialAd::~InterstitialAd() {
   state_->alive = false;
 }
 
-void InterstitialAd::LoadAd(const AdRequest&) {
-  bool fills = NextLoadFills();
-  auto st = state_;
-  AdsThread::Get().Post(Settings().fillDelay, [st, fills] {
-    std::unique_lock lock(st->m);
-    if (!st->alive) {
-      ++g_answered;
-      return;
-    }
-    st->loaded = fills;
-    auto onLoaded = st->owner->OnAdLoaded;
-    auto onFailed = st->owner->OnAdFailedToLoad;
-    lock.unlock();
-    if (fills) CallIf(onLoaded);
-    else if (onFailed) onFailed("No fill");
-    ++g_answered;
-  });
-}
+void InterstitialAd::LoadAd(const AdRequest&) { AnswerLoad(state_); }
 
 bool InterstitialAd::IsLoaded() const {
   std::lock_guard lock(state_->m);

@@ -51,16 +51,6 @@ class AdsFacadeTest : public MonetizationTest {
     obj->SetActive(true);
     return f;
   }
-  // Frames until the condition holds, giving the ads thread real time to answer.
-  bool PumpUntil(const std::function<bool()>& done, double seconds = 2) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < end) {
-      run->Step(1);
-      if (done()) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
-  }
 
   GameMaster* gm = nullptr;
   testing_support::TestHttpServer server{[](const std::string&) {

@@ -1,7 +1,10 @@
 #pragma once
 // A game master in an empty scene, the hint flow's singletons, and an animator stand-in that
 // records the triggers it is given.
+#include <chrono>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/CoreFixture.h"
@@ -30,6 +33,16 @@ class MonetizationTest : public coretest::CoreTest {
     run->Step(1);
     gm->playerData.TotalHint = hints;
     return gm;
+  }
+  // Frames until the condition holds, giving other threads (HTTP, the ads network) real time.
+  bool PumpUntil(const std::function<bool()>& done, double seconds = 3) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+      run->Step(1);
+      if (done()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
   }
 };
 

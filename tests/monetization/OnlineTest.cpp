@@ -24,15 +24,6 @@ namespace {
 class OnlineTest : public MonetizationTest {
  protected:
   std::string Url(const std::string& path) { return "http://127.0.0.1:" + std::to_string(server.port()) + path; }
-  bool PumpUntil(const std::function<bool()>& done, double seconds = 3) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < end) {
-      run->Step(1);
-      if (done()) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
-  }
 
   std::atomic<int> status{200};
   std::atomic<int> probes{0};
