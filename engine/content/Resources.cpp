@@ -274,15 +274,18 @@ class Reader {
         std::string err;
         if (!f->read(scratch.get(), v, ctx, err)) Fail(c.jsonPath + "/" + key, err);
       }
-      // Required references must be given, unless the prefab this merges into gives them.
+      // Required references must be given (null does not count), unless the prefab this merges into
+      // gives them and this file leaves them alone.
       for (const TypeEntry* t = c.type; t; t = t->base())
         for (auto& f : t->fields) {
-          if (!f.required || c.fields.contains(f.name)) continue;
-          bool fromPrefab = false;
-          if (d.prefab)
-            for (auto& pc : d.prefab->roots[0].components)
-              fromPrefab = fromPrefab || (pc.type == c.type && pc.fields.contains(f.name));
-          if (!fromPrefab)
+          if (!f.required) continue;
+          auto given = [&](const nlohmann::json& fields) {
+            return fields.contains(f.name) && !fields[f.name].is_null();
+          };
+          bool ok = given(c.fields);
+          if (d.prefab && !c.fields.contains(f.name))
+            for (auto& pc : d.prefab->roots[0].components) ok = ok || (pc.type == c.type && given(pc.fields));
+          if (!ok)
             Fail(c.jsonPath, "missing required reference \"" + f.name + "\" of " + c.type->name);
         }
     }

@@ -45,7 +45,8 @@ void InputState::BeginFrame() {
   keysUp_.clear();
 
   // Apply the queue. A finger that went down this frame keeps its Began phase: a lift in the same
-  // frame, and everything queued after it, waits for the next frame so no press goes unseen.
+  // frame, and everything queued after it, waits for the next frame so no press goes unseen. The same
+  // holds for a press of a finger that was lifted in this frame.
   std::deque<Event> later;
   bool holding = false;
   std::set<int> begun;
@@ -58,7 +59,14 @@ void InputState::BeginFrame() {
     }
     switch (e.kind) {
       case Event::Down: {
-        if (FindTouch(e.id)) break;  // already down
+        if (const Touch* t = FindTouch(e.id)) {
+          // Lifted earlier in this frame: the new press is next frame's, so both are seen.
+          if (t->phase == TouchPhase::Ended || t->phase == TouchPhase::Canceled) {
+            holding = true;
+            later.push_back(e);
+          }
+          break;  // otherwise already down
+        }
         touches.push_back({e.id, e.pos, {}, TouchPhase::Began});
         begun.insert(e.id);
         break;

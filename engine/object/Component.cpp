@@ -14,6 +14,10 @@ bool Component::isActiveAndEnabled() const {
          gameObject_->activeInHierarchy();
 }
 
+bool Component::destroyPending() const {
+  return destroyPending_ || !gameObject_ || gameObject_->destroyPending();
+}
+
 const std::string& Component::typeName() const {
   static const std::string none;
   if (!type_) type_ = ComponentRegistry::Get().Find(typeid(*this));

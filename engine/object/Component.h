@@ -43,6 +43,8 @@ class Component : public Object {
   void SetEnabled(bool enabled);
   // Enabled, on an object active in the hierarchy, and not yet destroyed.
   bool isActiveAndEnabled() const;
+  // Destroy was called on it or its object; it goes at the end of the frame.
+  bool destroyPending() const;
   // The registered type name ("" for an unregistered type).
   const std::string& typeName() const;
 

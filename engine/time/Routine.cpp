@@ -28,12 +28,12 @@ void WaitSeconds::await_suspend(std::coroutine_handle<Routine::promise_type> h) 
 bool RoutineScheduler::OwnerGone(const Entry& e) const {
   if (!e.owned) return false;
   Component* c = e.owner.get();
-  return !c || !c->gameObject() || c->gameObject()->destroyPending() || !c->gameObject()->activeInHierarchy();
+  return !c || c->destroyPending() || !c->gameObject()->activeInHierarchy();
 }
 
 RoutineId RoutineScheduler::Start(Component* owner, Routine routine) {
   if (routine.done()) return 0;
-  auto e = std::make_unique<Entry>(Entry{++last_, owner, owner != nullptr, std::move(routine)});
+  auto e = std::make_unique<Entry>(Entry{++last_, owner, owner != nullptr, std::move(routine), false, Time.frameCount});
   RoutineId id = e->id;
   Entry* raw = e.get();
   running_.push_back(std::move(e));
@@ -55,7 +55,9 @@ void RoutineScheduler::Step(float now) {
   size_t n = running_.size();  // routines started during the step wait for the next frame
   for (size_t i = 0; i < n; ++i) {
     Entry* e = running_[i].get();
-    if (e->stopped || e->routine.done()) continue;
+    // A routine waits at least until the frame after the one it last ran in, even when it was
+    // started or resumed earlier in this frame.
+    if (e->stopped || e->routine.done() || e->lastFrame >= Time.frameCount) continue;
     if (OwnerGone(*e)) {
       e->stopped = true;
       continue;
@@ -63,7 +65,10 @@ void RoutineScheduler::Step(float now) {
     auto& w = e->routine.handle().promise().wait;
     bool ready = w.kind == RoutineWait::Frame || (w.kind == RoutineWait::Seconds && now >= w.until) ||
                  (w.kind == RoutineWait::Until && w.predicate && w.predicate());
-    if (ready) e->routine.handle().resume();
+    if (ready) {
+      e->lastFrame = Time.frameCount;
+      e->routine.handle().resume();
+    }
   }
   running_.erase(std::remove_if(running_.begin(), running_.end(),
                                 [](const auto& e) { return e->stopped || e->routine.done(); }),

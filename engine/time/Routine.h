@@ -99,6 +99,7 @@ class RoutineScheduler {
     bool owned;
     Routine routine;
     bool stopped = false;
+    long lastFrame = 0;  // the frame it last ran in
   };
   bool OwnerGone(const Entry& e) const;
   std::vector<std::unique_ptr<Entry>> running_;

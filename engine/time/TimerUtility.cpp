@@ -20,6 +20,7 @@ void TimerUtility::Repeat(Component* owner, float period, std::function<void()> 
 }
 
 void TimerUtility::Stop(const std::string& name) {
+  if (name.empty()) return;  // unnamed calls cannot be stopped by name
   for (auto& c : calls_)
     if (c.name == name) c.stopped = true;
 }
@@ -44,7 +45,7 @@ void TimerUtility::Step(float now) {
     if (it == calls_.end() || it->stopped) continue;
     if (it->owned) {
       Component* o = it->owner.get();
-      if (!o || !o->gameObject() || o->gameObject()->destroyPending()) {
+      if (!o || o->destroyPending()) {
         it->stopped = true;
         continue;
       }
