@@ -20,7 +20,8 @@ void Animator::SetTrigger(const std::string& name) {
 }
 
 bool Animator::HasTrigger(const std::string& name) const {
-  return std::any_of(triggers.begin(), triggers.end(), [&](const AnimatorTrigger& t) { return t.name == name; });
+  return std::any_of(triggers.begin(), triggers.end(),
+                     [&](const AnimatorTrigger& t) { return t.name == name; });
 }
 
 std::string Animator::playing() const {

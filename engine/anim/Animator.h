@@ -4,7 +4,8 @@
 //
 //   { "type": "Animator", "triggers": [
 //       { "name": "PlusHint", "steps": [ { "action": "Scale", "from": 1, "to": 1.3, "duration": 0.15 },
-//                                        { "action": "Scale", "to": 1, "duration": 0.15, "delay": 0.15 } ] } ] }
+//                                        { "action": "Scale", "to": 1, "duration": 0.15, "delay": 0.15 } ] }
+//                                        ] }
 #include <string>
 #include <vector>
 

@@ -26,20 +26,29 @@ bool Codec<TweenValue>::Read(const nlohmann::json& j, TweenValue& out, ReadConte
 namespace {
 
 bool IsTween(TransitionAction a) {
-  return a != TransitionAction::Activate && a != TransitionAction::Deactivate && a != TransitionAction::Invoke;
+  return a != TransitionAction::Activate && a != TransitionAction::Deactivate &&
+         a != TransitionAction::Invoke;
 }
 
 Tween MakeTween(const TransitionStep& s, GameObject* target) {
   Vec3 to = s.to.v;
   switch (s.action) {
-    case TransitionAction::Move: return Tween::Move(target, to, s.duration, s.ease);
-    case TransitionAction::LocalMove: return Tween::LocalMove(target, to, s.duration, s.ease);
-    case TransitionAction::Scale: return Tween::Scale(target, to.xy(), s.duration, s.ease);
-    case TransitionAction::Rotate: return Tween::Rotate(target, to.x, s.duration, s.ease);
-    case TransitionAction::LocalRotate: return Tween::LocalRotate(target, to.x, s.duration, s.ease);
-    case TransitionAction::Fade: return Tween::Fade(target, to.x, s.duration, s.ease);
-    case TransitionAction::Activate: return Tween::Call([target] { target->SetActive(true); }, target);
-    case TransitionAction::Deactivate: return Tween::Call([target] { target->SetActive(false); }, target);
+    case TransitionAction::Move:
+      return Tween::Move(target, to, s.duration, s.ease);
+    case TransitionAction::LocalMove:
+      return Tween::LocalMove(target, to, s.duration, s.ease);
+    case TransitionAction::Scale:
+      return Tween::Scale(target, to.xy(), s.duration, s.ease);
+    case TransitionAction::Rotate:
+      return Tween::Rotate(target, to.x, s.duration, s.ease);
+    case TransitionAction::LocalRotate:
+      return Tween::LocalRotate(target, to.x, s.duration, s.ease);
+    case TransitionAction::Fade:
+      return Tween::Fade(target, to.x, s.duration, s.ease);
+    case TransitionAction::Activate:
+      return Tween::Call([target] { target->SetActive(true); }, target);
+    case TransitionAction::Deactivate:
+      return Tween::Call([target] { target->SetActive(false); }, target);
     case TransitionAction::Invoke: {
       Binding b = s.call;
       return Tween::Call([b] { b.Invoke(); }, target);
@@ -53,11 +62,21 @@ void ShowStart(const TransitionStep& s, GameObject* target) {
   Transform& t = target->transform();
   Vec3 v = s.from.v;
   switch (s.action) {
-    case TransitionAction::Move: t.SetPosition(v); break;
-    case TransitionAction::LocalMove: t.localPosition = v; break;
-    case TransitionAction::Scale: t.localScale = v.xy(); break;
-    case TransitionAction::Rotate: t.SetRotation(v.x); break;
-    case TransitionAction::LocalRotate: t.localRotation = v.x; break;
+    case TransitionAction::Move:
+      t.SetPosition(v);
+      break;
+    case TransitionAction::LocalMove:
+      t.localPosition = v;
+      break;
+    case TransitionAction::Scale:
+      t.localScale = v.xy();
+      break;
+    case TransitionAction::Rotate:
+      t.SetRotation(v.x);
+      break;
+    case TransitionAction::LocalRotate:
+      t.localRotation = v.x;
+      break;
     case TransitionAction::Fade:
       for (auto& c : target->components())
         if (auto* a = dynamic_cast<AlphaTarget*>(c.get())) {
@@ -65,7 +84,8 @@ void ShowStart(const TransitionStep& s, GameObject* target) {
           break;
         }
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -73,11 +93,15 @@ void ShowStart(const TransitionStep& s, GameObject* target) {
 int ValueSlot(TransitionAction a) {
   switch (a) {
     case TransitionAction::Move:
-    case TransitionAction::LocalMove: return 0;
+    case TransitionAction::LocalMove:
+      return 0;
     case TransitionAction::Rotate:
-    case TransitionAction::LocalRotate: return 1;
-    case TransitionAction::Scale: return 2;
-    default: return 3;
+    case TransitionAction::LocalRotate:
+      return 1;
+    case TransitionAction::Scale:
+      return 2;
+    default:
+      return 3;
   }
 }
 
@@ -112,8 +136,10 @@ std::vector<Tween> PlayTransitionSteps(GameObject* self, const std::vector<Trans
     } else {
       t.SetDelay(s.delay);
       // An activation without delay happens now, so whoever began the list sees its effect at once.
-      if (!IsTween(s.action) && s.delay <= 0) t.Kill(true);
-      else started.push_back(t);
+      if (!IsTween(s.action) && s.delay <= 0)
+        t.Kill(true);
+      else
+        started.push_back(t);
     }
   }
   if (sequential) started.push_back(seq);

@@ -18,7 +18,17 @@
 
 namespace engine {
 
-enum class TransitionAction { Move, LocalMove, Scale, Rotate, LocalRotate, Fade, Activate, Deactivate, Invoke };
+enum class TransitionAction {
+  Move,
+  LocalMove,
+  Scale,
+  Rotate,
+  LocalRotate,
+  Fade,
+  Activate,
+  Deactivate,
+  Invoke
+};
 
 // A tween value from content: a number or 2 to 3 numbers.
 struct TweenValue {

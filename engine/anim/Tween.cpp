@@ -25,11 +25,21 @@ bool Begin(TweenData& t) {
   Transform& tr = t.target->transform();
   Vec3 v;
   switch (t.property) {
-    case TweenProperty::Position: v = tr.position(); break;
-    case TweenProperty::LocalPosition: v = tr.localPosition; break;
-    case TweenProperty::LocalScale: v = Vec3(tr.localScale); break;
-    case TweenProperty::Rotation: v = {tr.rotation(), 0, 0}; break;
-    case TweenProperty::LocalRotation: v = {tr.localRotation, 0, 0}; break;
+    case TweenProperty::Position:
+      v = tr.position();
+      break;
+    case TweenProperty::LocalPosition:
+      v = tr.localPosition;
+      break;
+    case TweenProperty::LocalScale:
+      v = Vec3(tr.localScale);
+      break;
+    case TweenProperty::Rotation:
+      v = {tr.rotation(), 0, 0};
+      break;
+    case TweenProperty::LocalRotation:
+      v = {tr.localRotation, 0, 0};
+      break;
     case TweenProperty::Alpha:
       for (auto& c : t.target->components())
         if (auto* a = dynamic_cast<AlphaTarget*>(c.get())) {
@@ -43,7 +53,8 @@ bool Begin(TweenData& t) {
       }
       v = {t.alpha->GetAlpha(), 0, 0};
       break;
-    default: break;
+    default:
+      break;
   }
   if (!t.hasFrom) t.from = v;
   return true;
@@ -54,16 +65,27 @@ bool Apply(TweenData& t, float eased) {
   Vec3 v = math::Lerp(t.from, t.to, eased);
   Transform& tr = t.target->transform();
   switch (t.property) {
-    case TweenProperty::Position: tr.SetPosition(v); break;
-    case TweenProperty::LocalPosition: tr.localPosition = v; break;
-    case TweenProperty::LocalScale: tr.localScale = v.xy(); break;
-    case TweenProperty::Rotation: tr.SetRotation(v.x); break;
-    case TweenProperty::LocalRotation: tr.localRotation = v.x; break;
+    case TweenProperty::Position:
+      tr.SetPosition(v);
+      break;
+    case TweenProperty::LocalPosition:
+      tr.localPosition = v;
+      break;
+    case TweenProperty::LocalScale:
+      tr.localScale = v.xy();
+      break;
+    case TweenProperty::Rotation:
+      tr.SetRotation(v.x);
+      break;
+    case TweenProperty::LocalRotation:
+      tr.localRotation = v.x;
+      break;
     case TweenProperty::Alpha:
       if (!t.alphaOwner) return false;
       t.alpha->SetAlpha(std::clamp(v.x, 0.f, 1.f));
       break;
-    default: break;
+    default:
+      break;
   }
   return true;
 }
@@ -76,7 +98,9 @@ void Finish(TweenData& t) {
   }
 }
 
-TweenModule& Module() { return Engine::Get().GetOrAddModule<TweenModule>(); }
+TweenModule& Module() {
+  return Engine::Get().GetOrAddModule<TweenModule>();
+}
 
 TweenData* Make(TweenProperty property, GameObject* target, Vec3 to, float duration, Ease ease) {
   if (!target) {
@@ -151,8 +175,10 @@ TweenModule::Status TweenModule::Advance(TweenData& t, float& dt) {
             t.killed = true;
             return Status::Dropped;
           }
-          if (s == Status::Running) allDone = false;
-          else left = std::min(left, d);
+          if (s == Status::Running)
+            allDone = false;
+          else
+            left = std::min(left, d);
         }
         if (!allDone) {
           dt = 0;
@@ -200,7 +226,8 @@ bool TweenModule::Adopt(TweenData& sequence, TweenData* tween, bool join) {
   for (auto& slot : tweens_)
     if (slot.get() == tween) {
       tween->owned = true;
-      if (join && !sequence.groups.empty()) sequence.groups.back().push_back(std::move(slot));
+      if (join && !sequence.groups.empty())
+        sequence.groups.back().push_back(std::move(slot));
       else {
         sequence.groups.emplace_back();
         sequence.groups.back().push_back(std::move(slot));
@@ -223,11 +250,13 @@ static int KillIn(std::vector<std::unique_ptr<TweenData>>& list, GameObject* tar
   return n;
 }
 
-int TweenModule::KillTarget(GameObject* target) { return target ? KillIn(tweens_, target) : 0; }
+int TweenModule::KillTarget(GameObject* target) {
+  return target ? KillIn(tweens_, target) : 0;
+}
 
 size_t TweenModule::size() const {
-  return static_cast<size_t>(
-      std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return t && !t->finished && !t->killed; }));
+  return static_cast<size_t>(std::count_if(tweens_.begin(), tweens_.end(),
+                                           [](const auto& t) { return t && !t->finished && !t->killed; }));
 }
 
 // ---- handles ------------------------------------------------------------------------------------
@@ -281,7 +310,9 @@ Tween& Tween::From(Vec3 start) {
   return *this;
 }
 
-Tween& Tween::From(float start) { return From(Vec3{start, 0, 0}); }
+Tween& Tween::From(float start) {
+  return From(Vec3{start, 0, 0});
+}
 
 Tween& Tween::SetDelay(float seconds) {
   if (TweenData* d = data(); d && !d->started) d->delay = std::max(0.f, seconds);
@@ -323,8 +354,12 @@ static Sequence& AddStep(Sequence& s, TweenData* seq, TweenData* tween, bool joi
   return s;
 }
 
-Sequence& Sequence::Append(Tween tween) { return AddStep(*this, data(), tween.data(), false); }
-Sequence& Sequence::Join(Tween tween) { return AddStep(*this, data(), tween.data(), true); }
+Sequence& Sequence::Append(Tween tween) {
+  return AddStep(*this, data(), tween.data(), false);
+}
+Sequence& Sequence::Join(Tween tween) {
+  return AddStep(*this, data(), tween.data(), true);
+}
 
 Sequence& Sequence::AppendInterval(float seconds) {
   if (!data()) return *this;

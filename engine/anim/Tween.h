@@ -30,10 +30,10 @@ class Tween {
  public:
   Tween() = default;
 
-  static Tween Move(GameObject* target, Vec3 to, float duration, Ease ease = Ease::Linear);       // world
+  static Tween Move(GameObject* target, Vec3 to, float duration, Ease ease = Ease::Linear);  // world
   static Tween LocalMove(GameObject* target, Vec3 to, float duration, Ease ease = Ease::Linear);
-  static Tween Scale(GameObject* target, Vec2 to, float duration, Ease ease = Ease::Linear);      // local
-  static Tween Rotate(GameObject* target, float to, float duration, Ease ease = Ease::Linear);    // world
+  static Tween Scale(GameObject* target, Vec2 to, float duration, Ease ease = Ease::Linear);    // local
+  static Tween Rotate(GameObject* target, float to, float duration, Ease ease = Ease::Linear);  // world
   static Tween LocalRotate(GameObject* target, float to, float duration, Ease ease = Ease::Linear);
   static Tween Fade(GameObject* target, float to, float duration, Ease ease = Ease::Linear);
   // Calls fn once, when its delay is over or its turn in a sequence comes; with a target, only if the

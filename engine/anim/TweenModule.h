@@ -14,7 +14,16 @@ namespace engine {
 
 class AlphaTarget;
 
-enum class TweenProperty { Position, LocalPosition, LocalScale, Rotation, LocalRotation, Alpha, Call, Sequence };
+enum class TweenProperty {
+  Position,
+  LocalPosition,
+  LocalScale,
+  Rotation,
+  LocalRotation,
+  Alpha,
+  Call,
+  Sequence
+};
 
 struct TweenData : Object {
   TweenProperty property = TweenProperty::Call;

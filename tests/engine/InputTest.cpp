@@ -11,15 +11,22 @@ namespace {
 
 constexpr float kFrame = 0.125f;
 // A script time that is fed just before frame k (1-based) runs.
-float AtFrame(int k) { return (k - 1) * kFrame + 0.01f; }
+float AtFrame(int k) {
+  return (k - 1) * kFrame + 0.01f;
+}
 
 const char* PhaseName(TouchPhase p) {
   switch (p) {
-    case TouchPhase::Began: return "Began";
-    case TouchPhase::Moved: return "Moved";
-    case TouchPhase::Stationary: return "Stationary";
-    case TouchPhase::Ended: return "Ended";
-    case TouchPhase::Canceled: return "Canceled";
+    case TouchPhase::Began:
+      return "Began";
+    case TouchPhase::Moved:
+      return "Moved";
+    case TouchPhase::Stationary:
+      return "Stationary";
+    case TouchPhase::Ended:
+      return "Ended";
+    case TouchPhase::Canceled:
+      return "Canceled";
   }
   return "?";
 }

@@ -24,7 +24,9 @@ class Watcher : public Component {
     out->push_back("Update in " + Engine::Get().scenes.GetActiveScene()->name);
     if (!load.empty()) Engine::Get().scenes.LoadScene(std::exchange(load, {}));
   }
-  void LateUpdate() override { out->push_back("LateUpdate in " + Engine::Get().scenes.GetActiveScene()->name); }
+  void LateUpdate() override {
+    out->push_back("LateUpdate in " + Engine::Get().scenes.GetActiveScene()->name);
+  }
   void OnDestroy() override { out->push_back("OnDestroy"); }
   void OnApplicationPause(bool paused) override { out->push_back(paused ? "paused" : "resumed"); }
 };
@@ -115,7 +117,8 @@ TEST_F(SceneTest, AMalformedSceneLeavesTheActiveOne) {
   EXPECT_TRUE(op->failed);
   EXPECT_EQ(scenes().GetActiveScene()->name, "First");
   EXPECT_TRUE(GameObject::Find("Egg"));
-  EXPECT_TRUE(logs.Contains("Scenes/Broken: /objects/0/components/0/type: unknown component type \"Nope\"")) << logs.All();
+  EXPECT_TRUE(logs.Contains("Scenes/Broken: /objects/0/components/0/type: unknown component type \"Nope\""))
+      << logs.All();
   EXPECT_TRUE(logs.Contains("SCENE: cannot load scene \"Broken\""));
   EXPECT_TRUE(log.empty());
 }
@@ -125,13 +128,15 @@ TEST_F(SceneTest, FindByNameOrPathAndTheFirstActiveComponentOfAType) {
     const char* query;
     const char* found;  // nullptr: nothing
   };
-  const FindCase finds[] = {{"Egg", "Egg"},         {"Level/Egg", "Egg"}, {"/Level/Egg", "Egg"},
-                            {"Hidden", nullptr},    {"Level/Hidden", nullptr},
-                            {"Egg/Level", nullptr}, {"Nope", nullptr}};
+  const FindCase finds[] = {{"Egg", "Egg"},      {"Level/Egg", "Egg"},      {"/Level/Egg", "Egg"},
+                            {"Hidden", nullptr}, {"Level/Hidden", nullptr}, {"Egg/Level", nullptr},
+                            {"Nope", nullptr}};
   for (auto& f : finds) {
     GameObject* o = GameObject::Find(f.query);
-    if (f.found) EXPECT_TRUE(o && o->name == f.found) << f.query;
-    else EXPECT_EQ(o, nullptr) << f.query;
+    if (f.found)
+      EXPECT_TRUE(o && o->name == f.found) << f.query;
+    else
+      EXPECT_EQ(o, nullptr) << f.query;
   }
 
   EXPECT_EQ(FindObjectOfType<Probe>()->text, "keeper");

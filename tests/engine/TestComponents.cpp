@@ -23,8 +23,12 @@ MF_REGISTER(Probe) {
   r.op("Tick", &Probe::Tick);
 }
 
-MF_REGISTER(Needy) { r.field("partner", &Needy::partner, true); }
+MF_REGISTER(Needy) {
+  r.field("partner", &Needy::partner, true);
+}
 
-MF_REGISTER(FadeProbe) { r.field("alpha", &FadeProbe::alpha); }
+MF_REGISTER(FadeProbe) {
+  r.field("alpha", &FadeProbe::alpha);
+}
 
 }  // namespace enginetest

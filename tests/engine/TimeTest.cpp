@@ -43,9 +43,12 @@ TEST_F(TimeTest, OnceRunsAtItsTimeAndNamedCallsStopTogether) {
 
 TEST_F(TimeTest, RepeatEveryPeriodUntilStopped) {
   int calls = 0;
-  timers().Repeat(nullptr, 0.25f, [&] {
-    if (++calls == 3) timers().Stop("tick");
-  }, "tick");
+  timers().Repeat(
+      nullptr, 0.25f,
+      [&] {
+        if (++calls == 3) timers().Stop("tick");
+      },
+      "tick");
   run.Step(2);
   EXPECT_EQ(calls, 1);
   run.Step(20);
