@@ -1,7 +1,7 @@
 #pragma once
 // The timer utility: run a function once after N seconds of game time (optionally under a name),
 // repeat one every N seconds under a name, stop all calls of a name. A call made with an owner
-// belongs to it: when it comes due and the owner's object is gone (destroyed or being destroyed),
+// belongs to it: when it comes due and the owner or its object is gone (destroyed or being destroyed),
 // it is dropped, so a delayed action never touches destroyed content. Calls run from the engine's
 // per-frame step, after Update.
 #include <functional>
