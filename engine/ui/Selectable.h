@@ -42,7 +42,8 @@ class Selectable : public Component {
   virtual void OnDrag(const UiPointer& p) {}
   virtual void OnRelease(const UiPointer& p, bool over) {}
   virtual void OnCancel() {}
-  // Called in every layout pass with the control's node; sets the pressed and disabled looks.
+  // Called in every layout pass with the control's node, before its children are laid out: sets
+  // the pressed and disabled looks and places parts (a slider's fill and handle).
   virtual void UpdateLook(const UiNode& node) {}
 
   void OnDisable() override;

@@ -127,6 +127,19 @@ TEST_F(ControlsTest, AListWithoutRoomBelowOpensAboveAndScrolls) {
   EXPECT_EQ(dropdown->value, 30);
 }
 
+TEST_F(ControlsTest, ABadValueBindingIsAContentErrorNamingItsPlace) {
+  content.Write("Scenes/BadBinding", R"({ "objects": [
+    { "name": "Sink", "components": [ { "type": "UiTestValueSink" } ] },
+    { "name": "Canvas", "components": [ { "type": "Canvas" } ], "children": [
+      { "name": "Drop", "components": [ { "type": "Dropdown",
+        "onValueChanged": [ { "target": "Sink", "component": "UiTestValueSink", "op": "Index", "arg": "two" } ] } ] } ] } ] })");
+  std::vector<ContentError> errors;
+  EXPECT_EQ(Resources::LoadUncached("Scenes/BadBinding", errors), nullptr);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].jsonPath, "/objects/1/children/0/components/0/onValueChanged");
+  EXPECT_NE(errors[0].message.find("expected an integer"), std::string::npos) << errors[0].message;
+}
+
 TEST_F(ControlsTest, SliderFollowsTheFinger) {
   LoadControls();
   Rect r = RectOf(slider->gameObject());  // 240 … 840 across
