@@ -8,6 +8,7 @@
 
 #include "app/Autoplay.h"
 #include "app/ContentCheck.h"
+#include "app/GameStart.h"
 #include "app/StartOptions.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioBackend.h"
@@ -53,8 +54,7 @@ void InstallServices(engine::Engine& engine, const StartOptions& o, bool picture
 }
 
 // The normal start: the first scene (the loading scene, which brings up the game master and the main
-// menu; or the scene a picture asks for). The game's own start-up reads startOptions() for the level,
-// language and reset.
+// menu; or the scene a picture asks for), with the level, language and reset of the command line.
 bool StartGame(engine::Engine& engine, const StartOptions& o) {
   std::string scene = o.scene.empty() ? kStartScene : o.scene;
   std::string err;
@@ -64,7 +64,7 @@ bool StartGame(engine::Engine& engine, const StartOptions& o) {
                  scene.c_str());
     return false;
   }
-  engine.scenes.LoadScene(scene);
+  GameStart::Begin({o.reset, o.lang, o.level, scene});
   return true;
 }
 
