@@ -21,6 +21,8 @@ namespace {
 constexpr float kStuckSeconds = 60;
 // A little longer than the congratulations panel takes to open after a solved level.
 constexpr float kCongratsSeconds = 2;
+// How long a play's late reports are waited for.
+constexpr float kSettleSeconds = 0.5f;
 
 }  // namespace
 
@@ -70,37 +72,101 @@ std::string PlayHeadless(engine::HeadlessRunner& run, const Play& play, float se
   return player.Judge();
 }
 
+AutoplayDriver::AutoplayDriver(std::FILE* out) : out_(out) {}
+AutoplayDriver::~AutoplayDriver() = default;
+
+void AutoplayDriver::Report(const std::string& why) {
+  if (why.empty()) std::fprintf(out_, "level %d: solved\n", level_);
+  else std::fprintf(out_, "level %d: FAILED — %s\n", level_, why.c_str());
+  std::fflush(out_);
+  if (why.empty()) ++solved_;
+  else ++failed_;
+}
+
+void AutoplayDriver::Finish(float now) {
+  player_.reset();
+  solution_.reset();
+  if (total_ > 0 && level_ < total_) {
+    state_ = Congrats;
+    until_ = now + kCongratsSeconds;
+  } else {
+    state_ = Done;
+  }
+}
+
+void AutoplayDriver::BeforeFrame(float frameStart, float frameEnd) {
+  switch (state_) {
+    case Opening: {
+      engine::GameObject* placed = PlacedLevel();
+      bool ready = placed && placed->name == "Level" + std::to_string(level_) &&
+                   engine::Engine::Get().scenes.GetActiveScene()->name == "GameScene";
+      if (!ready) {
+        settled_ = 0;
+        // The main menu loads in the background, so the wait is in wall-clock time.
+        if (std::chrono::steady_clock::now() > openDeadline_) {
+          total_ = std::max(total_, TotalLevels());
+          Report("level " + std::to_string(level_) + " did not open");
+          Finish(frameStart);
+        }
+        return;
+      }
+      if (++settled_ < 3) return;  // its scripts start and the UI is laid out
+      total_ = TotalLevels();
+      std::vector<engine::ContentError> errors;
+      solution_ = LoadSolution(level_, errors);
+      if (!solution_) {
+        Report(errors.empty() ? "no solution" : errors[0].ToString());
+        Finish(frameStart);
+        return;
+      }
+      player_ = std::make_unique<SolutionPlayer>(solution_->solution, placed);
+      state_ = Playing;
+      until_ = frameStart + kStuckSeconds;
+      [[fallthrough]];
+    }
+    case Playing:
+      player_->BeforeFrame(frameStart, frameEnd, engine::Input);
+      if (player_->finished()) {
+        state_ = Settling;
+        until_ = frameEnd + kSettleSeconds;
+      } else if (frameStart > until_) {
+        Report(solution_->solution.name + ": did not finish its steps");
+        Finish(frameStart);
+      }
+      return;
+    case Settling:
+      if (frameStart < until_) return;
+      Report(player_->Judge());
+      Finish(frameStart);
+      return;
+    case Congrats:
+      if (frameStart < until_) return;
+      // As a player: the congratulations panel has opened; its next button asks for the next level.
+      LevelEvents::OnRequestNextLevel.Raise();
+      ++level_;
+      state_ = Opening;
+      openDeadline_ = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+      return;
+    case Done: return;
+  }
+}
+
+int AutoplayDriver::exitCode() const { return failed_ == 0 && solved_ > 0 && solved_ >= total_ ? 0 : 1; }
+
 int RunAutoplay(bool headless) {
   engine::log::SetMinLevel(engine::log::Level::Warning);
   engine::HeadlessRunner run;
-  std::string why;
-  int total = 0;
-  bool allSolved = true;
-  for (int level = 1; total == 0 || level <= total; ++level) {
-    std::string result;
-    if (level == 1 && !OpenLevel(run, 1, why)) {
-      result = why;
-    } else {
-      total = TotalLevels();
-      std::vector<engine::ContentError> errors;
-      auto solution = LoadSolution(level, errors);
-      if (!solution) result = errors.empty() ? "no solution" : errors[0].ToString();
-      else result = PlayHeadless(run, solution->solution);
-    }
-    if (result.empty()) std::printf("level %d: solved\n", level);
-    else std::printf("level %d: FAILED — %s\n", level, result.c_str());
-    std::fflush(stdout);
-    allSolved = allSolved && result.empty();
-    if (total == 0) break;
-    if (level < total) {
-      // As a player: the congratulations panel opens 1.5 s after a solved level, then its next
-      // button asks for the next level.
-      run.StepSeconds(kCongratsSeconds);
-      LevelEvents::OnRequestNextLevel.Raise();
-      run.Step(2);
-    }
+  GameStart::Options options;
+  options.level = 1;
+  GameStart::Begin(options);
+  AutoplayDriver driver(stdout);
+  while (!driver.done()) {
+    float start = engine::Time.unscaledTime;
+    driver.BeforeFrame(start, start + run.frameTime());
+    run.Step(1);
+    if (driver.waiting()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
-  return allSolved && total > 0 ? 0 : 1;
+  return driver.exitCode();
 }
 
 }  // namespace game::autoplay

@@ -2,9 +2,14 @@
 // Plays the levels' scripted solutions in the game: `mindfold2 --autoplay [--headless]` plays every
 // level's solution one after another and prints "level N: solved" or "level N: FAILED — why"; the
 // level tests use the same pieces for each solution and wrong action.
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "app/AutoplaySolution.h"
+#include "app/SolutionPlayer.h"
 #include "engine/platform/HeadlessRunner.h"
 
 namespace game::autoplay {
@@ -20,6 +25,39 @@ int TotalLevels();
 // Replays `play` on the level placed now, frame by frame, waits `settleSeconds` for late reports,
 // and returns "" when it raised exactly the reports it expects, otherwise what went wrong.
 std::string PlayHeadless(engine::HeadlessRunner& run, const Play& play, float settleSeconds = 0.5f);
+
+// Plays every level's solution in order, from level 1 (opened through the normal start) to the last,
+// one frame at a time, so the same run works headless and in the window: call BeforeFrame before
+// each engine frame until done(). Prints one line per level to `out`.
+class AutoplayDriver {
+ public:
+  explicit AutoplayDriver(std::FILE* out);
+  ~AutoplayDriver();
+
+  // `frameStart` and `frameEnd`: the unscaled times the coming frame runs between.
+  void BeforeFrame(float frameStart, float frameEnd);
+  bool done() const { return state_ == Done; }
+  // Waiting for a scene that loads in the background.
+  bool waiting() const { return state_ == Opening; }
+  // 0 only when every level was solved.
+  int exitCode() const;
+
+ private:
+  enum State { Opening, Playing, Settling, Congrats, Done };
+  void Report(const std::string& why);
+  void Finish(float now);
+
+  std::FILE* out_;
+  State state_ = Opening;
+  int level_ = 1;
+  int total_ = 0;
+  int solved_ = 0, failed_ = 0;
+  int settled_ = 0;
+  float until_ = 0;
+  std::chrono::steady_clock::time_point openDeadline_ = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  std::optional<Solution> solution_;
+  std::unique_ptr<SolutionPlayer> player_;
+};
 
 // The autoplay mode; returns the exit code (0 only when every level is solved).
 int RunAutoplay(bool headless);
