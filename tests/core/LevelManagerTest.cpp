@@ -96,15 +96,16 @@ TEST_F(LevelManagerTest, ReloadPlacesAFreshCopyOfTheSameLevel) {
 }
 
 TEST_F(LevelManagerTest, MissingLevelIsLoggedAndNothingIsPlaced) {
-  lm->TotalLevel = 6;
-  lm->CurrentLevelIndex = 5;
+  // A number far beyond the levels shipped, so adding levels keeps it missing.
+  lm->TotalLevel = 1000;
+  lm->CurrentLevelIndex = 999;
   lm->StartLevel();
   EXPECT_TRUE(Placed().empty());
-  EXPECT_EQ(logs.Count("Cannot load Game Prefab at level 5"), 1);
-  EXPECT_EQ(logs.Count("Cannot load Hint Prefab at level 5"), 0);
+  EXPECT_EQ(logs.Count("Cannot load Game Prefab at level 999"), 1);
+  EXPECT_EQ(logs.Count("Cannot load Hint Prefab at level 999"), 0);
   lm->SkipLevel();
   EXPECT_TRUE(logs.Has(" SkipLevel Process"));
-  EXPECT_EQ(lm->CurrentLevelIndex, 5);
+  EXPECT_EQ(lm->CurrentLevelIndex, 999);
 }
 
 TEST_F(LevelManagerTest, TheNamedLevelMayOnlyNameALevelFile) {
