@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/object/GameObject.h"
+#include "engine/object/Scene.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -54,7 +55,18 @@ void BM_PhysicsStep(benchmark::State& state) {
   BuildScene();
   run.StepSeconds(1);
   PhysicsWorld& world = PhysicsWorld::Get();
-  for (auto _ : state) world.FixedStep(0.02f);
+  std::vector<Rigidbody2D*> movers;
+  for (auto* s : Engine::Get().scenes.loadedScenes())
+    for (auto& root : s->roots())
+      if (auto* rb = root->GetComponent<Rigidbody2D>(); rb && rb->bodyType == RigidbodyType2D::Kinematic)
+        movers.push_back(rb);
+  int step = 0;
+  for (auto _ : state) {
+    // The movers pace back and forth through the zones, so the scene stays as busy as at the start.
+    if (++step % 100 == 0)
+      for (auto* rb : movers) rb->SetVelocity(rb->velocity() * -1.f);
+    world.FixedStep(0.02f);
+  }
   state.counters["bodies"] = world.bodyCount();
   state.counters["pairs"] = world.pairCount();
 }

@@ -511,6 +511,16 @@ void PhysicsWorld::Impl::FindPairs() {
                               : (ongoing ? ContactKind::CollisionStay : ContactKind::CollisionEnter);
     events.push_back({k, key, p.a, p.b, p.a->attachedRigidbody(), p.b->attachedRigidbody(), p.point});
   }
+  // Exits first, then enters, then stays; within each, the order the colliders were enabled in, so
+  // that replays see the same order whatever the hash tables do.
+  auto rank = [](ContactKind k) {
+    return k == ContactKind::TriggerExit || k == ContactKind::CollisionExit     ? 0
+           : k == ContactKind::TriggerEnter || k == ContactKind::CollisionEnter ? 1
+                                                                                : 2;
+  };
+  std::sort(events.begin(), events.end(), [&](const Event& x, const Event& y) {
+    return rank(x.kind) != rank(y.kind) ? rank(x.kind) < rank(y.kind) : x.key < y.key;
+  });
   pairs.swap(found);
   found.clear();
 }

@@ -19,7 +19,8 @@
 // kinematic are found here, not by Box2D). A collision pair is a touching Box2D contact of two solid
 // colliders (Box2D makes those only when one body is dynamic). Colliders of the same body never pair.
 // A collider that is disabled, deactivated or destroyed ends its pairs at once with exit callbacks
-// to the other side (its own object is no longer active, so it hears nothing).
+// to the components still active (an object that is deactivated or being destroyed hears nothing;
+// the other side does). Within a step, exits come first, then enters, then stays.
 #include <memory>
 #include <vector>
 
