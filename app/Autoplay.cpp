@@ -86,7 +86,8 @@ void AutoplayDriver::Report(const std::string& why) {
 void AutoplayDriver::Finish(float now) {
   player_.reset();
   solution_.reset();
-  if (total_ > 0 && level_ < total_) {
+  // After the last level too: the end content closes the run.
+  if (total_ > 0 && level_ <= total_) {
     state_ = Congrats;
     until_ = now + kCongratsSeconds;
   } else {
@@ -144,8 +145,16 @@ void AutoplayDriver::BeforeFrame(float frameStart, float frameEnd) {
       // As a player: the congratulations panel has opened; its next button asks for the next level.
       LevelEvents::OnRequestNextLevel.Raise();
       ++level_;
+      if (level_ > total_) {
+        state_ = Ending;
+        until_ = frameStart + kCongratsSeconds;
+        return;
+      }
       state_ = Opening;
       openDeadline_ = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+      return;
+    case Ending:
+      if (frameStart >= until_) state_ = Done;
       return;
     case Done: return;
   }
@@ -153,7 +162,7 @@ void AutoplayDriver::BeforeFrame(float frameStart, float frameEnd) {
 
 int AutoplayDriver::exitCode() const { return failed_ == 0 && solved_ > 0 && solved_ >= total_ ? 0 : 1; }
 
-int RunAutoplay(bool headless) {
+int RunAutoplayHeadless() {
   engine::log::SetMinLevel(engine::log::Level::Warning);
   engine::HeadlessRunner run;
   GameStart::Options options;

@@ -27,7 +27,7 @@ int TotalLevels();
 std::string PlayHeadless(engine::HeadlessRunner& run, const Play& play, float settleSeconds = 0.5f);
 
 // Plays every level's solution in order, from level 1 (opened through the normal start) to the last,
-// one frame at a time, so the same run works headless and in the window: call BeforeFrame before
+// then shows the end content, one frame at a time, so the same run works headless and in the window: call BeforeFrame before
 // each engine frame until done(). Prints one line per level to `out`.
 class AutoplayDriver {
  public:
@@ -43,7 +43,7 @@ class AutoplayDriver {
   int exitCode() const;
 
  private:
-  enum State { Opening, Playing, Settling, Congrats, Done };
+  enum State { Opening, Playing, Settling, Congrats, Ending, Done };
   void Report(const std::string& why);
   void Finish(float now);
 
@@ -59,7 +59,8 @@ class AutoplayDriver {
   std::unique_ptr<SolutionPlayer> player_;
 };
 
-// The autoplay mode; returns the exit code (0 only when every level is solved).
-int RunAutoplay(bool headless);
+// `--autoplay --headless`: the driver on the headless engine; returns the exit code. In the window the
+// front end's loop runs the driver.
+int RunAutoplayHeadless();
 
 }  // namespace game::autoplay

@@ -1,8 +1,10 @@
 #include "app/GameApp.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -18,6 +20,7 @@
 #include "engine/platform/SdlServices.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/render/RenderModule.h"
+#include "engine/time/Time.h"
 
 namespace game {
 
@@ -68,6 +71,7 @@ bool StartGame(engine::Engine& engine, const StartOptions& o) {
   return true;
 }
 
+// The window, or (with --screenshot) a picture of it; with --autoplay the level solutions play in it.
 int Run(const StartOptions& o) {
   bool picture = !o.screenshot.empty();
   engine::EngineConfig config;
@@ -91,7 +95,16 @@ int Run(const StartOptions& o) {
   }
   InstallServices(engine, o, picture);
   auto& render = engine.GetOrAddModule<engine::RenderModule>();
-  if (!StartGame(engine, o)) return 1;
+  StartOptions start = o;
+  std::unique_ptr<autoplay::AutoplayDriver> driver;
+  if (o.autoplay) {
+    // A demonstration leaves the player's saved progress alone.
+    engine.SetPrefs(std::make_unique<engine::InMemoryPreferenceStore>());
+    engine::log::SetMinLevel(engine::log::Level::Warning);
+    driver = std::make_unique<autoplay::AutoplayDriver>(stdout);
+    start.level = 1;
+  }
+  if (!StartGame(engine, start)) return 1;
 
   int result = 0;
   auto last = std::chrono::steady_clock::now();
@@ -105,8 +118,16 @@ int Run(const StartOptions& o) {
     auto now = std::chrono::steady_clock::now();
     float dt = std::chrono::duration<float>(now - last).count();
     last = now;
+    if (driver) {
+      float t = engine::Time.unscaledTime;
+      driver->BeforeFrame(t, t + std::min(dt, engine::Time.maximumDeltaTime));
+    }
     engine.Frame(dt);
     frontend->Present(render.drawList());
+    if (driver && driver->done()) {
+      result = driver->exitCode();
+      break;
+    }
     if (picture && frame + 1 >= o.frames) {
       if (!frontend->SavePng(o.screenshot, err)) {
         std::fprintf(stderr, "mindfold2: %s\n", err.c_str());
@@ -134,7 +155,7 @@ int RunGame(int argc, char** argv) {
     return 0;
   }
   if (o.checkContent) return CheckContent();
-  if (o.autoplay) return autoplay::RunAutoplay(o.headless);
+  if (o.autoplay && o.headless) return autoplay::RunAutoplayHeadless();
   if (o.screenshot.empty()) {
     std::string reason;
     if (!engine::DisplayAvailable(reason)) {
