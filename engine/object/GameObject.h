@@ -126,7 +126,8 @@ Component* FindFirstActiveComponent(const std::function<bool(const Component*)>&
 // The first active and enabled component of type T in the loaded scenes, or null.
 template <class T>
 T* FindObjectOfType() {
-  return dynamic_cast<T*>(FindFirstActiveComponent([](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; }));
+  return dynamic_cast<T*>(
+      FindFirstActiveComponent([](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; }));
 }
 
 }  // namespace engine
