@@ -78,6 +78,53 @@ void Unpremultiply(SDL_Surface* s) {
   SDL_UnlockSurface(s);
 }
 
+void MirrorSurface(SDL_Surface* s, bool horizontal, bool vertical) {
+  SDL_LockSurface(s);
+  auto row = [&](int y) { return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch); };
+  if (horizontal)
+    for (int y = 0; y < s->h; ++y) std::reverse(row(y), row(y) + s->w);
+  if (vertical)
+    for (int y = 0; y < s->h / 2; ++y) std::swap_ranges(row(y), row(y) + s->w, row(s->h - 1 - y));
+  SDL_UnlockSurface(s);
+}
+
+// A copy turned clockwise by `degrees` about its centre, on a canvas that holds all of it; bilinear.
+SDL_Surface* RotatedCopy(SDL_Surface* src, float degrees) {
+  float r = degrees * math::kDeg2Rad, cs = std::cos(r), sn = std::sin(r);
+  int w = static_cast<int>(std::ceil(std::abs(src->w * cs) + std::abs(src->h * sn)));
+  int h = static_cast<int>(std::ceil(std::abs(src->w * sn) + std::abs(src->h * cs)));
+  SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!dst) return nullptr;
+  SDL_LockSurface(src);
+  SDL_LockSurface(dst);
+  auto texel = [&](int x, int y) -> uint32_t {
+    if (x < 0 || y < 0 || x >= src->w || y >= src->h) return 0;
+    return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src->pixels) + y * src->pitch)[x];
+  };
+  float scx = src->w / 2.f, scy = src->h / 2.f, dcx = w / 2.f, dcy = h / 2.f;
+  for (int y = 0; y < h; ++y) {
+    auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + y * dst->pitch);
+    for (int x = 0; x < w; ++x) {
+      // Inverse map the pixel centre into the source.
+      float dx = x + 0.5f - dcx, dy = y + 0.5f - dcy;
+      float sx = dx * cs + dy * sn + scx - 0.5f, sy = -dx * sn + dy * cs + scy - 0.5f;
+      int x0 = static_cast<int>(std::floor(sx)), y0 = static_cast<int>(std::floor(sy));
+      float fx = sx - x0, fy = sy - y0;
+      uint32_t p[4] = {texel(x0, y0), texel(x0 + 1, y0), texel(x0, y0 + 1), texel(x0 + 1, y0 + 1)};
+      float wt[4] = {(1 - fx) * (1 - fy), fx * (1 - fy), (1 - fx) * fy, fx * fy};
+      float acc[4] = {0, 0, 0, 0};
+      for (int k = 0; k < 4; ++k)
+        for (int ch = 0; ch < 4; ++ch) acc[ch] += wt[k] * static_cast<float>((p[k] >> (8 * ch)) & 0xFF);
+      uint32_t v = 0;
+      for (int ch = 0; ch < 4; ++ch) v |= static_cast<uint32_t>(std::lround(acc[ch])) << (8 * ch);
+      out[x] = v;
+    }
+  }
+  SDL_UnlockSurface(dst);
+  SDL_UnlockSurface(src);
+  return dst;
+}
+
 // Gives fully transparent pixels next to the picture the colour of their visible neighbours. Linear
 // filtering mixes neighbouring texels before blending, and transparent black would otherwise show
 // as a dark seam around every scaled emoji.
@@ -144,6 +191,8 @@ SdlDrawBackend::SdlDrawBackend(SDL_Renderer* renderer) : renderer_(renderer) {
     return f ? static_cast<float>(TTF_FontAscent(f)) : approximate_.metrics().ascent(style);
   };
   TextMeasure::Install(this);
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SdlDrawBackend::~SdlDrawBackend() {
@@ -154,6 +203,8 @@ SdlDrawBackend::~SdlDrawBackend() {
       if (t) SDL_DestroyTexture(t);
   }
   for (auto& [k, t] : text_)
+    if (t.texture) SDL_DestroyTexture(t.texture);
+  for (auto& [k, t] : sized_)
     if (t.texture) SDL_DestroyTexture(t.texture);
   for (auto& [k, i] : images_)
     if (i.texture) SDL_DestroyTexture(i.texture);
@@ -207,14 +258,21 @@ void SdlDrawBackend::DrawCommand(const engine::DrawCommand& c) {
 
 void SdlDrawBackend::Evict() {
   if (frame_ % 60 != 0) return;
-  for (auto it = text_.begin(); it != text_.end();) {
-    if (it->second.lastUsed + 300 < frame_) {
-      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-      it = text_.erase(it);
-    } else {
-      ++it;
+  auto sweep = [&](auto& cache, uint64_t keep) {
+    for (auto it = cache.begin(); it != cache.end();) {
+      if (it->second.lastUsed + keep < frame_) {
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        it = cache.erase(it);
+      } else {
+        ++it;
+      }
     }
-  }
+  };
+  sweep(text_, 300);
+  sweep(sized_, 120);
+  for (auto it = blocks_.begin(); it != blocks_.end();)
+    it = it->second.lastUsed + 300 < frame_ ? blocks_.erase(it) : std::next(it);
+  if (widths_.size() > 20000) widths_.clear();
 }
 
 // ---- emoji --------------------------------------------------------------------------------------
@@ -265,6 +323,39 @@ SDL_Texture* SdlDrawBackend::EmojiTexture(Emoji& e, float pixelHeight, int& w, i
   return e.textures[level];
 }
 
+SdlDrawBackend::SizedEmoji* SdlDrawBackend::SizedEmojiTexture(const std::string& text, Emoji& e, int pixelHeight,
+                                                              int flip, int angleTenths) {
+  auto [it, fresh] = sized_.try_emplace(text + '#' + std::to_string(pixelHeight) + '#' + std::to_string(flip) + '#' +
+                                        std::to_string(angleTenths));
+  SizedEmoji& s = it->second;
+  s.lastUsed = frame_;
+  if (!fresh) return s.texture ? &s : nullptr;
+  int w0, h0;
+  EmojiTexture(e, static_cast<float>(pixelHeight), w0, h0);  // makes the halved copies needed
+  SDL_Surface* src = e.levels[0];
+  for (SDL_Surface* level : e.levels)
+    if (level->h >= pixelHeight) src = level;
+  int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(pixelHeight) * w0 / h0)));
+  SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, w, pixelHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!dst) return nullptr;
+  if (SDL_SoftStretchLinear(src, nullptr, dst, nullptr) == 0) {
+    if (flip) MirrorSurface(dst, flip & SDL_FLIP_HORIZONTAL, flip & SDL_FLIP_VERTICAL);
+    if (angleTenths != 0) {
+      SDL_Surface* turned = RotatedCopy(dst, static_cast<float>(angleTenths) / 10.f);
+      SDL_FreeSurface(dst);
+      dst = turned;
+    }
+    if (dst) {
+      s.texture = MakeTexture(renderer_, dst);
+      s.w = dst->w;
+      s.h = dst->h;
+    }
+  }
+  if (!dst) return nullptr;
+  SDL_FreeSurface(dst);
+  return s.texture ? &s : nullptr;
+}
+
 void SdlDrawBackend::DrawEmoji(const std::string& text, Vec2 center, Vec2 size, float rotation, Color tint) {
   if (text.empty() || tint.a <= 0) return;
   Emoji& e = EmojiFor(text);
@@ -274,11 +365,22 @@ void SdlDrawBackend::DrawEmoji(const std::string& text, Vec2 center, Vec2 size, 
   float aspect = static_cast<float>(e.levels[0]->w) / static_cast<float>(e.levels[0]->h);
   float drawH = std::min(boxH, boxW / aspect), drawW = drawH * aspect;
   if (drawH < 0.5f) return;
+  int flip = (size.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (size.y < 0 ? SDL_FLIP_VERTICAL : 0);
+  if (software_ && drawH <= 1024) {
+    int tenths = static_cast<int>(std::lround(std::fmod(-rotation, 360.f) * 10.f));
+    if (SizedEmoji* s = SizedEmojiTexture(text, e, static_cast<int>(std::lround(drawH)), flip, tenths)) {
+      Tint(s->texture, tint);
+      SDL_FRect at{std::round(center.x - static_cast<float>(s->w) / 2),
+                   std::round(SdlY(center.y) - static_cast<float>(s->h) / 2), static_cast<float>(s->w),
+                   static_cast<float>(s->h)};
+      SDL_RenderCopyF(renderer_, s->texture, nullptr, &at);
+      return;
+    }
+  }
   SDL_Texture* t = EmojiTexture(e, drawH, w0, h0);
   if (!t) return;
   Tint(t, tint);
   SDL_FRect dst{center.x - drawW / 2, SdlY(center.y) - drawH / 2, drawW, drawH};
-  int flip = (size.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (size.y < 0 ? SDL_FLIP_VERTICAL : 0);
   if (rotation == 0 && flip == 0) SDL_RenderCopyF(renderer_, t, nullptr, &dst);
   else SDL_RenderCopyExF(renderer_, t, nullptr, &dst, -rotation, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
@@ -326,11 +428,19 @@ float SdlDrawBackend::RunWidth(std::string_view text, const TextStyle& style) {
         w += style.size * 1.15f * static_cast<float>(e.levels[0]->w) / static_cast<float>(e.levels[0]->h);
       continue;
     }
-    TTF_Font* f = fonts_.Font(r.face, px);
-    int tw = 0, th = 0;
-    if (f && TTF_SizeUTF8(f, r.text.c_str(), &tw, &th) == 0) w += static_cast<float>(tw);
-    else w += approximate_.metrics().width(r.text, style);
+    float fw = FaceWidth(r.face, px, r.text);
+    w += fw >= 0 ? fw : approximate_.metrics().width(r.text, style);
   }
+  return w;
+}
+
+float SdlDrawBackend::FaceWidth(FontFace face, int pixels, const std::string& text) {
+  std::string key = std::to_string(static_cast<int>(face)) + ':' + std::to_string(pixels) + ':' + text;
+  if (auto it = widths_.find(key); it != widths_.end()) return it->second;
+  TTF_Font* f = fonts_.Font(face, pixels);
+  int tw = 0, th = 0;
+  float w = f && TTF_SizeUTF8(f, text.c_str(), &tw, &th) == 0 ? static_cast<float>(tw) : -1.f;
+  widths_[key] = w;
   return w;
 }
 
@@ -340,15 +450,18 @@ TextBlock SdlDrawBackend::Layout(std::string_view text, const TextStyle& base, b
   return TextMeasure::Layout(text, base, rich, wrapWidth, markupScale);
 }
 
-SdlDrawBackend::CachedText* SdlDrawBackend::TextTexture(FontFace face, int pixels, const std::string& text) {
-  std::string key = std::to_string(static_cast<int>(face)) + ':' + std::to_string(pixels) + ':' + text;
+SdlDrawBackend::CachedText* SdlDrawBackend::TextTexture(FontFace face, int pixels, const std::string& text,
+                                                        Color color) {
+  SDL_Color ink = software_ ? ToSdl(color) : SDL_Color{255, 255, 255, 255};
+  ink.a = 255;
+  std::string key = fmt::format("{}:{}:{:02x}{:02x}{:02x}:{}", static_cast<int>(face), pixels, ink.r, ink.g, ink.b, text);
   auto [it, fresh] = text_.try_emplace(std::move(key));
   CachedText& t = it->second;
   t.lastUsed = frame_;
   if (!fresh) return t.texture ? &t : nullptr;
   TTF_Font* f = fonts_.Font(face, pixels);
   if (!f) return nullptr;
-  SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), {255, 255, 255, 255});
+  SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), ink);
   if (!s) return nullptr;
   t.texture = MakeTexture(renderer_, s);
   t.w = s->w;
@@ -362,8 +475,16 @@ void SdlDrawBackend::DrawText(const engine::DrawCommand& c) {
   base.size = c.fontSize;
   base.bold = c.bold;
   Vec2 box{std::abs(c.size.x), std::abs(c.size.y)};
-  TextBlock block = Layout(c.text, base, c.rich, c.wrap ? box.x : 0, c.markupScale);
-  bool cjk = cjk_;
+  float wrapWidth = c.wrap ? box.x : 0;
+  std::string key = fmt::format("{}|{}|{}|{}|{}|{}", c.text, c.fontSize, c.bold, c.rich, wrapWidth, c.markupScale);
+  auto [cached, fresh] = blocks_.try_emplace(std::move(key));
+  if (fresh) {
+    cached->second.block = Layout(c.text, base, c.rich, wrapWidth, c.markupScale);
+    cached->second.cjk = cjk_;
+  }
+  cached->second.lastUsed = frame_;
+  const TextBlock& block = cached->second.block;
+  bool cjk = cached->second.cjk;
   std::vector<FaceRun> runs;
 
   float rad = c.rotation * math::kDeg2Rad, cs = std::cos(rad), sn = std::sin(rad);
@@ -415,16 +536,15 @@ void SdlDrawBackend::DrawText(const engine::DrawCommand& c) {
         }
         TTF_Font* f = fonts_.Font(r.face, px);
         if (!f) continue;
-        int tw = 0, th = 0;
-        TTF_SizeUTF8(f, r.text.c_str(), &tw, &th);
+        float tw = std::max(FaceWidth(r.face, px, r.text), 0.f);
         bool blank = r.text.find_first_not_of(" \t") == std::string::npos;
         if (!blank)
-          if (CachedText* t = TextTexture(r.face, px, r.text)) {
-            Tint(t->texture, color);
+          if (CachedText* t = TextTexture(r.face, px, r.text, color)) {
+            Tint(t->texture, software_ ? Color{1, 1, 1, color.a} : color);
             put(t->texture, x, baseline + static_cast<float>(TTF_FontAscent(f)), static_cast<float>(t->w),
                 static_cast<float>(t->h));
           }
-        x += static_cast<float>(tw);
+        x += tw;
       }
     }
     top -= line.height;

@@ -40,13 +40,20 @@ class SdlDrawBackend : public TextMeasure {
   TextBlock Layout(std::string_view text, const TextStyle& base, bool rich, float wrapWidth,
                    float markupScale = 1) override;
 
-  size_t cachedTextures() const { return text_.size() + emoji_.size() + images_.size(); }
+  size_t cachedTextures() const { return text_.size() + emoji_.size() + sized_.size() + images_.size(); }
 
  private:
   struct Emoji {
     std::vector<SDL_Surface*> levels;  // full size, then halved copies, made when first needed
     std::vector<SDL_Texture*> textures;
     bool missing = false;
+  };
+  // The software renderer scales pictures slowly on every draw: it keeps copies at the exact pixel
+  // heights in use instead.
+  struct SizedEmoji {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+    uint64_t lastUsed = 0;
   };
   struct CachedText {
     SDL_Texture* texture = nullptr;
@@ -60,6 +67,8 @@ class SdlDrawBackend : public TextMeasure {
 
   Emoji& EmojiFor(const std::string& text);
   SDL_Texture* EmojiTexture(Emoji& e, float pixelHeight, int& w, int& h);
+  // angleTenths: clockwise on screen, in tenths of a degree.
+  SizedEmoji* SizedEmojiTexture(const std::string& text, Emoji& e, int pixelHeight, int flip, int angleTenths);
   void DrawEmoji(const std::string& text, Vec2 center, Vec2 size, float rotation, Color tint);
   void DrawShape(const engine::DrawCommand& c);
   void DrawText(const engine::DrawCommand& c);
@@ -68,8 +77,11 @@ class SdlDrawBackend : public TextMeasure {
   // Cached textures not drawn for a while are released (texts that change every frame).
   void Evict();
   FontFace TextFace(bool bold) const;
-  CachedText* TextTexture(FontFace face, int pixels, const std::string& text);
+  // White pieces tinted when drawn; the software renderer's tinted copies are slow, so there each
+  // colour gets its own.
+  CachedText* TextTexture(FontFace face, int pixels, const std::string& text, Color color);
   float RunWidth(std::string_view text, const TextStyle& style);
+  float FaceWidth(FontFace face, int pixels, const std::string& text);
   // Game-view pixels (y up) to renderer coordinates (y down).
   float SdlY(float y) const { return static_cast<float>(viewHeight_) - y; }
 
@@ -80,6 +92,16 @@ class SdlDrawBackend : public TextMeasure {
   ApproximateTextMeasure approximate_;  // when no text face can be opened
   std::unordered_map<std::string, Emoji> emoji_;
   std::unordered_map<std::string, CachedText> text_;
+  std::unordered_map<std::string, SizedEmoji> sized_;
+  // Shaping text is the slow part of drawing it: laid-out blocks and run widths are kept.
+  struct CachedBlock {
+    TextBlock block;
+    bool cjk = false;
+    uint64_t lastUsed = 0;
+  };
+  std::unordered_map<std::string, CachedBlock> blocks_;
+  std::unordered_map<std::string, float> widths_;
+  bool software_ = false;
   std::unordered_map<std::string, Image> images_;
   std::set<std::string> reported_;
   Mesh mesh_;
