@@ -1,0 +1,63 @@
+// The game core's work on a level change (remove the level, hint and congratulations contents,
+// place the next ones, then the frame that destroys the old ones), and the saved records' XML text
+// both ways.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <thread>
+
+#include "app/GameStart.h"
+#include "core/LevelManager.h"
+#include "core/Singleton.h"
+#include "engine/object/Scene.h"
+#include "engine/platform/HeadlessRunner.h"
+#include "engine/platform/Log.h"
+#include "persistence/Helper.h"
+#include "persistence/PlayerData.h"
+
+namespace {
+
+void BM_LevelChange(benchmark::State& state) {
+  engine::log::SetMinLevel(engine::log::Level::Warning);
+  engine::HeadlessRunner run;
+  game::GameStart::Begin({false, "", 1});
+  auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (run.engine().scenes.GetActiveScene()->name != "GameScene") {
+    if (std::chrono::steady_clock::now() > giveUp) {
+      state.SkipWithError("the game scene did not open");
+      return;
+    }
+    run.Step(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  game::LevelManager* lm = game::LevelManager::Instance();
+  for (auto _ : state) {
+    // Cycles through the levels: forward to the end content, then back to level 1.
+    if (lm->CurrentLevelIndex > lm->TotalLevel) lm->CurrentLevelIndex = 0;
+    lm->NextLevel();
+    run.Step(1);
+  }
+  run.engine().Shutdown();
+  game::ResetSingletons();
+}
+BENCHMARK(BM_LevelChange)->Unit(benchmark::kMicrosecond);
+
+void BM_PlayerDataToXml(benchmark::State& state) {
+  game::PlayerData p;
+  p.LastCompletedLevel = 37;
+  std::string err;
+  for (auto _ : state) benchmark::DoNotOptimize(game::Helper::Serialize(p, err));
+}
+BENCHMARK(BM_PlayerDataToXml);
+
+void BM_PlayerDataFromXml(benchmark::State& state) {
+  game::PlayerData p;
+  p.LastCompletedLevel = 37;
+  std::string err;
+  std::string text = *game::Helper::Serialize(p, err);
+  std::vector<std::string> problems;
+  for (auto _ : state) benchmark::DoNotOptimize(game::Helper::Deserialize<game::PlayerData>(text, problems));
+}
+BENCHMARK(BM_PlayerDataFromXml);
+
+}  // namespace
