@@ -1,0 +1,50 @@
+#include "ui/CongratsPanel.h"
+
+#include "core/LevelEvents.h"
+#include "engine/content/Registry.h"
+#include "engine/content/Resources.h"
+#include "engine/platform/Log.h"
+#include "ui/OnClick.h"
+
+namespace game {
+
+void CongratsPanel::Start() { OnClick(nextLevelButton.get(), this, &CongratsPanel::HandleNextLevelButtonClick); }
+
+void CongratsPanel::Show() {
+  if (FadeIn) FadeIn->BeginTransitions();
+}
+
+void CongratsPanel::Hide() {
+  if (FadeOut) FadeOut->BeginTransitions();
+}
+
+void CongratsPanel::SprawnCongrats(const std::shared_ptr<const engine::Template>& congratsPrefab) {
+  if (!congratsPrefab) return;
+  engine::Transform* parent = congratsContainerTransform ? &congratsContainerTransform->transform() : nullptr;
+  engine::GameObject* obj = engine::Resources::Instantiate(*congratsPrefab, parent);
+  congratsObj = obj;
+  engine::log::Info("Sprawn Congrats {}", obj ? obj->name : congratsPrefab->path);
+}
+
+void CongratsPanel::DestroyCongratsObject() {
+  engine::GameObject* obj = congratsObj.get();
+  if (!obj) return;
+  engine::log::Info("Destroy Congrats Obj {}", obj->name);
+  engine::GameObject::Destroy(obj);
+  congratsObj = nullptr;
+}
+
+void CongratsPanel::HandleNextLevelButtonClick() { LevelEvents::OnRequestNextLevel.Raise(); }
+
+MF_REGISTER(CongratsPanel) {
+  r.field("congratsContainerTransform", &CongratsPanel::congratsContainerTransform);
+  r.field("nextLevelButton", &CongratsPanel::nextLevelButton);
+  r.field("FadeIn", &CongratsPanel::FadeIn);
+  r.field("FadeOut", &CongratsPanel::FadeOut);
+  r.op("Show", &CongratsPanel::Show);
+  r.op("Hide", &CongratsPanel::Hide);
+  r.op("DestroyCongratsObject", &CongratsPanel::DestroyCongratsObject);
+  r.op("HandleNextLevelButtonClick", &CongratsPanel::HandleNextLevelButtonClick);
+}
+
+}  // namespace game
