@@ -14,6 +14,7 @@
 #include "app/StartOptions.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioBackend.h"
+#include "engine/content/Registry.h"
 #include "engine/content/Resources.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/SdlFrontend.h"
@@ -71,6 +72,23 @@ bool StartGame(engine::Engine& engine, const StartOptions& o) {
   return true;
 }
 
+// Runs "Type.Op" on the first active component of the type, as a content binding without a target
+// would: a picture can show a panel opened.
+bool RunCall(const std::string& call) {
+  size_t dot = call.find('.');
+  const engine::TypeEntry* type = engine::ComponentRegistry::Get().Find(call.substr(0, dot));
+  const engine::OpEntry* op = type ? type->FindOp(call.substr(dot + 1)) : nullptr;
+  if (!op || op->arg != engine::ArgKind::None) {
+    std::fprintf(stderr, "mindfold2: --call %s: no such operation without arguments\n", call.c_str());
+    return false;
+  }
+  engine::Binding b;
+  b.type = type;
+  b.op = op;
+  b.Invoke();
+  return true;
+}
+
 // The window, or (with --screenshot) a picture of it; with --autoplay the level solutions play in it.
 int Run(const StartOptions& o) {
   bool picture = !o.screenshot.empty();
@@ -122,6 +140,10 @@ int Run(const StartOptions& o) {
       float t = engine::Time.unscaledTime;
       driver->BeforeFrame(t, t + std::min(dt, engine::Time.maximumDeltaTime));
     }
+    if (picture && frame == std::max(0, o.frames - 40))
+      for (const std::string& call : o.calls)
+        if (!RunCall(call)) result = 1;
+    if (result) break;
     engine.Frame(dt);
     frontend->Present(render.drawList());
     if (driver && driver->done()) {

@@ -15,6 +15,7 @@ const char* const kUsage =
     "    --scene NAME         ... of this scene instead of the normal start\n"
     "    --frames N           ... after N frames (default 30)\n"
     "    --size WxH           ... at this size (default 1080x1920)\n"
+    "    --call TYPE.OP       ... after running a component's operation (SettingPanel.Show), 40 frames before\n"
     "  --check-content        check every scene and prefab under content/ and exit\n"
     "  --autoplay             play every level's scripted solution, one line per level; exit 0 when all are solved\n"
     "    --headless           ... without a window\n"
@@ -89,6 +90,11 @@ bool ParseStartOptions(int argc, const char* const* argv, StartOptions& out, std
     } else if (a == "--frames") {
       if (!takeValue(v) || !ParseInt(v, out.frames) || out.frames < 1 || out.frames > 100000)
         return needs("a number of frames from 1 to 100000, got \"" + std::string(v) + "\"");
+      pictureFlag = true;
+    } else if (a == "--call") {
+      if (!takeValue(v) || v.find('.') == std::string_view::npos)
+        return needs("a component and an operation (SettingPanel.Show), got \"" + std::string(v) + "\"");
+      out.calls.emplace_back(v);
       pictureFlag = true;
     } else if (a == "--size") {
       size_t x = std::string_view::npos;

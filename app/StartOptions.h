@@ -12,6 +12,7 @@ struct StartOptions {
   int level = 0;            // --level N: open level N as if chosen in the level grid (0 = none)
   std::string lang;         // --lang NAME: the language, by name ("" = the saved or first-start choice)
   int frames = 30;          // --frames N: frames run before the picture is taken
+  std::vector<std::string> calls;  // --call Type.Op: operations run 40 frames before the picture
   int width = 1080;         // --size WxH: the picture's size
   int height = 1920;
   std::string dataDir;      // --data-dir DIR: saved data here instead of the system's folder

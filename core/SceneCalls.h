@@ -1,8 +1,7 @@
 #pragma once
 // The calls of the game core into the managers and panels of the layers above it (music, effects,
-// panels, hints, navigation, language). Each goes through the component's singleton accessor. A
-// component that is not part of the build yet is skipped with a log line, so the core runs on its
-// own and each call takes effect as soon as its component exists.
+// panels, hints, navigation, language). Each goes through the component's singleton accessor; the
+// core itself includes only this header.
 #include <memory>
 #include <string>
 

@@ -62,7 +62,7 @@ void OnOffButton::UpdateUI() {
 }
 
 MF_REGISTER(OnOffButton) {
-  r.field("type", &OnOffButton::type);
+  r.field("switchType", &OnOffButton::type);  // "type" names the component in content
   r.field("onImage", &OnOffButton::onImage);
   r.field("offImage", &OnOffButton::offImage);
   r.op("ChangeStateByClick", &OnOffButton::ChangeStateByClick);

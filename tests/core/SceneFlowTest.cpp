@@ -85,15 +85,21 @@ TEST_F(SceneFlowTest, PlayBackAndExit) {
   EXPECT_EQ(SaverLoader::LoadPlayerData().LastCompletedLevel, 1);
   EXPECT_EQ(LevelManager::Instance()->CurrentLevelIndex, 1);  // kept on return
 
-  auto* panel = FindInScene("ExitConfirmPanel")->GetComponent<engine::CanvasGroup>();
+  // The exit confirmation fades in on the back key and out on its cancel button; closed, it is
+  // collapsed and takes no presses.
+  GameObject* exitPanel = FindInScene("ExitConfirmPanel");
+  auto* panel = exitPanel->GetComponent<engine::CanvasGroup>();
   EXPECT_EQ(panel->alpha, 0.f);
+  EXPECT_EQ(exitPanel->transform().localScale.x, 0.f);
   PressBack();
+  run->StepSeconds(0.5f);
   EXPECT_EQ(ActiveScene(), "MainMenuScene");
   EXPECT_EQ(panel->alpha, 1.f);
-  EXPECT_TRUE(panel->blocksRaycasts);
+  EXPECT_EQ(exitPanel->transform().localScale.x, 1.f);
   Click("CancelButton");
+  run->StepSeconds(0.5f);
   EXPECT_EQ(panel->alpha, 0.f);
-  EXPECT_FALSE(panel->blocksRaycasts);
+  EXPECT_EQ(exitPanel->transform().localScale.x, 0.f);
   EXPECT_FALSE(run->platform().quitCalled);
   PressBack();
   Click("ExitButton");

@@ -1,0 +1,483 @@
+#!/usr/bin/env python3
+"""Builds the user interface of the main menu and the game scene, and the shared UI prefabs.
+
+    python3 tools/make_scenes.py            # rewrites content/Scenes/{MainMenuScene,GameScene}.json
+                                            # and content/UI/*.json, content/Prefabs/*.json
+
+The script owns the roots it builds ("Canvas", "Panels", "Effects", "Ads" ...). Every other root of a
+scene file (the game master, the cameras, the level root, the debug log) is kept as it stands in the
+file, so other people's fields survive a rebuild. One visual language for every screen is set at the
+top: colours, the rounded panel box, button sizes a thumb can hit, phone-readable text.
+"""
+import json
+import os
+import re
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
+
+# ---- the look ------------------------------------------------------------------------------------
+BG = "#f6eedd"
+INK = "#3a3a3a"
+SOFT_INK = "#6b6358"
+BOX = "#fffaf0"
+BOX_LINE = "#d9cdb8"
+DIM = "#00000099"
+WHITE = "#ffffff"
+BLUE = ("#3d8bfd", "#2a62b8")
+ORANGE = ("#f2a93b", "#c4862a")
+GREEN = ("#5cb85c", "#3f8a3f")
+RED = ("#e0523f", "#a83a2c")
+GREY = ("#8f8f8f", "#6b6b6b")
+TILE = ("#ffffff", "#d9cdb8")
+BAR = "#fffaf0e6"
+TITLE_SIZE = 72
+LABEL_SIZE = 64
+BODY_SIZE = 56
+BANNER_HEIGHT = 150  # 320 x 50 dp at the bottom: 960 x 150 of the 1080 x 1920 reference
+
+
+# ---- building blocks -----------------------------------------------------------------------------
+def rect(size=(0, 0), pos=(0, 0), amin=(0.5, 0.5), amax=None, pivot=(0.5, 0.5)):
+    amax = amax or amin
+    return {"type": "RectTransform", "anchorMin": list(amin), "anchorMax": list(amax), "pivot": list(pivot),
+            "sizeDelta": list(size), "anchoredPosition": list(pos)}
+
+
+def stretch(inset=(0, 0), pos=(0, 0)):
+    return rect((-inset[0], -inset[1]), pos, (0, 0), (1, 1))
+
+
+def image(color=WHITE, radius=0, outline=0, line=None, sprite=None, raycast=None, img=None):
+    c = {"type": "Image", "color": color}
+    if radius: c["cornerRadius"] = radius
+    if outline: c.update(outlineWidth=outline, outlineColor=line or BOX_LINE)
+    if sprite is not None: c["sprite"] = sprite
+    if img is not None: c["image"] = img
+    if raycast is not None: c["raycastTarget"] = raycast
+    return c
+
+
+def text(size=BODY_SIZE, color=INK, bold=False, literal="", align=None):
+    c = {"type": "Text", "text": literal, "fontSize": size, "color": color, "bold": bold}
+    if align: c["alignment"] = align
+    return c
+
+
+def loc(key, args=None):
+    c = {"type": "LocalizedText", "key": key}
+    if args: c["args"] = args
+    return c
+
+
+def obj(name, components, children=None, active=None, scale=None, prefab=None):
+    o = {"name": name}
+    if prefab: o["prefab"] = prefab
+    if active is not None: o["active"] = active
+    if scale is not None: o["scale"] = scale
+    o["components"] = components
+    if children: o["children"] = children
+    return o
+
+
+def label(name, key, rt, size=BODY_SIZE, color=INK, bold=False, align=None):
+    return obj(name, [rt, text(size, color, bold, align=align), loc(key)])
+
+
+def bind(component, op, target=None, arg=None):
+    b = {"component": component, "op": op}
+    if target: b["target"] = target
+    if arg is not None: b["arg"] = arg
+    return b
+
+
+def button(name, rt, colors=BLUE, key=None, icon=None, size=LABEL_SIZE, on_click=None, radius=None,
+           children=None, extra=None, literal=None):
+    """A rounded button with a phrase, a literal or an emoji on it."""
+    h = min(rt["sizeDelta"][0], rt["sizeDelta"][1]) if rt["anchorMin"] == rt["anchorMax"] else 150
+    comps = [rt, image(colors[0], radius if radius is not None else h / 2, 6, colors[1]),
+             {"type": "Button", "pressedScale": 0.94, **({"onClick": on_click} if on_click else {})}]
+    comps += extra or []
+    kids = []
+    if icon:
+        kids.append(obj("Icon", [stretch((36, 36)), image(sprite=icon, raycast=False)]))
+    if key or literal is not None:
+        t = [stretch((40, 0)), text(size, WHITE, True, literal or "")]
+        if key: t.append(loc(key))
+        kids.append(obj("Text", t))
+    return obj(name, comps, kids + (children or []))
+
+
+def fade_pair(panel_path, pop_from=0.6):
+    """FadeIn / FadeOut children whose transitions open and close the panel at panel_path: it pops
+    from a smaller size while it fades in; fading out it ends collapsed, so it takes no presses."""
+    fade_in = obj("FadeIn", [{"type": "TransitionAnimation", "name": "FadeIn", "steps": [
+        {"action": "Scale", "target": panel_path, "from": pop_from, "to": 1, "duration": 0.3, "ease": "OutBack"},
+        {"action": "Fade", "target": panel_path, "from": 0, "to": 1, "duration": 0.2}]}])
+    fade_out = obj("FadeOut", [{"type": "TransitionAnimation", "name": "FadeOut", "steps": [
+        {"action": "Fade", "target": panel_path, "to": 0, "duration": 0.2},
+        {"action": "Scale", "target": panel_path, "to": 0, "duration": 0.01, "delay": 0.2}]}])
+    return [fade_in, fade_out]
+
+
+def panel(name, path, box_size, title_key, body, components=None, close_on=None, box_pos=(0, 0)):
+    """A modal panel: dimmed backdrop (it keeps presses from what lies below), a rounded box with a
+    title, and its FadeIn / FadeOut. The panel starts collapsed and transparent."""
+    box = obj("Box", [rect(box_size, box_pos), image(BOX, 56, 8, BOX_LINE)],
+              ([label("Title", title_key, rect((-60, 150), (0, -40), (0, 1), (1, 1), (0.5, 1)), TITLE_SIZE, INK, True)]
+               if title_key else []) + body)
+    kids = [box] + fade_pair(path)
+    comps = [stretch(), {"type": "CanvasGroup", "alpha": 0}, image(DIM)] + (components or [])
+    return obj(name, comps, kids, scale=0)
+
+
+def close_button(panel_path, key="common.close", colors=GREY, pos=(0, 60), width=420, extra_click=None):
+    return button("CloseButton", rect((width, 150), pos, (0.5, 0), (0.5, 0), (0.5, 0)), colors, key,
+                  on_click=[bind("TransitionAnimation", "BeginTransitions", panel_path + "/FadeOut")] +
+                  (extra_click or []))
+
+
+# ---- shared pieces -------------------------------------------------------------------------------
+LANGS = [("English", "language.english"), ("Spanish", "language.spanish"), ("Portuguese", "language.portuguese"),
+         ("Vietnamese", "language.vietnamese"), ("Japanese", "language.japanese"), ("Korean", "language.korean"),
+         ("Russian", "language.russian"), ("French", "language.french")]
+
+
+def language_list(name, path, size, pos, cell=(390, 120)):
+    """LanguagePanelSetting with one LanguageButton per offered language, in two columns."""
+    buttons = []
+    for code, key in LANGS:
+        bpath = f"{path}/{code}"
+        buttons.append(obj(code, [
+            rect(cell), image("#c8c8c8", 30),
+            {"type": "Button", "pressedScale": 0.95,
+             "onClick": [bind("LanguagePanelSetting", "OnSelectLanguage", path, bpath)]},
+            {"type": "LanguageButton", "systemLanguage": code}],
+            [obj("Text", [stretch((20, 0)), text(48, INK, True), loc(key)])]))
+    return obj(name, [rect(size, pos),
+                      {"type": "GridLayout", "cellSize": list(cell), "spacing": [20, 18], "columns": 2,
+                       "fitHeight": False},
+                      {"type": "LanguagePanelSetting", "languageButtons": [f"{path}/{c}" for c, _ in LANGS]}],
+               buttons)
+
+
+def setting_panel_prefab():
+    p = "SettingPanel"
+    rows = []
+    switches = [("Music", "settings.music", "🎵", "🔇"), ("Sound", "settings.sound", "🔊", "🔈"),
+                ("Vibration", "settings.vibration", "📳", "📴")]
+    for i, (kind, key, on, off) in enumerate(switches):
+        x = (i - 1) * 270
+        rows.append(obj(kind + "Switch", [
+            rect((240, 250), (x, -340), (0.5, 1), (0.5, 1)), image(TILE[0], 40, 6, TILE[1]),
+            {"type": "Button", "pressedScale": 0.94,
+             "onClick": [bind("OnOffButton", "ChangeStateByClick", f"{p}/Box/{kind}Switch/Icon")]}], [
+            obj("Icon", [rect((130, 130), (0, 30)), image(sprite=on, raycast=False),
+                         {"type": "OnOffButton", "switchType": kind, "onImage": on, "offImage": off}]),
+            label("Text", key, rect((-20, 70), (0, 20), (0, 0), (1, 0), (0.5, 0)), 44, INK, True)]))
+    body = rows + [
+        label("LanguageTitle", "settings.language", rect((-80, 90), (0, -500), (0, 1), (1, 1), (0.5, 1)),
+              LABEL_SIZE, SOFT_INK, True),
+        language_list("Languages", f"{p}/Box/Languages", (800, 500), (0, -130)),
+        close_button(p)]
+    return panel(p, p, (920, 1440), "settings.title", body,
+                 [{"type": "SettingPanel", "fadeInObj": f"{p}/FadeIn", "fadeOutObj": f"{p}/FadeOut",
+                   "languagePanelSetting": f"{p}/Box/Languages"}])
+
+
+def level_button_prefab():
+    return obj("LevelButton", [
+        rect((200, 220)), image(TILE[0], 36, 6, TILE[1]), {"type": "Button", "pressedScale": 0.94},
+        {"type": "LevelButton", "nameText": "LevelButton/Number", "statusImage": "LevelButton/Status",
+         "lockedIcon": "🔒", "playingIcon": "▶️", "completedIcon": "⭐"}], [
+        obj("Number", [rect((-10, 110), (0, -14), (0, 1), (1, 1), (0.5, 1)), text(72, INK, True, "1")]),
+        obj("Status", [rect((80, 80), (0, 22), (0.5, 0), (0.5, 0), (0.5, 0)), image(sprite="🔒", raycast=False)])])
+
+
+def notification_prefab(name, key, color, sprite):
+    """A world notification that pops up where the level reported the answer and leaves after 2 s."""
+    return obj(name, [{"type": "WrongNotify"}], [
+        obj("Bubble", [{"type": "ShapeRenderer", "shape": "RoundedRect", "size": [3.6, 1.3], "cornerRadius": 0.6,
+                        "color": color, "outlineWidth": 0.06, "outlineColor": "#ffffff", "sortingOrder": 50}]),
+        obj("Icon", [{"type": "SpriteRenderer", "sprite": sprite, "size": 0.9, "sortingOrder": 51}]),
+        obj("Text", [{"type": "TextRenderer", "fontSize": 0.6, "bold": True, "color": "#ffffff", "size": [2.4, 1],
+                      "sortingOrder": 51}, loc(key)])])
+
+
+def touch_effect_prefab():
+    return obj("TouchEffect", [
+        {"type": "ShapeRenderer", "shape": "Ellipse", "size": [0.7, 0.7], "fill": False, "outlineWidth": 0.08,
+         "outlineColor": "#ffffff", "color": "#ffffffb3", "sortingOrder": 60},
+        {"type": "TouchEffect", "maxScale": 1, "minScale": 0.2, "scale": 0.2, "effectTime": 0.35,
+         "scaleSpeed": 4, "anpha": 1.6, "anphaSpeed": 0.08}])
+
+
+# ---- main menu -----------------------------------------------------------------------------------
+def main_menu_canvas():
+    c = "Canvas"
+    kids = [
+        obj("Background", [stretch(), image(BG)]),
+        obj("HeartBar", [rect((420, 70), (40, -60), (0, 1), (0, 1), (0, 1)), image(img="UI/Hearts/hearts6"),
+                         {"type": "HeartBarUI", "heartsImage": [f"UI/Hearts/hearts{k}" for k in range(7)]}]),
+        obj("DeathCounter", [rect((300, 90), (-40, -50), (1, 1), (1, 1), (1, 1)),
+                             {"type": "DeadCountUI", "deathCount": f"{c}/DeathCounter/Count"}], [
+            obj("Skull", [rect((80, 80), (0, 0), (0, 0.5), (0, 0.5), (0, 0.5)), image(sprite="💀", raycast=False)]),
+            obj("Count", [rect((-100, 0), (50, 0), (0, 0), (1, 1)), text(LABEL_SIZE, INK, True, "0", "MiddleLeft")])]),
+        obj("Brain", [rect((380, 380), (0, 560)), image(sprite="🧠")]),
+        obj("Title", [rect((1000, 200), (0, 280)), text(140, INK, True, "Mindfold 2"), loc("menu.title")]),
+        button("PlayButton", rect((700, 190), (0, 20)), BLUE, "menu.play", size=72),
+        button("LevelsButton", rect((640, 170), (0, -220)), ORANGE, "menu.levels", size=68),
+        button("SettingsButton", rect((640, 170), (0, -440)), GREEN, "menu.settings", size=68),
+        obj("Version", [rect((400, 80), (0, 60), (0.5, 0), (0.5, 0), (0.5, 0)), text(48, SOFT_INK, False, "V1.0"),
+                        {"type": "VersionUI"}]),
+    ]
+    comps = [{"type": "Canvas"},
+             {"type": "MainMenuHandler", "playButton": f"{c}/PlayButton", "levelsButton": f"{c}/LevelsButton",
+              "settingButton": f"{c}/SettingsButton"}]
+    return obj(c, comps, kids)
+
+
+def main_menu_panels():
+    root = "Panels"
+    grid = f"{root}/SelectLevelPanel"
+    level_panel = panel("SelectLevelPanel", grid, (980, 1560), "levels.title", [
+        obj("Scroll", [rect((900, 1180), (0, -10)), image("#00000000"),
+                       {"type": "ScrollRect", "content": f"{grid}/Box/Scroll/Grid"}], [
+            obj("Grid", [rect((0, 0), (0, 0), (0, 1), (1, 1), (0.5, 1)),
+                         {"type": "GridLayout", "cellSize": [200, 220], "spacing": [24, 24], "padding": [0, 10],
+                          "columns": 4, "fitHeight": True}])]),
+        close_button(grid)],
+        [{"type": "SelectLevelPanel", "LevelButtonPrefab": "UI/LevelButton", "Container": f"{grid}/Box/Scroll/Grid",
+          "fadeInObj": f"{grid}/FadeIn", "fadeOutObj": f"{grid}/FadeOut"}])
+
+    lang = f"{root}/SelectLanguagePanel"
+    language_panel = panel("SelectLanguagePanel", lang, (960, 1080), "language.title", [
+        obj("Globe", [rect((100, 100), (0, -250), (0.5, 1), (0.5, 1)), image(sprite="🌍")]),
+        language_list("Languages", f"{lang}/Box/Languages", (800, 500), (0, -20)),
+        close_button(lang, "common.ok", GREEN)],
+        [{"type": "SelectLanguagePanel", "fadeInObj": f"{lang}/FadeIn", "fadeOutObj": f"{lang}/FadeOut",
+          "languagePanelSetting": f"{lang}/Box/Languages"}])
+
+    ex = f"{root}/ExitConfirmPanel"
+    exit_panel = panel("ExitConfirmPanel", ex, (900, 620), "exit.title", [
+        obj("Door", [rect((130, 130), (0, 30)), image(sprite="🚪")]),
+        button("ExitButton", rect((370, 150), (-200, 60), (0.5, 0), (0.5, 0), (0.5, 0)), RED, "exit.exit"),
+        button("CancelButton", rect((370, 150), (200, 60), (0.5, 0), (0.5, 0), (0.5, 0)), GREY, "exit.cancel",
+               on_click=[bind("TransitionAnimation", "BeginTransitions", f"{ex}/FadeOut")])],
+        [{"type": "ExitConfirmPanel", "fadeInObj": f"{ex}/FadeIn", "fadeOutObj": f"{ex}/FadeOut",
+          "exitButton": f"{ex}/Box/ExitButton"}])
+
+    settings = obj("SettingPanel", [], prefab="UI/SettingPanel")
+    return obj(root, [{"type": "Canvas", "sortingOrder": 10}],
+               [level_panel, settings, exit_panel, language_panel])
+
+
+# ---- game scene ----------------------------------------------------------------------------------
+def top_bar():
+    c = "Canvas"
+    bar = f"{c}/TopBar"
+    y = -20
+    def top(name, x, icon, colors, on_click=None, children=None):
+        return button(name, rect((140, 140), (x, y), (0, 1), (0, 1), (0.5, 1)), colors, icon=icon, radius=44,
+                      on_click=on_click, children=children)
+    hint_badge = obj("Badge", [rect((80, 80), (0, 0), (1, 1), (1, 1), (0.7, 0.7)), image(RED[0], 40, 5, WHITE,
+                                                                                            raycast=False)],
+                     [obj("Count", [stretch(), text(46, WHITE, True, "2")])])
+    kids = [
+        obj("Back", [stretch(), image(BAR, 0)]),
+        top("MainMenuButton", 90, "🏠", TILE),
+        top("SettingsButton", 250, "⚙️", TILE,
+            on_click=[bind("SettingPanel", "Show")]),
+        button("PrevButton", rect((110, 120), (370, y - 10), (0, 1), (0, 1), (0.5, 1)), BLUE, icon="◀️", radius=40),
+        obj("LevelText", [rect((250, 140), (540, y), (0, 1), (0, 1), (0.5, 1)), text(62, INK, True, "LVL 1")]),
+        button("NextButton", rect((110, 120), (710, y - 10), (0, 1), (0, 1), (0.5, 1)), BLUE, icon="▶️", radius=40),
+        top("HintButton", 830, "💡", ORANGE, on_click=[bind("UIPanelManager", "ShowHintPanel")],
+            children=[hint_badge]),
+        top("ReloadButton", 990, "🔄", TILE),
+    ]
+    return obj("TopBar", [rect((0, 180), (0, 0), (0, 1), (1, 1), (0.5, 1)),
+                          {"type": "TopButtons", "mainMenuBtn": f"{bar}/MainMenuButton",
+                           "openSettingPanelBtn": f"{bar}/SettingsButton", "hintBtn": f"{bar}/HintButton",
+                           "reloadLevelBtn": f"{bar}/ReloadButton"},
+                          {"type": "LevelNavigation", "prevLevel": f"{bar}/PrevButton", "nextLevel": f"{bar}/NextButton",
+                           "levelText": f"{bar}/LevelText"},
+                          {"type": "HintButtonUI", "totalHint": f"{bar}/HintButton/Badge/Count"},
+                          {"type": "UIEffectController", "animator": f"{bar}/HintButton"}], kids)
+
+
+def hint_animator():
+    """The hint button's small animations: a hint gained, a hint spent, the tap guide."""
+    return {"type": "Animator", "triggers": [
+        {"name": "PlusHint", "sequential": True, "steps": [
+            {"action": "Scale", "from": 1, "to": 1.35, "duration": 0.15, "ease": "Decelerate"},
+            {"action": "Scale", "to": 1, "duration": 0.35, "ease": "OutBack"}]},
+        {"name": "MinusHint", "sequential": True, "steps": [
+            {"action": "Scale", "from": 1, "to": 0.8, "duration": 0.12},
+            {"action": "Scale", "to": 1, "duration": 0.25, "ease": "Decelerate"}]},
+        {"name": "TapHintGuide", "sequential": True, "steps": [
+            {"action": "Activate", "target": "Canvas/TapGuide"},
+            {"action": "Scale", "from": 1, "to": 1.2, "duration": 0.25},
+            {"action": "Scale", "to": 1, "duration": 0.25},
+            {"action": "Scale", "to": 1.2, "duration": 0.25},
+            {"action": "Scale", "to": 1, "duration": 0.25},
+            {"action": "Scale", "to": 1.2, "duration": 0.25},
+            {"action": "Scale", "to": 1, "duration": 0.25},
+            {"action": "Deactivate", "target": "Canvas/TapGuide"}]}]}
+
+
+def game_canvas():
+    c = "Canvas"
+    bar = top_bar()
+    bar["children"][6]["components"].append(hint_animator())
+    guide = obj("TapGuide", [rect((130, 130), (830, -175), (0, 1), (0, 1), (0.5, 1)), image(sprite="👆", raycast=False)],
+                active=False)
+    return obj(c, [{"type": "Canvas", "sortingOrder": 5},
+                   {"type": "UIPanelManager", "settingPanel": "Panels/SettingPanel",
+                    "congratsPanel": "Panels/CongratsPanel", "hintPanel": "Panels/HintPanel",
+                    "skipPanel": "Panels/SkipPanel"}],
+               [bar, guide])
+
+
+def game_panels():
+    root = "Panels"
+    hp = f"{root}/HintPanel"
+    watch = f"{hp}/Box/WatchVideoButton"
+    hint_panel = panel("HintPanel", hp, (940, 1300), "hint.title", [
+        obj("HintContent", [rect((-80, -520), (0, 30), (0, 0), (1, 1))]),
+        label("NoHintText", "hint.none", rect((-120, 400), (0, 60), (0, 0.5), (1, 0.5)), LABEL_SIZE, SOFT_INK, True),
+        button("WatchVideoButton", rect((560, 150), (-160, 60), (0.5, 0), (0.5, 0), (0.5, 0)), GREEN, icon=None,
+               extra=[{"type": "WatchVideoAdsButtonUI", "loadingText": f"{watch}/Loading", "plusHint": f"{watch}/Ready"}],
+               children=[
+                   obj("Loading", [stretch((30, 0)), text(48, WHITE, True), loc("hint.loading")]),
+                   obj("Ready", [stretch()], [
+                       obj("Film", [rect((90, 90), (70, 0), (0, 0.5), (0, 0.5)), image(sprite="🎬", raycast=False)]),
+                       obj("Text", [rect((-150, 0), (60, 0), (0, 0), (1, 1)), text(50, WHITE, True), loc("hint.watch")]),
+                       obj("Plus", [rect((110, 80), (20, 20), (1, 1), (1, 1), (1, 1)),
+                                    image(RED[0], 40, 5, WHITE, raycast=False)],
+                           [obj("Text", [stretch(), text(40, WHITE, True), loc("hint.reward")])])], active=False)]),
+        button("CloseButton", rect((300, 150), (300, 60), (0.5, 0), (0.5, 0), (0.5, 0)), GREY, "common.close",
+               on_click=[bind("HintPanel", "Hide", hp)])],
+        [{"type": "HintPanel", "hintContentTransform": f"{hp}/Box/HintContent", "noHintText": f"{hp}/Box/NoHintText",
+          "watchVideoAds": watch, "fadeInObj": f"{hp}/FadeIn", "fadeOutObj": f"{hp}/FadeOut"}])
+
+    cp = f"{root}/CongratsPanel"
+    congrats = panel("CongratsPanel", cp, (940, 1300), "congrats.title", [
+        obj("Party", [rect((140, 140), (-330, -40), (0.5, 1), (0.5, 1), (0.5, 1)), image(sprite="🎉")]),
+        obj("Party2", [rect((140, 140), (330, -40), (0.5, 1), (0.5, 1), (0.5, 1)), image(sprite="🎊")]),
+        obj("Content", [rect((-80, -520), (0, 30), (0, 0), (1, 1))]),
+        button("NextButton", rect((600, 160), (0, 60), (0.5, 0), (0.5, 0), (0.5, 0)), BLUE, "congrats.next")],
+        [{"type": "CongratsPanel", "congratsContainerTransform": f"{cp}/Box/Content",
+          "nextLevelButton": f"{cp}/Box/NextButton", "FadeIn": f"{cp}/FadeIn", "FadeOut": f"{cp}/FadeOut"}])
+
+    sp = f"{root}/SkipPanel"
+    skip = obj("SkipPanel", [stretch(), image(DIM)], [
+        obj("Box", [rect((900, 700)), image(BOX, 56, 8, BOX_LINE)], [
+            label("Title", "skip.title", rect((-80, 150), (0, -40), (0, 1), (1, 1), (0.5, 1)), TITLE_SIZE, INK, True),
+            label("Text", "skip.text", rect((-100, 260), (0, 20)), BODY_SIZE, SOFT_INK),
+            button("CloseButton", rect((420, 150), (0, 60), (0.5, 0), (0.5, 0), (0.5, 0)), GREY, "common.close",
+                   on_click=[bind("UIPanelManager", "HideSkipLevelPanel")])])], active=False)
+
+    npth = f"{root}/NoInternetPanel"
+    no_net = panel("NoInternetPanel", npth, (880, 760), "nointernet.title", [
+        obj("Icon", [rect((160, 160), (0, 90)), image(sprite="📡")]),
+        label("Text", "nointernet.text", rect((-100, 200), (0, -80)), BODY_SIZE, SOFT_INK),
+        button("CloseButton", rect((420, 150), (0, 60), (0.5, 0), (0.5, 0), (0.5, 0)), GREY, "common.close")],
+        [{"type": "NoInternetPanel", "closePanel": f"{npth}/Box/CloseButton", "fadeInObj": f"{npth}/FadeIn",
+          "fadeOutObj": f"{npth}/FadeOut"}])
+
+    pp = f"{root}/AppPromotePanel"
+    promo = panel("AppPromotePanel", pp, (920, 1200), "promo.title", [
+        obj("Content", [rect((-80, -520), (0, 40), (0, 0), (1, 1))], [
+            obj("Logo", [rect((300, 300), (0, 130)), image("#bfe3f2", 80, 6, "#7fb8d4")],
+                [obj("Icon", [stretch((70, 70)), image(sprite="🧘", raycast=False)])]),
+            label("Text", "promo.text", rect((-40, 180), (0, -120)), BODY_SIZE, SOFT_INK),
+            label("Reward", "promo.reward", rect((-40, 110), (0, -270)), 48, ORANGE[1], True)]),
+        button("DownloadButton", rect((440, 150), (-200, 60), (0.5, 0), (0.5, 0), (0.5, 0)), GREEN, "promo.download"),
+        button("CloseButton", rect((340, 150), (220, 60), (0.5, 0), (0.5, 0), (0.5, 0)), GREY, "common.close")],
+        [{"type": "AppPromotePanel", "closeButton": f"{pp}/Box/CloseButton", "FadeIn": f"{pp}/FadeIn",
+          "FadeOut": f"{pp}/FadeOut", "calmPulseContent": f"{pp}/Box/Content",
+          "calmPulseDownload": f"{pp}/Box/DownloadButton"}])
+
+    settings = obj("SettingPanel", [], prefab="UI/SettingPanel")
+    return obj(root, [{"type": "Canvas", "sortingOrder": 10}],
+               [hint_panel, congrats, skip, settings, no_net, promo])
+
+
+def game_managers():
+    return [
+        obj("Effects", [{"type": "Effectmanager", "wrongNotifyPrefab": "Prefabs/WrongNotify",
+                         "correctlyNotifyPrefab": "Prefabs/CorrectNotify", "touchEffectPrefab": "Prefabs/TouchEffect"},
+                        {"type": "HintManager"}]),
+        obj("Ads", [{"type": "GoogleAdmobMediationHelper", "publishingApp": False,
+                     "appId": "ca-app-pub-0000000000000000~0000000000",
+                     "bannerId": "ca-app-pub-0000000000000000/1000000001",
+                     "interstitialId": "ca-app-pub-0000000000000000/1000000002",
+                     "rewardedVideoId": "ca-app-pub-0000000000000000/1000000003",
+                     "testBannerId": "ca-app-pub-3940256099942544/6300978111",
+                     "testInterstitialId": "ca-app-pub-3940256099942544/1033173712",
+                     "testRewardedVideoId": "ca-app-pub-3940256099942544/5224354917",
+                     "testDeviceId": "00000000000000000000000000000000"},
+                    {"type": "DailyReward"}]),
+    ]
+
+
+# ---- writing -------------------------------------------------------------------------------------
+def dump(doc):
+    s = json.dumps(doc, ensure_ascii=False, indent=2)
+    # short arrays of numbers and strings on one line
+    s = re.sub(r"\[\s+([^\[\]{}]*?)\s+\]", lambda m: "[" + re.sub(r"\s*\n\s*", " ", m.group(1)) + "]", s)
+    return s + "\n"
+
+
+def write(path, doc):
+    full = os.path.join(ROOT, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    text_ = dump(doc)
+    with open(full, "w", encoding="utf-8") as f:
+        f.write(text_)
+
+
+def merge_scene(path, comment, owned_roots):
+    """Keeps every root of the scene file that this script does not build, in its place; the script's
+    own roots replace their old versions or go at the end."""
+    full = os.path.join(ROOT, path)
+    old = json.load(open(full, encoding="utf-8")) if os.path.exists(full) else {"objects": []}
+    mine = {o["name"]: o for o in owned_roots}
+    out = []
+    for o in old["objects"]:
+        if o["name"] in mine:
+            out.append(mine.pop(o["name"]))
+        else:
+            out.append(o)
+    # new roots before a trailing debug log, which draws over everything anyway
+    tail = [o for o in out if o["name"] == "DebugLog"]
+    out = [o for o in out if o["name"] != "DebugLog"] + list(mine.values()) + tail
+    write(path, {"comment": comment, "objects": out})
+
+
+def main():
+    write("UI/SettingPanel.json", {
+        "comment": "The settings panel of both scenes: music, sound and vibration switches and the language list.",
+        "objects": [setting_panel_prefab()]})
+    write("UI/LevelButton.json", {"comment": "One button of the level grid: the level number and its status icon.",
+                                  "objects": [level_button_prefab()]})
+    write("Prefabs/WrongNotify.json", {"comment": "The wrong-answer notification; it removes itself after 2 s.",
+                                       "objects": [notification_prefab("WrongNotify", "notify.wrong", "#e0523fee", "❌")]})
+    write("Prefabs/CorrectNotify.json", {"comment": "The solved-level notification; it removes itself after 2 s.",
+                                         "objects": [notification_prefab("CorrectNotify", "notify.correct", "#4caf50ee", "✅")]})
+    write("Prefabs/TouchEffect.json", {"comment": "A ring that grows and fades under a new touch.",
+                                       "objects": [touch_effect_prefab()]})
+    merge_scene("Scenes/MainMenuScene.json",
+                "The main menu: Play, Levels and Settings, the level grid, the settings and first-start language "
+                "panels and the exit confirmation; the game master and the level manager start here and survive "
+                "every scene change; Escape asks before quitting.",
+                [main_menu_canvas(), main_menu_panels()])
+    merge_scene("Scenes/GameScene.json",
+                "The game scene: the level content is placed at the world origin by the level manager; the top bar, "
+                "the level navigation, the hint, congratulations, skip, settings, no-internet and app-promotion "
+                "panels, the feedback effects and the ads; the bottom 150 units stay free for the banner; the back "
+                "key returns to the main menu.",
+                [game_canvas(), game_panels()] + game_managers())
+
+
+if __name__ == "__main__":
+    main()
