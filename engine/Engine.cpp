@@ -223,6 +223,10 @@ void Engine::Pause(bool paused) {
     if (Component* c = r.get(); c && c->awoken_) c->OnApplicationPause(paused);
 }
 
+void Engine::NotifySceneUnloading() {
+  for (auto& m : modules_) m->OnSceneUnloading();
+}
+
 void Engine::Shutdown() {
   if (shutDown_) return;
   std::vector<Ref<Component>> all;

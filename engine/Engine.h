@@ -104,6 +104,8 @@ class Engine {
 
   // Application notifications to every live component.
   void Pause(bool paused);
+  // Scene manager side: the active scene is about to be destroyed (modules drop what they hold of it).
+  void NotifySceneUnloading();
   // Asks the main loop to stop; the quit notification and teardown run in Shutdown.
   void RequestQuit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }

@@ -18,6 +18,7 @@ SceneManager::~SceneManager() {
 std::vector<Scene*> SceneManager::loadedScenes() const { return {active_.get(), keep_.get()}; }
 
 Scene& SceneManager::CreateEmptyScene(const std::string& name) {
+  if (active_ && !active_->roots().empty()) Engine::Get().NotifySceneUnloading();
   if (active_)
     while (!active_->roots().empty())
       Engine::Get().DestroyImmediate(active_->RemoveRoot(active_->roots().back().get()));
@@ -73,6 +74,7 @@ bool SceneManager::ProcessPendingLoad() {
 
 void SceneManager::SwitchTo(const std::string& name, std::shared_ptr<const Template> tpl) {
   Engine& e = Engine::Get();
+  e.NotifySceneUnloading();
   for (auto* m : std::vector<Scene*>{active_.get()})
     if (m) {
       // Destroy every root of the old scene now (OnDisable, OnDestroy), before the new one wakes.

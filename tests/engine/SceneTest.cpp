@@ -31,6 +31,16 @@ class Watcher : public Component {
   void OnApplicationPause(bool paused) override { out->push_back(paused ? "paused" : "resumed"); }
 };
 
+// Notes when the engine tells its modules that the scene goes.
+class UnloadWatcher : public EngineModule {
+ public:
+  explicit UnloadWatcher(std::vector<std::string>* out) : out_(out) {}
+  void OnSceneUnloading() override { out_->push_back("modules told"); }
+
+ private:
+  std::vector<std::string>* out_;
+};
+
 class SceneTest : public ::testing::Test {
  protected:
   SceneTest() {
@@ -52,8 +62,9 @@ TEST_F(SceneTest, LoadSceneSwitchesAtTheEndOfTheFrame) {
   auto* w = GameObject::Find("Egg")->AddComponent<Watcher>();
   w->out = &log;
   w->load = "Second";
+  run.engine().AddModule<UnloadWatcher>(&log);
   run.Step(1);
-  EXPECT_EQ(log, (std::vector<std::string>{"Update in First", "LateUpdate in First", "OnDestroy",
+  EXPECT_EQ(log, (std::vector<std::string>{"Update in First", "LateUpdate in First", "modules told", "OnDestroy",
                                            "loaded Second Single (objects awake)"}));
   EXPECT_EQ(scenes().GetActiveScene()->name, "Second");
   EXPECT_FALSE(GameObject::Find("Egg"));
