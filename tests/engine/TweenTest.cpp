@@ -73,6 +73,26 @@ class TweenTest : public ::testing::Test {
   TweenModule& tweens() { return run.engine().GetOrAddModule<TweenModule>(); }
 };
 
+// Reads its object's x in Update and in LateUpdate.
+class XReader : public Component {
+ public:
+  std::vector<float> seen;
+  void Update() override { seen.push_back(transform().localPosition.x); }
+  void LateUpdate() override { seen.push_back(transform().localPosition.x); }
+};
+
+TEST_F(TweenTest, TweensRunBetweenUpdateAndLateUpdate) {
+  auto* o = GameObject::Create("o");
+  auto* reader = o->AddComponent<XReader>();
+  Tween::LocalMove(o, {1, 0, 0}, 1.f);
+  run.Step(2);
+  ASSERT_EQ(reader->seen.size(), 4u);
+  EXPECT_FLOAT_EQ(reader->seen[0], 0);
+  EXPECT_NEAR(reader->seen[1], 0.1f, 1e-5f);
+  EXPECT_NEAR(reader->seen[2], 0.1f, 1e-5f);
+  EXPECT_NEAR(reader->seen[3], 0.2f, 1e-5f);
+}
+
 TEST_F(TweenTest, EachPropertyReachesItsTarget) {
   auto* parent = GameObject::Create("parent");
   parent->transform().localPosition = {10, 0, 0};
