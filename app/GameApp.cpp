@@ -36,7 +36,8 @@ int CheckContent() {
   std::vector<engine::ContentError> errors;
   int files = CheckAllContent(errors);
   for (auto& e : errors) std::printf("%s\n", e.ToString().c_str());
-  std::printf("checked %d content files: %zu problem%s\n", files, errors.size(), errors.size() == 1 ? "" : "s");
+  std::printf("checked %d content files: %zu problem%s\n", files, errors.size(),
+              errors.size() == 1 ? "" : "s");
   return errors.empty() ? 0 : 1;
 }
 
@@ -49,7 +50,8 @@ void InstallServices(engine::Engine& engine, const StartOptions& o, bool picture
   fs::path data = platform->dataPath();
   if (o.reset) {
     std::error_code ec;
-    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(data / (std::string(engine::kPreferenceFileName) + suffix), ec);
+    for (const char* suffix : {"", "-wal", "-shm"})
+      fs::remove(data / (std::string(engine::kPreferenceFileName) + suffix), ec);
     engine::log::Info("APP: starting from fresh saved data in {}", data.string());
   }
   engine.SetPrefs(engine::OpenPreferenceStore(data));
@@ -64,8 +66,8 @@ bool StartGame(engine::Engine& engine, const StartOptions& o) {
   std::string err;
   auto file = engine::Resources::ResolvePath("Scenes/" + scene, ".json", err);
   if (!file || !fs::exists(*file)) {
-    std::fprintf(stderr, "mindfold2: the scene \"%s\" does not exist (no content/Scenes/%s.json)\n", scene.c_str(),
-                 scene.c_str());
+    std::fprintf(stderr, "mindfold2: the scene \"%s\" does not exist (no content/Scenes/%s.json)\n",
+                 scene.c_str(), scene.c_str());
     return false;
   }
   GameStart::Begin({o.reset, o.lang, o.level, scene});
@@ -181,10 +183,11 @@ int RunGame(int argc, char** argv) {
   if (o.screenshot.empty()) {
     std::string reason;
     if (!engine::DisplayAvailable(reason)) {
-      std::fprintf(stderr,
-                   "mindfold2: no display to open the game's window on (%s); use --screenshot FILE.png to render "
-                   "without one\n",
-                   reason.c_str());
+      std::fprintf(
+          stderr,
+          "mindfold2: no display to open the game's window on (%s); use --screenshot FILE.png to render "
+          "without one\n",
+          reason.c_str());
       return 1;
     }
   }

@@ -17,7 +17,8 @@ const char* const kUsage =
     "    --size WxH           ... at this size (default 1080x1920)\n"
     "    --call TYPE.OP       ... after running a component's operation (SettingPanel.Show), 40 frames before\n"
     "  --check-content        check every scene and prefab under content/ and exit\n"
-    "  --autoplay             play every level's scripted solution, one line per level; exit 0 when all are solved\n"
+    "  --autoplay             play every level's scripted solution, one line per level; exit 0 when all are "
+    "solved\n"
     "    --headless           ... without a window\n"
     "  --help                 show this text\n";
 
@@ -98,17 +99,17 @@ bool ParseStartOptions(int argc, const char* const* argv, StartOptions& out, std
       pictureFlag = true;
     } else if (a == "--size") {
       size_t x = std::string_view::npos;
-      bool ok = takeValue(v) && (x = v.find('x')) != std::string_view::npos && ParseInt(v.substr(0, x), out.width) &&
-                ParseInt(v.substr(x + 1), out.height) && out.width >= 16 && out.height >= 16 && out.width <= 8192 &&
-                out.height <= 8192;
+      bool ok = takeValue(v) && (x = v.find('x')) != std::string_view::npos &&
+                ParseInt(v.substr(0, x), out.width) && ParseInt(v.substr(x + 1), out.height) &&
+                out.width >= 16 && out.height >= 16 && out.width <= 8192 && out.height <= 8192;
       if (!ok) return needs("a size WxH from 16x16 to 8192x8192, got \"" + std::string(v) + "\"");
       pictureFlag = true;
     } else {
       error = "unknown option \"" + std::string(argv[i]) + "\"";
       return false;
     }
-    if (inlineValue && (a == "--help" || a == "-h" || a == "--check-content" || a == "--reset" || a == "--autoplay" ||
-                        a == "--headless")) {
+    if (inlineValue && (a == "--help" || a == "-h" || a == "--check-content" || a == "--reset" ||
+                        a == "--autoplay" || a == "--headless")) {
       error = std::string(a) + " takes no value";
       return false;
     }

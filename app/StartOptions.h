@@ -7,20 +7,20 @@
 namespace game {
 
 struct StartOptions {
-  std::string screenshot;   // --screenshot FILE.png: render without a window, write the picture, quit
-  std::string scene;        // --scene NAME: the first scene instead of the normal start ("" = normal)
-  int level = 0;            // --level N: open level N as if chosen in the level grid (0 = none)
-  std::string lang;         // --lang NAME: the language, by name ("" = the saved or first-start choice)
-  int frames = 30;          // --frames N: frames run before the picture is taken
+  std::string screenshot;  // --screenshot FILE.png: render without a window, write the picture, quit
+  std::string scene;       // --scene NAME: the first scene instead of the normal start ("" = normal)
+  int level = 0;           // --level N: open level N as if chosen in the level grid (0 = none)
+  std::string lang;        // --lang NAME: the language, by name ("" = the saved or first-start choice)
+  int frames = 30;         // --frames N: frames run before the picture is taken
   std::vector<std::string> calls;  // --call Type.Op: operations run 40 frames before the picture
-  int width = 1080;         // --size WxH: the picture's size
+  int width = 1080;                // --size WxH: the picture's size
   int height = 1920;
-  std::string dataDir;      // --data-dir DIR: saved data here instead of the system's folder
-  bool reset = false;       // --reset: start from fresh saved data
+  std::string dataDir;        // --data-dir DIR: saved data here instead of the system's folder
+  bool reset = false;         // --reset: start from fresh saved data
   bool checkContent = false;  // --check-content
-  bool help = false;        // --help
-  bool autoplay = false;    // --autoplay: play every level's scripted solution
-  bool headless = false;    // --headless: with --autoplay, without a window
+  bool help = false;          // --help
+  bool autoplay = false;      // --autoplay: play every level's scripted solution
+  bool headless = false;      // --headless: with --autoplay, without a window
 };
 
 // The options of this run (defaults until ParseStartOptions has filled them).

@@ -33,7 +33,8 @@ void BuildScene() {
     auto* o = GameObject::Create("Text" + std::to_string(i));
     o->transform().localPosition = {0, -4.5f + i * 0.45f, 0};
     auto* t = o->AddComponent<TextRenderer>();
-    t->text = i % 4 == 0 ? "How many <b>eggs</b> have <color=#d03030>hatched</color>?" : "Level " + std::to_string(i + 1);
+    t->text = i % 4 == 0 ? "How many <b>eggs</b> have <color=#d03030>hatched</color>?"
+                         : "Level " + std::to_string(i + 1);
     t->rich = i % 4 == 0;
     t->fontSize = 0.3f;
     t->size = {5, 0.4f};

@@ -147,7 +147,9 @@ void DesktopControls::CancelAll() {
   dragId_ = pinchId_ = wheelA_ = wheelB_ = -1;
 }
 
-void DesktopControls::SetMotionKey(MotionKey k, bool down) { keys_[static_cast<int>(k)] = down; }
+void DesktopControls::SetMotionKey(MotionKey k, bool down) {
+  keys_[static_cast<int>(k)] = down;
+}
 
 void DesktopControls::Shake() {
   shakeLeft_ = kShakeSeconds;
@@ -165,7 +167,9 @@ Vec3 DesktopControls::TiltTarget() const {
   return Normalize(v);
 }
 
-bool DesktopControls::upright() const { return (tilt_ - kUpright).Length() < 0.05f && shakeLeft_ <= 0; }
+bool DesktopControls::upright() const {
+  return (tilt_ - kUpright).Length() < 0.05f && shakeLeft_ <= 0;
+}
 
 void DesktopControls::Update(float dt) {
   if (wheelA_ >= 0) {

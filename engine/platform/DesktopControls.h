@@ -47,7 +47,10 @@ class DesktopControls : public EngineModule, public DrawSource {
 
   void SetMotionKey(MotionKey k, bool down);
   void Shake();
-  void SetSensor(Vec3 g) { sensor_ = g; hasSensor_ = true; }
+  void SetSensor(Vec3 g) {
+    sensor_ = g;
+    hasSensor_ = true;
+  }
   void ToggleHelp() { helpVisible = !helpVisible; }
 
   // Between frames: eases the emulated tilt, plays shakes, ends wheel pinches, sets the acceleration.
@@ -65,8 +68,8 @@ class DesktopControls : public EngineModule, public DrawSource {
   Vec3 TiltTarget() const;
 
   InputState& input_;
-  std::set<int> down_;            // engine finger ids down
-  std::set<int> pinned_;          // pinned fingers, lifted with Shift
+  std::set<int> down_;    // engine finger ids down
+  std::set<int> pinned_;  // pinned fingers, lifted with Shift
   std::map<int, Vec2> positions_;
   Drag drag_ = Drag::None;
   int dragId_ = -1, pinchId_ = -1;

@@ -8,9 +8,9 @@
 namespace engine {
 
 struct GameViewport {
-  int x = 0, y = 0;               // top-left corner in drawable pixels
+  int x = 0, y = 0;                 // top-left corner in drawable pixels
   int width = 1080, height = 1920;  // drawable pixels
-  float pixelsPerPoint = 1;       // drawable pixels per window coordinate
+  float pixelsPerPoint = 1;         // drawable pixels per window coordinate
 
   static constexpr float kAspect = 9.f / 16.f;  // width / height
 

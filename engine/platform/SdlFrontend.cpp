@@ -12,9 +12,9 @@
 #include "engine/platform/DesktopControls.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/ScreenShake.h"
-#include "engine/time/Time.h"
 #include "engine/platform/SdlInput.h"
 #include "engine/render/SdlDrawBackend.h"
+#include "engine/time/Time.h"
 
 namespace engine {
 
@@ -48,10 +48,11 @@ std::unique_ptr<SdlFrontend> SdlFrontend::Create(const FrontendOptions& options,
   f->options_ = options;
   if (options.offscreen) {
     // A software renderer on a plain surface: no video subsystem, so no display is needed.
-    f->surface_ = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    f->surface_ =
+        SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!f->surface_) {
-      error = std::string("cannot make a ") + std::to_string(options.width) + "x" + std::to_string(options.height) +
-              " picture: " + SDL_GetError();
+      error = std::string("cannot make a ") + std::to_string(options.width) + "x" +
+              std::to_string(options.height) + " picture: " + SDL_GetError();
       return nullptr;
     }
     f->renderer_ = SDL_CreateSoftwareRenderer(f->surface_);
@@ -207,7 +208,9 @@ std::optional<PixelImage> SdlFrontend::Capture() {
   return CaptureSurface(surface_);
 }
 
-void SdlFrontend::Idle() { SDL_WaitEventTimeout(nullptr, 100); }
+void SdlFrontend::Idle() {
+  SDL_WaitEventTimeout(nullptr, 100);
+}
 
 void SdlFrontend::Present(const DrawList& list) {
   if (window_ || options_.letterbox) {
@@ -217,8 +220,8 @@ void SdlFrontend::Present(const DrawList& list) {
   }
   // A vibration without a rumble device shakes the whole view.
   Vec2 shake = screenShake.Offset(Time.unscaledTime) * (static_cast<float>(viewport_.height) / 1920.f);
-  SDL_Rect v{viewport_.x + static_cast<int>(std::lround(shake.x)), viewport_.y + static_cast<int>(std::lround(shake.y)),
-             viewport_.width, viewport_.height};
+  SDL_Rect v{viewport_.x + static_cast<int>(std::lround(shake.x)),
+             viewport_.y + static_cast<int>(std::lround(shake.y)), viewport_.width, viewport_.height};
   SDL_RenderSetViewport(renderer_, &v);
   backend_->Draw(list, viewport_.width, viewport_.height);
   SDL_RenderPresent(renderer_);

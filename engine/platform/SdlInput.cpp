@@ -14,8 +14,12 @@ Vec2 MouseToGame(const GameViewport& v, int x, int y) {
   return v.WindowToGame({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
 }
 
-bool Shift() { return (SDL_GetModState() & KMOD_SHIFT) != 0; }
-bool Ctrl() { return (SDL_GetModState() & KMOD_CTRL) != 0; }
+bool Shift() {
+  return (SDL_GetModState() & KMOD_SHIFT) != 0;
+}
+bool Ctrl() {
+  return (SDL_GetModState() & KMOD_CTRL) != 0;
+}
 
 }  // namespace
 
@@ -40,30 +44,47 @@ SdlInput::~SdlInput() {
 
 KeyCode SdlInput::MapKey(int k) {
   if (k >= SDLK_a && k <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (k - SDLK_a));
-  if (k >= SDLK_0 && k <= SDLK_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
+  if (k >= SDLK_0 && k <= SDLK_9)
+    return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
   if (k >= SDLK_KP_1 && k <= SDLK_KP_9)
     return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha1) + (k - SDLK_KP_1));
   switch (k) {
-    case SDLK_KP_0: return KeyCode::Alpha0;
+    case SDLK_KP_0:
+      return KeyCode::Alpha0;
     case SDLK_ESCAPE:
-    case SDLK_AC_BACK: return KeyCode::Escape;
-    case SDLK_SPACE: return KeyCode::Space;
+    case SDLK_AC_BACK:
+      return KeyCode::Escape;
+    case SDLK_SPACE:
+      return KeyCode::Space;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return KeyCode::Return;
-    case SDLK_BACKSPACE: return KeyCode::Backspace;
-    case SDLK_LEFT: return KeyCode::LeftArrow;
-    case SDLK_RIGHT: return KeyCode::RightArrow;
-    case SDLK_UP: return KeyCode::UpArrow;
-    case SDLK_DOWN: return KeyCode::DownArrow;
-    case SDLK_PAGEDOWN: return KeyCode::PageDown;
-    case SDLK_PAGEUP: return KeyCode::PageUp;
-    case SDLK_F1: return KeyCode::F1;
-    case SDLK_F11: return KeyCode::F11;
+    case SDLK_KP_ENTER:
+      return KeyCode::Return;
+    case SDLK_BACKSPACE:
+      return KeyCode::Backspace;
+    case SDLK_LEFT:
+      return KeyCode::LeftArrow;
+    case SDLK_RIGHT:
+      return KeyCode::RightArrow;
+    case SDLK_UP:
+      return KeyCode::UpArrow;
+    case SDLK_DOWN:
+      return KeyCode::DownArrow;
+    case SDLK_PAGEDOWN:
+      return KeyCode::PageDown;
+    case SDLK_PAGEUP:
+      return KeyCode::PageUp;
+    case SDLK_F1:
+      return KeyCode::F1;
+    case SDLK_F11:
+      return KeyCode::F11;
     case SDLK_LSHIFT:
-    case SDLK_RSHIFT: return KeyCode::LeftShift;
+    case SDLK_RSHIFT:
+      return KeyCode::LeftShift;
     case SDLK_LCTRL:
-    case SDLK_RCTRL: return KeyCode::LeftControl;
-    default: return KeyCode::None;
+    case SDLK_RCTRL:
+      return KeyCode::LeftControl;
+    default:
+      return KeyCode::None;
   }
 }
 
@@ -83,16 +104,22 @@ void SdlInput::Handle(const SDL_Event& e, const GameViewport& view, int windowW,
       break;
     case SDL_MOUSEWHEEL:
       if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
-      controls_.Wheel(e.wheel.preciseY * (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f), view.center());
+      controls_.Wheel(e.wheel.preciseY * (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f),
+                      view.center());
       break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
-      Vec2 p = view.WindowToGame({e.tfinger.x * static_cast<float>(windowW), e.tfinger.y * static_cast<float>(windowH)});
-      long long dev = static_cast<long long>(e.tfinger.touchId), fin = static_cast<long long>(e.tfinger.fingerId);
-      if (e.type == SDL_FINGERDOWN) controls_.TouchDown(dev, fin, p);
-      else if (e.type == SDL_FINGERMOTION) controls_.TouchMove(dev, fin, p);
-      else controls_.TouchUp(dev, fin, p);
+      Vec2 p = view.WindowToGame(
+          {e.tfinger.x * static_cast<float>(windowW), e.tfinger.y * static_cast<float>(windowH)});
+      long long dev = static_cast<long long>(e.tfinger.touchId),
+                fin = static_cast<long long>(e.tfinger.fingerId);
+      if (e.type == SDL_FINGERDOWN)
+        controls_.TouchDown(dev, fin, p);
+      else if (e.type == SDL_FINGERMOTION)
+        controls_.TouchMove(dev, fin, p);
+      else
+        controls_.TouchUp(dev, fin, p);
       break;
     }
     case SDL_KEYDOWN:
@@ -101,11 +128,21 @@ void SdlInput::Handle(const SDL_Event& e, const GameViewport& view, int windowW,
       SDL_Keycode k = e.key.keysym.sym;
       if (down && e.key.repeat) break;
       switch (k) {
-        case SDLK_LEFT: controls_.SetMotionKey(MotionKey::Left, down); break;
-        case SDLK_RIGHT: controls_.SetMotionKey(MotionKey::Right, down); break;
-        case SDLK_UP: controls_.SetMotionKey(MotionKey::Up, down); break;
-        case SDLK_DOWN: controls_.SetMotionKey(MotionKey::Down, down); break;
-        case SDLK_PAGEDOWN: controls_.SetMotionKey(MotionKey::UpsideDown, down); break;
+        case SDLK_LEFT:
+          controls_.SetMotionKey(MotionKey::Left, down);
+          break;
+        case SDLK_RIGHT:
+          controls_.SetMotionKey(MotionKey::Right, down);
+          break;
+        case SDLK_UP:
+          controls_.SetMotionKey(MotionKey::Up, down);
+          break;
+        case SDLK_DOWN:
+          controls_.SetMotionKey(MotionKey::Down, down);
+          break;
+        case SDLK_PAGEDOWN:
+          controls_.SetMotionKey(MotionKey::UpsideDown, down);
+          break;
         case SDLK_SPACE:
           if (down) controls_.Shake();
           break;
@@ -116,12 +153,15 @@ void SdlInput::Handle(const SDL_Event& e, const GameViewport& view, int windowW,
         case SDLK_RSHIFT:
           if (!down && !Shift()) controls_.ShiftReleased();
           break;
-        default: break;
+        default:
+          break;
       }
       KeyCode code = MapKey(k);
       if (code != KeyCode::None) {
-        if (down) input_.KeyDown(code);
-        else input_.KeyUp(code);
+        if (down)
+          input_.KeyDown(code);
+        else
+          input_.KeyUp(code);
       }
       break;
     }
@@ -135,7 +175,8 @@ void SdlInput::Update(float dt) {
     float v[3] = {0, 0, 0};
     if (SDL_SensorGetData(sensor_, v, 3) == 0) {
       // SDL reports the reaction to gravity in m/s² (upright: +y); the game reads gravity itself in g.
-      controls_.SetSensor({-v[0] / SDL_STANDARD_GRAVITY, -v[1] / SDL_STANDARD_GRAVITY, -v[2] / SDL_STANDARD_GRAVITY});
+      controls_.SetSensor(
+          {-v[0] / SDL_STANDARD_GRAVITY, -v[1] / SDL_STANDARD_GRAVITY, -v[2] / SDL_STANDARD_GRAVITY});
     }
   }
   controls_.Update(dt);

@@ -18,8 +18,8 @@ struct FaceWish {
   bool bold;
 };
 constexpr FaceWish kWishes[] = {
-    {"Noto Sans", false}, {"Noto Sans", true}, {"Noto Sans CJK JP", false}, {"Noto Sans CJK JP", true},
-    {"Noto Color Emoji", false},
+    {"Noto Sans", false},       {"Noto Sans", true},         {"Noto Sans CJK JP", false},
+    {"Noto Sans CJK JP", true}, {"Noto Color Emoji", false},
 };
 
 bool SameFamily(std::string a, std::string b) {
@@ -88,8 +88,8 @@ const FaceFile& FontLibrary::File(FontFace face) {
     slot = FaceFile{};
   } else if (!exact && face == FontFace::Emoji) {
     // Another family's look-alike would draw monochrome outlines where the art needs colour.
-    log::Warning("FONT: \"{}\" is not installed (fontconfig offered \"{}\"); emoji are not drawn", wish.family,
-                 matched);
+    log::Warning("FONT: \"{}\" is not installed (fontconfig offered \"{}\"); emoji are not drawn",
+                 wish.family, matched);
     slot = FaceFile{};
   } else {
     if (!exact)
@@ -99,7 +99,9 @@ const FaceFile& FontLibrary::File(FontFace face) {
   return *slot;
 }
 
-bool FontLibrary::Has(FontFace face) { return Font(face, 32) != nullptr; }
+bool FontLibrary::Has(FontFace face) {
+  return Font(face, 32) != nullptr;
+}
 
 TTF_Font* FontLibrary::Font(FontFace face, int pixels) {
   if (face == FontFace::Emoji) pixels = kEmojiStrike;
@@ -161,14 +163,19 @@ void FontLibrary::SplitRuns(std::string_view text, FontFace primary, std::vector
     } else if (!Covers(primary, cp)) {
       // Emoji-style code points prefer the colour face even when a text face has an outline.
       bool emojiFirst = cp >= 0x1F000 || (cp >= 0x2600 && cp <= 0x27BF);
-      if (emojiFirst && Covers(FontFace::Emoji, cp)) face = FontFace::Emoji;
-      else if (Covers(other, cp)) face = other;
-      else if (Covers(FontFace::Emoji, cp)) face = FontFace::Emoji;
+      if (emojiFirst && Covers(FontFace::Emoji, cp))
+        face = FontFace::Emoji;
+      else if (Covers(other, cp))
+        face = other;
+      else if (Covers(FontFace::Emoji, cp))
+        face = FontFace::Emoji;
       else if (cp > 0x20 && reportedGlyphs_.size() < 64 && reportedGlyphs_.insert(cp).second)
         log::Warning("FONT: no font has a glyph for U+{:04X}; it is drawn as a box", cp);
     }
-    if (!out.empty() && out.back().face == face) out.back().text += bytes;
-    else out.push_back({face, std::string(bytes)});
+    if (!out.empty() && out.back().face == face)
+      out.back().text += bytes;
+    else
+      out.push_back({face, std::string(bytes)});
   }
 }
 

@@ -14,8 +14,8 @@ std::optional<PixelImage> CaptureSurface(SDL_Surface* s) {
   img.pixels.resize(static_cast<size_t>(img.width) * img.height);
   SDL_LockSurface(rgba);
   for (int y = 0; y < img.height; ++y)
-    SDL_memcpy(&img.pixels[static_cast<size_t>(y) * img.width], static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch,
-               static_cast<size_t>(img.width) * 4);
+    SDL_memcpy(&img.pixels[static_cast<size_t>(y) * img.width],
+               static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch, static_cast<size_t>(img.width) * 4);
   SDL_UnlockSurface(rgba);
   SDL_FreeSurface(rgba);
   return img;

@@ -8,14 +8,19 @@
 
 namespace engine {
 
-RenderModule& RenderModule::Get() { return Engine::Get().GetOrAddModule<RenderModule>(); }
+RenderModule& RenderModule::Get() {
+  return Engine::Get().GetOrAddModule<RenderModule>();
+}
 
-void RenderModule::LateFrame() { Build(); }
+void RenderModule::LateFrame() {
+  Build();
+}
 
 void RenderModule::Collect(GameObject* obj) {
   if (!obj->activeSelf() || obj->destroyPending()) return;
   for (auto& c : obj->components())
-    if (auto* r = dynamic_cast<Renderer2D*>(c.get()); r && r->enabled() && r->alive()) renderers_.push_back(r);
+    if (auto* r = dynamic_cast<Renderer2D*>(c.get()); r && r->enabled() && r->alive())
+      renderers_.push_back(r);
   for (auto& child : obj->children()) Collect(child.get());
 }
 
@@ -29,8 +34,9 @@ void RenderModule::Build() {
   Engine& e = Engine::Get();
   for (Scene* s : e.scenes.loadedScenes())
     for (auto& root : s->roots()) Collect(root.get());
-  std::stable_sort(renderers_.begin(), renderers_.end(),
-                   [](const Renderer2D* a, const Renderer2D* b) { return a->sortingOrder < b->sortingOrder; });
+  std::stable_sort(renderers_.begin(), renderers_.end(), [](const Renderer2D* a, const Renderer2D* b) {
+    return a->sortingOrder < b->sortingOrder;
+  });
   for (Renderer2D* r : renderers_) r->Draw(list_, view);
 
   e.ForEachModule<DrawSource>([&](DrawSource& source) { source.CollectDraws(list_); });

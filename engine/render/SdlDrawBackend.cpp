@@ -16,8 +16,12 @@ namespace engine {
 
 namespace {
 
-Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(math::Clamp01(v) * 255.f)); }
-SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+Uint8 Byte(float v) {
+  return static_cast<Uint8>(std::lround(math::Clamp01(v) * 255.f));
+}
+SDL_Color ToSdl(Color c) {
+  return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+}
 
 void Tint(SDL_Texture* t, Color c) {
   SDL_SetTextureColorMod(t, Byte(c.r), Byte(c.g), Byte(c.b));
@@ -46,7 +50,8 @@ SDL_Surface* HalfSize(SDL_Surface* src) {
       for (int dy = 0; dy < 2; ++dy)
         for (int dx = 0; dx < 2; ++dx) {
           int sx = std::min(2 * x + dx, src->w - 1), sy = std::min(2 * y + dy, src->h - 1);
-          uint32_t p = *reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src->pixels) + sy * src->pitch + sx * 4);
+          uint32_t p = *reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src->pixels) +
+                                                          sy * src->pitch + sx * 4);
           uint32_t a = p >> 24;
           sum[0] += a;
           sum[1] += ((p >> 16) & 0xFF) * a;
@@ -54,7 +59,8 @@ SDL_Surface* HalfSize(SDL_Surface* src) {
           sum[3] += (p & 0xFF) * a;
         }
       uint32_t a = sum[0] / 4;
-      uint32_t r = sum[0] ? sum[1] / sum[0] : 0, g = sum[0] ? sum[2] / sum[0] : 0, b = sum[0] ? sum[3] / sum[0] : 0;
+      uint32_t r = sum[0] ? sum[1] / sum[0] : 0, g = sum[0] ? sum[2] / sum[0] : 0,
+               b = sum[0] ? sum[3] / sum[0] : 0;
       *reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + y * dst->pitch + x * 4) =
           (a << 24) | (r << 16) | (g << 8) | b;
     }
@@ -80,7 +86,9 @@ void Unpremultiply(SDL_Surface* s) {
 
 void MirrorSurface(SDL_Surface* s, bool horizontal, bool vertical) {
   SDL_LockSurface(s);
-  auto row = [&](int y) { return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch); };
+  auto row = [&](int y) {
+    return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+  };
   if (horizontal)
     for (int y = 0; y < s->h; ++y) std::reverse(row(y), row(y) + s->w);
   if (vertical)
@@ -88,11 +96,14 @@ void MirrorSurface(SDL_Surface* s, bool horizontal, bool vertical) {
   SDL_UnlockSurface(s);
 }
 
-// A copy turned clockwise by `degrees` about its centre, on a canvas that holds all of it; bilinear.
-SDL_Surface* RotatedCopy(SDL_Surface* src, float degrees) {
+// A copy scaled to outW × outH, mirrored, then turned clockwise by `degrees` about its centre, on a
+// canvas that holds all of it; one bilinear pass from the source.
+SDL_Surface* TurnedCopy(SDL_Surface* src, int outW, int outH, bool mirrorX, bool mirrorY, float degrees) {
   float r = degrees * math::kDeg2Rad, cs = std::cos(r), sn = std::sin(r);
-  int w = static_cast<int>(std::ceil(std::abs(src->w * cs) + std::abs(src->h * sn)));
-  int h = static_cast<int>(std::ceil(std::abs(src->w * sn) + std::abs(src->h * cs)));
+  int w = std::max(1, static_cast<int>(std::ceil(std::abs(outW * cs) + std::abs(outH * sn))));
+  int h = std::max(1, static_cast<int>(std::ceil(std::abs(outW * sn) + std::abs(outH * cs))));
+  float kx = static_cast<float>(src->w) / static_cast<float>(outW),
+        ky = static_cast<float>(src->h) / static_cast<float>(outH);
   SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!dst) return nullptr;
   SDL_LockSurface(src);
@@ -107,7 +118,10 @@ SDL_Surface* RotatedCopy(SDL_Surface* src, float degrees) {
     for (int x = 0; x < w; ++x) {
       // Inverse map the pixel centre into the source.
       float dx = x + 0.5f - dcx, dy = y + 0.5f - dcy;
-      float sx = dx * cs + dy * sn + scx - 0.5f, sy = -dx * sn + dy * cs + scy - 0.5f;
+      float ux = (dx * cs + dy * sn) * kx, uy = (-dx * sn + dy * cs) * ky;
+      if (mirrorX) ux = -ux;
+      if (mirrorY) uy = -uy;
+      float sx = ux + scx - 0.5f, sy = uy + scy - 0.5f;
       int x0 = static_cast<int>(std::floor(sx)), y0 = static_cast<int>(std::floor(sy));
       float fx = sx - x0, fy = sy - y0;
       uint32_t p[4] = {texel(x0, y0), texel(x0 + 1, y0), texel(x0, y0 + 1), texel(x0 + 1, y0 + 1)};
@@ -130,7 +144,9 @@ SDL_Surface* RotatedCopy(SDL_Surface* src, float degrees) {
 // as a dark seam around every scaled emoji.
 void BleedEdges(SDL_Surface* s, int passes = 3) {
   SDL_LockSurface(s);
-  auto row = [&](int y) { return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch); };
+  auto row = [&](int y) {
+    return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+  };
   std::vector<uint8_t> known(static_cast<size_t>(s->w) * s->h);
   for (int y = 0; y < s->h; ++y)
     for (int x = 0; x < s->w; ++x) known[static_cast<size_t>(y) * s->w + x] = (row(y)[x] >> 24) != 0;
@@ -144,7 +160,8 @@ void BleedEdges(SDL_Surface* s, int passes = 3) {
         for (int dy = -1; dy <= 1; ++dy)
           for (int dx = -1; dx <= 1; ++dx) {
             int nx = x + dx, ny = y + dy;
-            if (nx < 0 || ny < 0 || nx >= s->w || ny >= s->h || !known[static_cast<size_t>(ny) * s->w + nx]) continue;
+            if (nx < 0 || ny < 0 || nx >= s->w || ny >= s->h || !known[static_cast<size_t>(ny) * s->w + nx])
+              continue;
             uint32_t p = row(ny)[nx];
             r += (p >> 16) & 0xFF;
             g += (p >> 8) & 0xFF;
@@ -234,7 +251,8 @@ void SdlDrawBackend::Draw(const DrawList& list, int viewWidth, int viewHeight) {
 void SdlDrawBackend::DrawCommand(const engine::DrawCommand& c) {
   if (OutsideView(c, static_cast<float>(viewWidth_), static_cast<float>(viewHeight_))) return;
   if (c.clipped) {
-    SDL_Rect clip{static_cast<int>(std::floor(c.clip.x)), static_cast<int>(std::floor(SdlY(c.clip.y + c.clip.h))),
+    SDL_Rect clip{static_cast<int>(std::floor(c.clip.x)),
+                  static_cast<int>(std::floor(SdlY(c.clip.y + c.clip.h))),
                   static_cast<int>(std::ceil(c.clip.w)), static_cast<int>(std::ceil(c.clip.h))};
     if (clip.w <= 0 || clip.h <= 0) return;
     SDL_RenderSetClipRect(renderer_, &clip);
@@ -285,7 +303,8 @@ SdlDrawBackend::Emoji& SdlDrawBackend::EmojiFor(const std::string& text) {
   size_t i = 0;
   uint32_t first = DecodeUtf8(text, i);
   SDL_Surface* s = nullptr;
-  if (font && fonts_.Covers(FontFace::Emoji, first)) s = TTF_RenderUTF8_Blended(font, text.c_str(), {255, 255, 255, 255});
+  if (font && fonts_.Covers(FontFace::Emoji, first))
+    s = TTF_RenderUTF8_Blended(font, text.c_str(), {255, 255, 255, 255});
   SDL_Surface* argb = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
   if (s) SDL_FreeSurface(s);
   if (!argb) {
@@ -323,10 +342,10 @@ SDL_Texture* SdlDrawBackend::EmojiTexture(Emoji& e, float pixelHeight, int& w, i
   return e.textures[level];
 }
 
-SdlDrawBackend::SizedEmoji* SdlDrawBackend::SizedEmojiTexture(const std::string& text, Emoji& e, int pixelHeight,
-                                                              int flip, int angleTenths) {
-  auto [it, fresh] = sized_.try_emplace(text + '#' + std::to_string(pixelHeight) + '#' + std::to_string(flip) + '#' +
-                                        std::to_string(angleTenths));
+SdlDrawBackend::SizedEmoji* SdlDrawBackend::SizedEmojiTexture(const std::string& text, Emoji& e,
+                                                              int pixelHeight, int flip, int angleTenths) {
+  auto [it, fresh] = sized_.try_emplace(text + '#' + std::to_string(pixelHeight) + '#' +
+                                        std::to_string(flip) + '#' + std::to_string(angleTenths));
   SizedEmoji& s = it->second;
   s.lastUsed = frame_;
   if (!fresh) return s.texture ? &s : nullptr;
@@ -336,22 +355,18 @@ SdlDrawBackend::SizedEmoji* SdlDrawBackend::SizedEmojiTexture(const std::string&
   for (SDL_Surface* level : e.levels)
     if (level->h >= pixelHeight) src = level;
   int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(pixelHeight) * w0 / h0)));
-  SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, w, pixelHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!dst) return nullptr;
-  if (SDL_SoftStretchLinear(src, nullptr, dst, nullptr) == 0) {
+  SDL_Surface* dst = nullptr;
+  if (angleTenths != 0) {
+    dst = TurnedCopy(src, w, pixelHeight, flip & SDL_FLIP_HORIZONTAL, flip & SDL_FLIP_VERTICAL,
+                     static_cast<float>(angleTenths) / 10.f);
+  } else if ((dst = SDL_CreateRGBSurfaceWithFormat(0, w, pixelHeight, 32, SDL_PIXELFORMAT_ARGB8888))) {
+    SDL_SoftStretchLinear(src, nullptr, dst, nullptr);
     if (flip) MirrorSurface(dst, flip & SDL_FLIP_HORIZONTAL, flip & SDL_FLIP_VERTICAL);
-    if (angleTenths != 0) {
-      SDL_Surface* turned = RotatedCopy(dst, static_cast<float>(angleTenths) / 10.f);
-      SDL_FreeSurface(dst);
-      dst = turned;
-    }
-    if (dst) {
-      s.texture = MakeTexture(renderer_, dst);
-      s.w = dst->w;
-      s.h = dst->h;
-    }
   }
   if (!dst) return nullptr;
+  s.texture = MakeTexture(renderer_, dst);
+  s.w = dst->w;
+  s.h = dst->h;
   SDL_FreeSurface(dst);
   return s.texture ? &s : nullptr;
 }
@@ -381,8 +396,10 @@ void SdlDrawBackend::DrawEmoji(const std::string& text, Vec2 center, Vec2 size, 
   if (!t) return;
   Tint(t, tint);
   SDL_FRect dst{center.x - drawW / 2, SdlY(center.y) - drawH / 2, drawW, drawH};
-  if (rotation == 0 && flip == 0) SDL_RenderCopyF(renderer_, t, nullptr, &dst);
-  else SDL_RenderCopyExF(renderer_, t, nullptr, &dst, -rotation, nullptr, static_cast<SDL_RendererFlip>(flip));
+  if (rotation == 0 && flip == 0)
+    SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+  else
+    SDL_RenderCopyExF(renderer_, t, nullptr, &dst, -rotation, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
 // ---- shapes -------------------------------------------------------------------------------------
@@ -454,7 +471,8 @@ SdlDrawBackend::CachedText* SdlDrawBackend::TextTexture(FontFace face, int pixel
                                                         Color color) {
   SDL_Color ink = software_ ? ToSdl(color) : SDL_Color{255, 255, 255, 255};
   ink.a = 255;
-  std::string key = fmt::format("{}:{}:{:02x}{:02x}{:02x}:{}", static_cast<int>(face), pixels, ink.r, ink.g, ink.b, text);
+  std::string key =
+      fmt::format("{}:{}:{:02x}{:02x}{:02x}:{}", static_cast<int>(face), pixels, ink.r, ink.g, ink.b, text);
   auto [it, fresh] = text_.try_emplace(std::move(key));
   CachedText& t = it->second;
   t.lastUsed = frame_;
@@ -476,7 +494,8 @@ void SdlDrawBackend::DrawText(const engine::DrawCommand& c) {
   base.bold = c.bold;
   Vec2 box{std::abs(c.size.x), std::abs(c.size.y)};
   float wrapWidth = c.wrap ? box.x : 0;
-  std::string key = fmt::format("{}|{}|{}|{}|{}|{}", c.text, c.fontSize, c.bold, c.rich, wrapWidth, c.markupScale);
+  std::string key =
+      fmt::format("{}|{}|{}|{}|{}|{}", c.text, c.fontSize, c.bold, c.rich, wrapWidth, c.markupScale);
   auto [cached, fresh] = blocks_.try_emplace(std::move(key));
   if (fresh) {
     cached->second.block = Layout(c.text, base, c.rich, wrapWidth, c.markupScale);
@@ -513,7 +532,9 @@ void SdlDrawBackend::DrawText(const engine::DrawCommand& c) {
     float baseline = top - line.ascent;
     for (const TextPiece& piece : line.pieces) {
       Color color = c.color;
-      if (piece.style.hasColor) color = {piece.style.color.r, piece.style.color.g, piece.style.color.b, c.color.a * piece.style.color.a};
+      if (piece.style.hasColor)
+        color = {piece.style.color.r, piece.style.color.g, piece.style.color.b,
+                 c.color.a * piece.style.color.a};
       int px = static_cast<int>(std::lround(piece.style.size));
       cjk_ = cjk;
       fonts_.SplitRuns(piece.text, TextFace(piece.style.bold), runs);
@@ -574,7 +595,8 @@ void SdlDrawBackend::DrawImage(const engine::DrawCommand& c) {
   float w = std::abs(c.size.x), h = std::abs(c.size.y);
   SDL_FRect dst{c.center.x - w / 2, SdlY(c.center.y) - h / 2, w, h};
   int flip = (c.size.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (c.size.y < 0 ? SDL_FLIP_VERTICAL : 0);
-  SDL_RenderCopyExF(renderer_, img.texture, nullptr, &dst, -c.rotation, nullptr, static_cast<SDL_RendererFlip>(flip));
+  SDL_RenderCopyExF(renderer_, img.texture, nullptr, &dst, -c.rotation, nullptr,
+                    static_cast<SDL_RendererFlip>(flip));
 }
 
 }  // namespace engine

@@ -68,7 +68,8 @@ class SdlDrawBackend : public TextMeasure {
   Emoji& EmojiFor(const std::string& text);
   SDL_Texture* EmojiTexture(Emoji& e, float pixelHeight, int& w, int& h);
   // angleTenths: clockwise on screen, in tenths of a degree.
-  SizedEmoji* SizedEmojiTexture(const std::string& text, Emoji& e, int pixelHeight, int flip, int angleTenths);
+  SizedEmoji* SizedEmojiTexture(const std::string& text, Emoji& e, int pixelHeight, int flip,
+                                int angleTenths);
   void DrawEmoji(const std::string& text, Vec2 center, Vec2 size, float rotation, Color tint);
   void DrawShape(const engine::DrawCommand& c);
   void DrawText(const engine::DrawCommand& c);
@@ -88,7 +89,7 @@ class SdlDrawBackend : public TextMeasure {
   SDL_Renderer* renderer_;
   FontLibrary fonts_;
   TextMetrics metrics_;
-  bool cjk_ = false;  // the text being laid out starts from the CJK face
+  bool cjk_ = false;                    // the text being laid out starts from the CJK face
   ApproximateTextMeasure approximate_;  // when no text face can be opened
   std::unordered_map<std::string, Emoji> emoji_;
   std::unordered_map<std::string, CachedText> text_;

@@ -7,9 +7,15 @@ namespace engine {
 
 namespace {
 
-float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
-float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
-Vec2 Perp(Vec2 d) { return {d.y, -d.x}; }  // right of the direction: outward for a counter-clockwise path
+float Cross(Vec2 a, Vec2 b) {
+  return a.x * b.y - a.y * b.x;
+}
+float Dot(Vec2 a, Vec2 b) {
+  return a.x * b.x + a.y * b.y;
+}
+Vec2 Perp(Vec2 d) {
+  return {d.y, -d.x};
+}  // right of the direction: outward for a counter-clockwise path
 
 int Segments(float radius, float arc) {
   return std::clamp(static_cast<int>(std::ceil(radius * arc / 3.f)), 2, 96);
@@ -71,7 +77,8 @@ void Triangulate(const std::vector<Vec2>& p, int base, std::vector<int>& out) {
     }
     if (!cut) break;  // degenerate input: fan what is left
   }
-  for (size_t i = 1; i + 1 < v.size(); ++i) out.insert(out.end(), {base + v[0], base + v[i], base + v[i + 1]});
+  for (size_t i = 1; i + 1 < v.size(); ++i)
+    out.insert(out.end(), {base + v[0], base + v[i], base + v[i + 1]});
 }
 
 bool IsConvex(const std::vector<Vec2>& p) {
@@ -81,7 +88,9 @@ bool IsConvex(const std::vector<Vec2>& p) {
   return true;
 }
 
-void Quad(Mesh& m, int a, int b, int c, int d) { m.indices.insert(m.indices.end(), {a, b, c, a, c, d}); }
+void Quad(Mesh& m, int a, int b, int c, int d) {
+  m.indices.insert(m.indices.end(), {a, b, c, a, c, d});
+}
 
 }  // namespace
 
@@ -153,7 +162,8 @@ void FillPath(Mesh& m, const std::vector<Vec2>& input, Color color, float feathe
   }
 }
 
-void StrokePath(Mesh& m, const std::vector<Vec2>& input, bool closed, float width, Color color, float feather) {
+void StrokePath(Mesh& m, const std::vector<Vec2>& input, bool closed, float width, Color color,
+                float feather) {
   if (input.size() < 2 || width <= 0 || color.a <= 0) return;
   std::vector<Vec2> p = input;
   if (closed && p.size() > 2 && p.front() == p.back()) p.pop_back();

@@ -10,7 +10,8 @@ namespace engine {
 void ShapeRenderer::Draw(DrawList& list, const CameraView& view) const {
   bool outlined = outlineWidth > 0 && outlineColor.a > 0;
   if (shape != ShapeKind::Line && !outlined && (!fill || color.a <= 0)) return;
-  if ((shape == ShapeKind::Polygon && points.size() < 3) || (shape == ShapeKind::Line && points.size() < 2)) return;
+  if ((shape == ShapeKind::Polygon && points.size() < 3) || (shape == ShapeKind::Line && points.size() < 2))
+    return;
   DrawCommand c = PlacedCommand(DrawKind::Shape, size, view);
   Vec2 scale = transform().lossyScale();
   float ppu = view.PixelsPerUnit();

@@ -16,10 +16,10 @@ class ShapeRenderer : public Renderer2D {
   float cornerRadius = 0.1f;  // rounded rectangles
   std::vector<Vec2> points;   // polygon corners or line points
   bool fill = true;
-  float outlineWidth = 0;     // 0: no outline
+  float outlineWidth = 0;  // 0: no outline
   Color outlineColor = Color::Black();
-  float lineWidth = 0.05f;    // lines
-  bool closed = false;        // a line that returns to its first point
+  float lineWidth = 0.05f;  // lines
+  bool closed = false;      // a line that returns to its first point
 
   void Draw(DrawList& list, const CameraView& view) const override;
 };

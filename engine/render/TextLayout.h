@@ -33,7 +33,7 @@ std::vector<TextSpan> ParseRichText(std::string_view text, const TextStyle& base
 struct TextPiece {
   std::string text;
   TextStyle style;
-  float x = 0;      // from the line's left edge, pixels
+  float x = 0;  // from the line's left edge, pixels
   float width = 0;
 };
 

@@ -26,7 +26,9 @@ TextMeasure& TextMeasure::Get() {
   return g_installed ? *g_installed : approximate;
 }
 
-void TextMeasure::Install(TextMeasure* measure) { g_installed = measure; }
+void TextMeasure::Install(TextMeasure* measure) {
+  g_installed = measure;
+}
 
 ApproximateTextMeasure::ApproximateTextMeasure() {
   metrics_.width = [](std::string_view text, const TextStyle& style) {

@@ -22,7 +22,9 @@ struct WindowCase {
 
 class CameraDrawingTest : public ::testing::TestWithParam<WindowCase> {};
 
-bool IsMarker(Rgba8 p) { return p.r > 200 && p.g < 60 && p.b > 200; }  // magenta
+bool IsMarker(Rgba8 p) {
+  return p.r > 200 && p.g < 60 && p.b > 200;
+}  // magenta
 
 TEST_P(CameraDrawingTest, ADrawnPointClicksBackToItself) {
   const WindowCase& wc = GetParam();

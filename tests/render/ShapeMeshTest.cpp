@@ -14,9 +14,11 @@ namespace {
 float SolidArea(const Mesh& m) {
   float area = 0;
   for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
-    const MeshVertex &a = m.vertices[m.indices[i]], &b = m.vertices[m.indices[i + 1]], &c = m.vertices[m.indices[i + 2]];
+    const MeshVertex &a = m.vertices[m.indices[i]], &b = m.vertices[m.indices[i + 1]],
+                     &c = m.vertices[m.indices[i + 2]];
     if (a.color.a < 1 || b.color.a < 1 || c.color.a < 1) continue;
-    area += std::abs((b.pos.x - a.pos.x) * (c.pos.y - a.pos.y) - (c.pos.x - a.pos.x) * (b.pos.y - a.pos.y)) / 2;
+    area +=
+        std::abs((b.pos.x - a.pos.x) * (c.pos.y - a.pos.y) - (c.pos.x - a.pos.x) * (b.pos.y - a.pos.y)) / 2;
   }
   return area;
 }

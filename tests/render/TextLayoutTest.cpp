@@ -65,7 +65,8 @@ TEST(RichTextTest, TagsBecomeStyledSpans) {
 TEST(RichTextTest, ColourAndSizeNest) {
   TextStyle base;
   base.size = 10;
-  auto spans = ParseRichText("<color=#ff0000>r<color=#00ff00>g</color>r</color>n<size=30>big</size>", base, 2);
+  auto spans =
+      ParseRichText("<color=#ff0000>r<color=#00ff00>g</color>r</color>n<size=30>big</size>", base, 2);
   ASSERT_EQ(spans.size(), 5u);
   EXPECT_TRUE(spans[0].style.hasColor);
   EXPECT_EQ(spans[0].style.color, (Color{1, 0, 0, 1}));
@@ -86,11 +87,11 @@ TEST(TextLayoutTest, WrapsAtBlanksInsideTheWidth) {
   const Case cases[] = {
       {"aaa bbb ccc", 75, {"aaa bbb", "ccc"}},
       {"aaa bbb ccc", 0, {"aaa bbb ccc"}},
-      {"aaa   bbb", 50, {"aaa", "bbb"}},          // blanks at a break vanish
+      {"aaa   bbb", 50, {"aaa", "bbb"}},  // blanks at a break vanish
       {"one\ntwo", 0, {"one", "two"}},
       {"a\n\nb", 0, {"a", "", "b"}},
       {"abcdefghij", 40, {"abcd", "efgh", "ij"}},  // a word wider than the box is cut
-      {"日本語です", 50, {"日本", "語で", "す"}},   // CJK breaks between characters
+      {"日本語です", 50, {"日本", "語で", "す"}},  // CJK breaks between characters
       {"Việt Nam", 45, {"Việt", "Nam"}},           // combining marks stay with their letter
   };
   for (const Case& c : cases) {
