@@ -153,7 +153,7 @@ class Reader {
         break;
       case InputStep::Fingers:
         if (!Keys(j, path, {"fingers", "seconds"})) return false;
-        if (!a.is_array() || a.size() < 2) return Fail(ap, "expected a list of at least two targets");
+        if (!a.is_array() || a.size() < 2 || a.size() > 5) return Fail(ap, "expected a list of two to five targets");
         s.fingers.resize(a.size());
         for (size_t i = 0; i < a.size(); ++i)
           if (!ReadTarget(a[i], ap + "/" + std::to_string(i), s.fingers[i])) return false;
@@ -318,7 +318,8 @@ std::vector<int> ListSolutionLevels() {
     std::string stem = e.path().stem().string();
     if (e.path().extension() != ".json" || stem.rfind("level", 0) != 0 || stem.size() == 5) continue;
     std::string digits = stem.substr(5);
-    if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }) || digits[0] == '0')
+    if (digits.size() > 6 || digits[0] == '0' ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
       continue;
     levels.insert(std::stoi(digits));
   }

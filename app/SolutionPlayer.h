@@ -53,7 +53,7 @@ class SolutionPlayer {
   size_t next_ = 0;
   float stepEnd_ = -1;
   float lastFeed_ = 0;
-  engine::Vec2 fingerAt_[12];
+  engine::Vec2 fingerAt_[16];  // fingers 0 … 9, and up to five more in a pinch or a multi-finger step
   engine::Vec3 accel_;
   std::string error_;
   std::vector<Report> reports_;

@@ -67,7 +67,7 @@ TEST(SolutionFile, MalformedFilesNameThePlaceAndTheProblem) {
       {Wrap(R"([{"drag": "A"}])"), "/solution/steps/0", "\"to\" or \"by\""},
       {Wrap(R"([{"hold": "A"}])"), "/solution/steps/0", "needs \"seconds\""},
       {Wrap(R"([{"pinch": "A", "scale": -1}])"), "/solution/steps/0/scale", "above 0"},
-      {Wrap(R"([{"fingers": ["A"]}])"), "/solution/steps/0/fingers", "at least two"},
+      {Wrap(R"([{"fingers": ["A"]}])"), "/solution/steps/0/fingers", "two to five"},
       {Wrap(R"([{"key": "Hyper"}])"), "/solution/steps/0/key", "unknown key"},
       {Wrap(R"([{"wait": -1}])"), "/solution/steps/0/wait", "negative"},
       {Wrap(R"([{"tap": "A", "finger": 12}])"), "/solution/steps/0/finger", "0 … 9"},
