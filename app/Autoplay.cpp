@@ -6,10 +6,10 @@
 
 #include "app/GameStart.h"
 #include "app/SolutionPlayer.h"
-#include "engine/object/Scene.h"
 #include "core/LevelEvents.h"
 #include "core/LevelManager.h"
 #include "engine/input/Input.h"
+#include "engine/object/Scene.h"
 #include "engine/platform/Log.h"
 #include "engine/time/Time.h"
 
@@ -76,11 +76,15 @@ AutoplayDriver::AutoplayDriver(std::FILE* out) : out_(out) {}
 AutoplayDriver::~AutoplayDriver() = default;
 
 void AutoplayDriver::Report(const std::string& why) {
-  if (why.empty()) std::fprintf(out_, "level %d: solved\n", level_);
-  else std::fprintf(out_, "level %d: FAILED — %s\n", level_, why.c_str());
+  if (why.empty())
+    std::fprintf(out_, "level %d: solved\n", level_);
+  else
+    std::fprintf(out_, "level %d: FAILED — %s\n", level_, why.c_str());
   std::fflush(out_);
-  if (why.empty()) ++solved_;
-  else ++failed_;
+  if (why.empty())
+    ++solved_;
+  else
+    ++failed_;
 }
 
 void AutoplayDriver::Finish(float now) {
@@ -156,11 +160,14 @@ void AutoplayDriver::BeforeFrame(float frameStart, float frameEnd) {
     case Ending:
       if (frameStart >= until_) state_ = Done;
       return;
-    case Done: return;
+    case Done:
+      return;
   }
 }
 
-int AutoplayDriver::exitCode() const { return failed_ == 0 && solved_ > 0 && solved_ >= total_ ? 0 : 1; }
+int AutoplayDriver::exitCode() const {
+  return failed_ == 0 && solved_ > 0 && solved_ >= total_ ? 0 : 1;
+}
 
 int RunAutoplayHeadless() {
   engine::log::SetMinLevel(engine::log::Level::Warning);

@@ -27,8 +27,8 @@ int TotalLevels();
 std::string PlayHeadless(engine::HeadlessRunner& run, const Play& play, float settleSeconds = 0.5f);
 
 // Plays every level's solution in order, from level 1 (opened through the normal start) to the last,
-// then shows the end content, one frame at a time, so the same run works headless and in the window: call BeforeFrame before
-// each engine frame until done(). Prints one line per level to `out`.
+// then shows the end content, one frame at a time, so the same run works headless and in the window: call
+// BeforeFrame before each engine frame until done(). Prints one line per level to `out`.
 class AutoplayDriver {
  public:
   explicit AutoplayDriver(std::FILE* out);
@@ -54,7 +54,8 @@ class AutoplayDriver {
   int solved_ = 0, failed_ = 0;
   int settled_ = 0;
   float until_ = 0;
-  std::chrono::steady_clock::time_point openDeadline_ = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  std::chrono::steady_clock::time_point openDeadline_ =
+      std::chrono::steady_clock::now() + std::chrono::seconds(20);
   std::optional<Solution> solution_;
   std::unique_ptr<SolutionPlayer> player_;
 };

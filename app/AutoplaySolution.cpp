@@ -1,8 +1,8 @@
 #include "app/AutoplaySolution.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <filesystem>
-#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -17,18 +17,25 @@ struct KeyName {
   engine::KeyCode key;
 };
 constexpr KeyName kKeys[] = {
-    {"Escape", engine::KeyCode::Escape},     {"Space", engine::KeyCode::Space},
-    {"Return", engine::KeyCode::Return},     {"Backspace", engine::KeyCode::Backspace},
-    {"LeftArrow", engine::KeyCode::LeftArrow}, {"RightArrow", engine::KeyCode::RightArrow},
-    {"UpArrow", engine::KeyCode::UpArrow},   {"DownArrow", engine::KeyCode::DownArrow},
-    {"PageDown", engine::KeyCode::PageDown}, {"PageUp", engine::KeyCode::PageUp},
-    {"F1", engine::KeyCode::F1},             {"LeftShift", engine::KeyCode::LeftShift},
+    {"Escape", engine::KeyCode::Escape},
+    {"Space", engine::KeyCode::Space},
+    {"Return", engine::KeyCode::Return},
+    {"Backspace", engine::KeyCode::Backspace},
+    {"LeftArrow", engine::KeyCode::LeftArrow},
+    {"RightArrow", engine::KeyCode::RightArrow},
+    {"UpArrow", engine::KeyCode::UpArrow},
+    {"DownArrow", engine::KeyCode::DownArrow},
+    {"PageDown", engine::KeyCode::PageDown},
+    {"PageUp", engine::KeyCode::PageUp},
+    {"F1", engine::KeyCode::F1},
+    {"LeftShift", engine::KeyCode::LeftShift},
     {"LeftControl", engine::KeyCode::LeftControl},
 };
 
 class Reader {
  public:
-  Reader(std::string file, std::vector<engine::ContentError>& errors) : file_(std::move(file)), errors_(errors) {}
+  Reader(std::string file, std::vector<engine::ContentError>& errors)
+      : file_(std::move(file)), errors_(errors) {}
 
   bool Fail(const std::string& path, const std::string& message) {
     errors_.push_back({file_, path, message});
@@ -58,7 +65,8 @@ class Reader {
       if (out.object.empty()) return Fail(path, "empty object name");
       return true;
     }
-    if (!j.is_object()) return Fail(path, "expected an object name or a target, got " + engine::JsonTypeName(j));
+    if (!j.is_object())
+      return Fail(path, "expected an object name or a target, got " + engine::JsonTypeName(j));
     if (!Keys(j, path, {"object", "offset", "world", "viewport"})) return false;
     engine::Vec3 p;
     if (j.contains("object")) {
@@ -93,18 +101,23 @@ class Reader {
     s.jsonPath = path;
     if (!j.is_object()) return Fail(path, "expected a step object, got " + engine::JsonTypeName(j));
     static const std::pair<const char*, InputStep::Kind> kinds[] = {
-        {"tap", InputStep::Tap},     {"press", InputStep::Press}, {"move", InputStep::Move},
-        {"release", InputStep::Release}, {"drag", InputStep::Drag}, {"hold", InputStep::Hold},
-        {"pinch", InputStep::Pinch}, {"fingers", InputStep::Fingers}, {"accel", InputStep::Accel},
-        {"key", InputStep::Key},     {"wait", InputStep::Wait}};
+        {"tap", InputStep::Tap},         {"press", InputStep::Press},     {"move", InputStep::Move},
+        {"release", InputStep::Release}, {"drag", InputStep::Drag},       {"hold", InputStep::Hold},
+        {"pinch", InputStep::Pinch},     {"fingers", InputStep::Fingers}, {"accel", InputStep::Accel},
+        {"key", InputStep::Key},         {"wait", InputStep::Wait}};
     const char* action = nullptr;
     for (auto& [name, kind] : kinds)
       if (j.contains(name)) {
-        if (action) return Fail(path, fmt::format("a step has one action, this one has \"{}\" and \"{}\"", action, name));
+        if (action)
+          return Fail(path,
+                      fmt::format("a step has one action, this one has \"{}\" and \"{}\"", action, name));
         action = name;
         s.kind = kind;
       }
-    if (!action) return Fail(path, "a step needs an action (tap, press, move, release, drag, hold, pinch, fingers, accel, key, wait)");
+    if (!action)
+      return Fail(
+          path,
+          "a step needs an action (tap, press, move, release, drag, hold, pinch, fingers, accel, key, wait)");
     const json& a = j[action];
     const std::string ap = path + "/" + action;
     switch (s.kind) {
@@ -128,7 +141,8 @@ class Reader {
         if (s.hasTarget && !ReadTarget(a, ap, s.target)) return false;
         break;
       case InputStep::Drag: {
-        if (!Keys(j, path, {"drag", "to", "by", "seconds", "finger"}) || !ReadTarget(a, ap, s.target)) return false;
+        if (!Keys(j, path, {"drag", "to", "by", "seconds", "finger"}) || !ReadTarget(a, ap, s.target))
+          return false;
         if (j.contains("to") == j.contains("by")) return Fail(path, "a drag needs one of \"to\" or \"by\"");
         if (j.contains("to") && !ReadTarget(j["to"], path + "/to", s.to)) return false;
         if (j.contains("by")) {
@@ -153,7 +167,8 @@ class Reader {
         break;
       case InputStep::Fingers:
         if (!Keys(j, path, {"fingers", "seconds"})) return false;
-        if (!a.is_array() || a.size() < 2 || a.size() > 5) return Fail(ap, "expected a list of two to five targets");
+        if (!a.is_array() || a.size() < 2 || a.size() > 5)
+          return Fail(ap, "expected a list of two to five targets");
         s.fingers.resize(a.size());
         for (size_t i = 0; i < a.size(); ++i)
           if (!ReadTarget(a[i], ap + "/" + std::to_string(i), s.fingers[i])) return false;
@@ -165,7 +180,8 @@ class Reader {
       case InputStep::Key:
         if (!Keys(j, path, {"key", "seconds"})) return false;
         if (!a.is_string() || (s.key = KeyByName(a.get<std::string>())) == engine::KeyCode::None)
-          return Fail(ap, "unknown key " + a.dump() + " (a letter A-Z, a digit 0-9, Space, Return, Escape, arrows, PageDown, …)");
+          return Fail(ap, "unknown key " + a.dump() +
+                              " (a letter A-Z, a digit 0-9, Space, Return, Escape, arrows, PageDown, …)");
         break;
       case InputStep::Wait:
         if (!Keys(j, path, {"wait"}) || !Number(a, ap, s.seconds)) return false;
@@ -195,8 +211,10 @@ class Reader {
     }
     if (!j.contains("at")) return Fail(path, "\"expect\" needs \"at\": \"origin\", \"pointer\" or [x, y]");
     const json& at = j["at"];
-    if (at == "origin") e.at = Expectation::Origin;
-    else if (at == "pointer") e.at = Expectation::Pointer;
+    if (at == "origin")
+      e.at = Expectation::Origin;
+    else if (at == "pointer")
+      e.at = Expectation::Pointer;
     else if (at.is_array()) {
       e.at = Expectation::Point;
       if (!Point(at, path + "/at", e.point, true)) return false;
@@ -220,7 +238,8 @@ class Reader {
       ok = ReadStep(j["steps"][i], path + "/steps/" + std::to_string(i), p.steps[i]) && ok;
     if (!j.contains("expect")) return Fail(path, "a play needs \"expect\"");
     if (!ReadExpect(j["expect"], path + "/expect", p.expect)) return false;
-    if (isSolution && p.expect.completed < 1) return Fail(path + "/expect", "a solution must complete the level");
+    if (isSolution && p.expect.completed < 1)
+      return Fail(path + "/expect", "a solution must complete the level");
     if (!isSolution && (p.expect.wrong < 1 || p.expect.completed != 0))
       return Fail(path + "/expect", "a wrong action must be answered as wrong and not complete the level");
     return ok;
@@ -238,14 +257,16 @@ std::string Target::Describe() const {
     case Object:
       return offset == engine::Vec2{} ? "\"" + object + "\""
                                       : fmt::format("\"{}\" + ({}, {})", object, offset.x, offset.y);
-    case World: return fmt::format("world ({}, {})", point.x, point.y);
-    case Viewport: return fmt::format("viewport ({}, {})", point.x, point.y);
+    case World:
+      return fmt::format("world ({}, {})", point.x, point.y);
+    case Viewport:
+      return fmt::format("viewport ({}, {})", point.x, point.y);
   }
   return {};
 }
 
 std::string Expectation::Describe() const {
-  std::string where = at == Origin ? "the origin"
+  std::string where = at == Origin    ? "the origin"
                       : at == Pointer ? "the pointer"
                                       : fmt::format("({}, {}, {})", point.x, point.y, point.z);
   return fmt::format("{} completed and {} wrong at {}", completed, wrong, where);
@@ -278,8 +299,10 @@ std::optional<Solution> ParseSolution(const std::string& file, std::string_view 
   s.level = level;
   s.file = file;
   r.Keys(j, "", {"solution", "wrong"});
-  if (!j.contains("solution")) r.Fail("", "no \"solution\"");
-  else r.ReadPlay(j["solution"], "/solution", s.solution, true);
+  if (!j.contains("solution"))
+    r.Fail("", "no \"solution\"");
+  else
+    r.ReadPlay(j["solution"], "/solution", s.solution, true);
   if (!j.contains("wrong") || !j["wrong"].is_array() || j["wrong"].empty()) {
     r.Fail("/wrong", "expected a list of at least one wrong action");
   } else {
@@ -300,7 +323,8 @@ std::optional<Solution> LoadSolution(int level, std::vector<engine::ContentError
   auto file = engine::Resources::ResolvePath(path, ".json", err);
   std::error_code ec;
   if (!file || !std::filesystem::is_regular_file(*file, ec)) {
-    errors.push_back({path + ".json", "", file ? "no solution file for level " + std::to_string(level) : err});
+    errors.push_back(
+        {path + ".json", "", file ? "no solution file for level " + std::to_string(level) : err});
     return std::nullopt;
   }
   auto text = engine::Resources::ReadText(path, ".json");

@@ -32,7 +32,7 @@ namespace game::autoplay {
 
 struct Target {
   enum Kind { Object, World, Viewport } kind = Object;
-  std::string object;  // Object: a name, or a path from the level content's root
+  std::string object;   // Object: a name, or a path from the level content's root
   engine::Vec2 offset;  // Object: world units added to the object's position
   engine::Vec2 point;   // World: world units; Viewport: 0 … 1
   std::string Describe() const;
@@ -41,18 +41,18 @@ struct Target {
 struct InputStep {
   enum Kind { Tap, Press, Move, Release, Drag, Hold, Pinch, Fingers, Accel, Key, Wait } kind = Wait;
   Target target;
-  bool hasTarget = false;          // Release may leave it out
-  Target to;                       // Drag: the destination (unless `by`)
+  bool hasTarget = false;  // Release may leave it out
+  Target to;               // Drag: the destination (unless `by`)
   bool hasBy = false;
-  engine::Vec2 by;                 // Drag: world units from the start
-  std::vector<Target> fingers;     // Fingers
+  engine::Vec2 by;              // Drag: world units from the start
+  std::vector<Target> fingers;  // Fingers
   int finger = 0;
-  int times = 1;                   // Tap
-  float seconds = 0;               // duration (Move, Drag, Hold, Pinch, Fingers, Accel ramp, Key), Wait
-  float scale = 1;                 // Pinch: end distance over start distance
-  engine::Vec3 accel;              // Accel
+  int times = 1;       // Tap
+  float seconds = 0;   // duration (Move, Drag, Hold, Pinch, Fingers, Accel ramp, Key), Wait
+  float scale = 1;     // Pinch: end distance over start distance
+  engine::Vec3 accel;  // Accel
   engine::KeyCode key = engine::KeyCode::None;
-  std::string jsonPath;            // where the step is written, for messages
+  std::string jsonPath;  // where the step is written, for messages
 };
 
 struct Expectation {

@@ -1,7 +1,7 @@
 #include "app/SolutionPlayer.h"
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 
 #include "core/LevelEvents.h"
 #include "engine/Engine.h"
@@ -14,9 +14,9 @@ namespace game::autoplay {
 namespace {
 
 constexpr float kFrame = 1.f / 60.f;
-constexpr float kTapDown = 0.05f;   // a finger stays down this long in a tap
-constexpr float kGap = 0.1f;        // pause after a touch step, so presses stay apart
-constexpr float kPinchSpan = 240;   // pixels between the two fingers of a pinch at its start
+constexpr float kTapDown = 0.05f;  // a finger stays down this long in a tap
+constexpr float kGap = 0.1f;       // pause after a touch step, so presses stay apart
+constexpr float kPinchSpan = 240;  // pixels between the two fingers of a pinch at its start
 constexpr float kTolerance = 1e-3f;
 
 engine::GameObject* FindByName(engine::GameObject* o, const std::string& name, bool activeOnly) {
@@ -34,9 +34,13 @@ std::optional<engine::Vec2> UiScreenCenter(engine::GameObject* o) {
   return rect->ScreenCenter();
 }
 
-bool Near(engine::Vec3 a, engine::Vec3 b) { return engine::math::Distance(a, b) <= kTolerance; }
+bool Near(engine::Vec3 a, engine::Vec3 b) {
+  return engine::math::Distance(a, b) <= kTolerance;
+}
 
-std::string Show(engine::Vec3 v) { return fmt::format("({:.3f}, {:.3f}, {:.3f})", v.x, v.y, v.z); }
+std::string Show(engine::Vec3 v) {
+  return fmt::format("({:.3f}, {:.3f}, {:.3f})", v.x, v.y, v.z);
+}
 
 }  // namespace
 
@@ -51,14 +55,17 @@ engine::GameObject* FindTargetObject(const std::string& nameOrPath, engine::Game
   return engine::GameObject::Find(nameOrPath);
 }
 
-std::optional<engine::Vec2> ScreenPoint(const Target& target, engine::GameObject* levelRoot, std::string& err) {
+std::optional<engine::Vec2> ScreenPoint(const Target& target, engine::GameObject* levelRoot,
+                                        std::string& err) {
   engine::CameraView view = engine::Camera::MainView();
   switch (target.kind) {
-    case Target::World: return view.WorldToScreen(target.point);
+    case Target::World:
+      return view.WorldToScreen(target.point);
     case Target::Viewport:
       return engine::Vec2{target.point.x * static_cast<float>(engine::Screen.width),
                           target.point.y * static_cast<float>(engine::Screen.height)};
-    case Target::Object: break;
+    case Target::Object:
+      break;
   }
   engine::GameObject* o = FindTargetObject(target.object, levelRoot);
   if (!o) {
@@ -87,7 +94,8 @@ void SolutionPlayer::OnReport(bool completed, engine::Vec3 at) {
 }
 
 bool SolutionPlayer::finished() const {
-  return !error_.empty() || (next_ >= play_.steps.size() && script_.finished() && lastFeed_ >= stepEnd_ - 1e-4f);
+  return !error_.empty() ||
+         (next_ >= play_.steps.size() && script_.finished() && lastFeed_ >= stepEnd_ - 1e-4f);
 }
 
 void SolutionPlayer::BeforeFrame(float frameStart, float frameEnd, engine::InputState& input) {
@@ -209,8 +217,10 @@ float SolutionPlayer::Begin(const InputStep& s, float t0) {
       return up - t0 + kGap;
     }
     case InputStep::Accel:
-      if (s.seconds <= 0) script_.Accel(t0, s.accel);
-      else script_.RampAccel(t0, s.seconds, accel_, s.accel);
+      if (s.seconds <= 0)
+        script_.Accel(t0, s.accel);
+      else
+        script_.RampAccel(t0, s.seconds, accel_, s.accel);
       accel_ = s.accel;
       return s.seconds;
     case InputStep::Key: {
@@ -219,7 +229,8 @@ float SolutionPlayer::Begin(const InputStep& s, float t0) {
       script_.Key(up, s.key, false);
       return up - t0 + kGap;
     }
-    case InputStep::Wait: return s.seconds;
+    case InputStep::Wait:
+      return s.seconds;
   }
   return 0;
 }
@@ -233,12 +244,15 @@ std::string SolutionPlayer::Judge() const {
     return fmt::format("{} completion{} and {} wrong answer{}", c, c == 1 ? "" : "s", w, w == 1 ? "" : "s");
   };
   if (completed != e.completed || wrong != e.wrong)
-    return fmt::format("{} raised {}, expected {}", play_.name, counts(completed, wrong), counts(e.completed, e.wrong));
+    return fmt::format("{} raised {}, expected {}", play_.name, counts(completed, wrong),
+                       counts(e.completed, e.wrong));
   for (auto& r : reports_) {
-    engine::Vec3 want = e.at == Expectation::Origin ? engine::Vec3{} : e.at == Expectation::Pointer ? r.pointer : e.point;
+    engine::Vec3 want = e.at == Expectation::Origin    ? engine::Vec3{}
+                        : e.at == Expectation::Pointer ? r.pointer
+                                                       : e.point;
     if (!Near(r.at, want))
-      return fmt::format("{}: {} reported at {}, expected {}", play_.name, r.completed ? "completion" : "wrong answer",
-                         Show(r.at), Show(want));
+      return fmt::format("{}: {} reported at {}, expected {}", play_.name,
+                         r.completed ? "completion" : "wrong answer", Show(r.at), Show(want));
   }
   return {};
 }

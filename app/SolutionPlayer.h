@@ -14,7 +14,8 @@ namespace game::autoplay {
 
 // The screen point of a target: world objects through the main camera, UI objects through their
 // layout. Names are looked up in the level content first, then in every loaded scene.
-std::optional<engine::Vec2> ScreenPoint(const Target& target, engine::GameObject* levelRoot, std::string& err);
+std::optional<engine::Vec2> ScreenPoint(const Target& target, engine::GameObject* levelRoot,
+                                        std::string& err);
 engine::GameObject* FindTargetObject(const std::string& nameOrPath, engine::GameObject* levelRoot);
 
 class SolutionPlayer {

@@ -10,12 +10,12 @@ namespace game {
 
 class CountHatchedEgg : public engine::Component {
  public:
-  int total = 0;                                       // scene: the expected number
-  std::vector<engine::Ref<engine::GameObject>> eggs;   // scene: the tappable eggs
+  int total = 0;                                            // scene: the expected number
+  std::vector<engine::Ref<engine::GameObject>> eggs;        // scene: the tappable eggs
   std::vector<engine::Ref<engine::GameObject>> hatchedEgg;  // scene: hatchedEgg[i] replaces eggs[i]
-  bool hasHatchedEgg = false;                          // code: an egg has been tapped
+  bool hasHatchedEgg = false;                               // code: an egg has been tapped
 
-  void Answer();                        // bound to the level's answer button
+  void Answer();                            // bound to the level's answer button
   void TapTheEgg(engine::GameObject* egg);  // bound to a tap on each egg, passing that egg
 };
 

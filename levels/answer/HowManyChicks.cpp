@@ -7,9 +7,13 @@
 
 namespace game {
 
-void HowManyChicks::Start() { CollisionTrigger::OnExit.Add(this, &HowManyChicks::HandleExit); }
+void HowManyChicks::Start() {
+  CollisionTrigger::OnExit.Add(this, &HowManyChicks::HandleExit);
+}
 
-void HowManyChicks::OnDisable() { CollisionTrigger::OnExit.Remove(this, &HowManyChicks::HandleExit); }
+void HowManyChicks::OnDisable() {
+  CollisionTrigger::OnExit.Remove(this, &HowManyChicks::HandleExit);
+}
 
 void HowManyChicks::HandleExit(engine::GameObject* first, engine::GameObject* second) {
   if (first && second && first->name == "hidden_chick" && second->name == "chicken") canSeeChick = true;
@@ -18,8 +22,10 @@ void HowManyChicks::HandleExit(engine::GameObject* first, engine::GameObject* se
 void HowManyChicks::Answer() {
   auto number = NumberInput::ReadFor(*this);
   if (!number) return;
-  if (canSeeChick && *number == answer) level::ReportCompleted(level::kOrigin);
-  else level::ReportWrong(level::kOrigin);
+  if (canSeeChick && *number == answer)
+    level::ReportCompleted(level::kOrigin);
+  else
+    level::ReportWrong(level::kOrigin);
 }
 
 MF_REGISTER(HowManyChicks) {

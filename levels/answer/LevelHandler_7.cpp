@@ -9,8 +9,10 @@ namespace game {
 void LevelHandler_7::Answer() {
   auto number = NumberInput::ReadFor(*this);
   if (!number) return;
-  if (*number == answer) level::ReportCompleted(level::kOrigin);
-  else level::ReportWrong(level::kOrigin);
+  if (*number == answer)
+    level::ReportCompleted(level::kOrigin);
+  else
+    level::ReportWrong(level::kOrigin);
 }
 
 MF_REGISTER(LevelHandler_7) {

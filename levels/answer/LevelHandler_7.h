@@ -7,7 +7,7 @@ namespace game {
 class LevelHandler_7 : public engine::Component {
  public:
   static constexpr const char* LEVEL_NAME = "Level7";  // the level it was written for; not read
-  int answer = 2;                                   // scene: the expected number
+  int answer = 2;                                      // scene: the expected number
 
   void Answer();  // bound to the level's answer button
 };

@@ -9,10 +9,14 @@ namespace game {
 void LevelHanler_1::Answer() {
   auto number = NumberInput::ReadFor(*this);
   if (!number) return;
-  if (*number == 1) level::ReportCompleted(level::kOrigin);
-  else level::ReportWrong(level::kOrigin);
+  if (*number == 1)
+    level::ReportCompleted(level::kOrigin);
+  else
+    level::ReportWrong(level::kOrigin);
 }
 
-MF_REGISTER(LevelHanler_1) { r.op("Answer", &LevelHanler_1::Answer); }
+MF_REGISTER(LevelHanler_1) {
+  r.op("Answer", &LevelHanler_1::Answer);
+}
 
 }  // namespace game

@@ -7,7 +7,7 @@ namespace game {
 class NumberAnswerHander : public engine::Component {
  public:
   static constexpr const char* LEVEL_NAME = "Level2";  // the level it was written for; not read
-  int answer = -1;                                   // scene: the expected number
+  int answer = -1;                                     // scene: the expected number
 
   void Answer();  // bound to the level's answer button
 };

@@ -18,7 +18,9 @@ void NumberInput::MinusOne() {
   ShowNumber();
 }
 
-void NumberInput::Update() { number = std::clamp(number, -max, max); }
+void NumberInput::Update() {
+  number = std::clamp(number, -max, max);
+}
 
 void NumberInput::ShowNumber() {
   if (numberTxt) numberTxt->SetText(std::to_string(number));

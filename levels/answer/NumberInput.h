@@ -11,9 +11,9 @@ namespace game {
 
 class NumberInput : public engine::Component {
  public:
-  int number = 0;                          // code: the number entered so far
-  static constexpr int max = 999999;       // code: `number` stays within -max … +max
-  engine::Ref<engine::Text> numberTxt;     // scene: the rich text that shows the number
+  int number = 0;                       // code: the number entered so far
+  static constexpr int max = 999999;    // code: `number` stays within -max … +max
+  engine::Ref<engine::Text> numberTxt;  // scene: the rich text that shows the number
 
   void PlusOne();   // bound to the plus button
   void MinusOne();  // bound to the minus button

@@ -12,9 +12,13 @@ engine::Vec3 PointerPosition() {
   return {w.x, w.y, 0};
 }
 
-void ReportWrong(engine::Vec3 where) { LevelEvents::OnAnswerWrong.Raise(where); }
+void ReportWrong(engine::Vec3 where) {
+  LevelEvents::OnAnswerWrong.Raise(where);
+}
 
-void ReportCompleted(engine::Vec3 where) { LevelEvents::OnCompletedLevel.Raise(where); }
+void ReportCompleted(engine::Vec3 where) {
+  LevelEvents::OnCompletedLevel.Raise(where);
+}
 
 void Delay(engine::Component* owner, float seconds, std::function<void()> action) {
   engine::Engine::Get().timers.Once(owner, seconds, std::move(action));

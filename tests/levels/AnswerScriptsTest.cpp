@@ -4,8 +4,8 @@
 
 #include "core/CollisionTrigger.h"
 #include "core/LevelEvents.h"
-#include "engine/ui/Text.h"
 #include "engine/platform/HeadlessRunner.h"
+#include "engine/ui/Text.h"
 #include "levels/answer/CountHatchedEgg.h"
 #include "levels/answer/HowManyChicks.h"
 #include "levels/answer/LevelHandler_3.h"
@@ -81,9 +81,9 @@ struct AnswerCase {
 
 TEST_F(AnswerScripts, PlainAnswersCompleteOnlyOnTheirNumber) {
   const AnswerCase cases[] = {
-      {"LevelHanler_1", 1, "C"},      {"LevelHanler_1", 0, "W"},      {"LevelHanler_1", 2, "W"},
-      {"LevelHandler_3", 1, "C"},     {"LevelHandler_3", -1, "W"},    {"NumberAnswerHander", 3, "C"},
-      {"NumberAnswerHander", -1, "W"}, {"LevelHandler_7", 2, "C"},    {"LevelHandler_7", 1, "W"},
+      {"LevelHanler_1", 1, "C"},       {"LevelHanler_1", 0, "W"},   {"LevelHanler_1", 2, "W"},
+      {"LevelHandler_3", 1, "C"},      {"LevelHandler_3", -1, "W"}, {"NumberAnswerHander", 3, "C"},
+      {"NumberAnswerHander", -1, "W"}, {"LevelHandler_7", 2, "C"},  {"LevelHandler_7", 1, "W"},
   };
   for (auto& c : cases) {
     Level level;

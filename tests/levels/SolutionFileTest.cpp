@@ -8,8 +8,11 @@ using namespace game::autoplay;
 
 namespace {
 
-std::string Wrap(const std::string& solutionSteps, const std::string& wrong = R"([{"steps": [{"wait": 1}], "expect": {"wrong": 1, "at": "origin"}}])") {
-  return R"({"solution": {"steps": )" + solutionSteps + R"(, "expect": {"completed": 1, "at": "origin"}}, "wrong": )" + wrong + "}";
+std::string Wrap(
+    const std::string& solutionSteps,
+    const std::string& wrong = R"([{"steps": [{"wait": 1}], "expect": {"wrong": 1, "at": "origin"}}])") {
+  return R"({"solution": {"steps": )" + solutionSteps +
+         R"(, "expect": {"completed": 1, "at": "origin"}}, "wrong": )" + wrong + "}";
 }
 
 TEST(SolutionFile, ReadsEveryKindOfStep) {
@@ -26,7 +29,8 @@ TEST(SolutionFile, ReadsEveryKindOfStep) {
       {"fingers": ["Cell1", {"viewport": [0.5, 0.5]}], "seconds": 1},
       {"accel": [0, 1, 0], "seconds": 0.5},
       {"key": "Space"}, {"key": "A"}, {"key": "7"},
-      {"wait": 1.5}])"), 9, errors);
+      {"wait": 1.5}])"),
+                         9, errors);
   ASSERT_TRUE(s) << (errors.empty() ? "" : errors[0].ToString());
   const auto& st = s->solution.steps;
   ASSERT_EQ(st.size(), 14u);

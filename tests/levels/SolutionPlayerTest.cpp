@@ -22,8 +22,10 @@ struct Seen {
 
 Play Parse(const std::string& steps) {
   std::vector<ContentError> errors;
-  auto s = ParseSolution("test.json", R"({"solution": {"steps": )" + steps + R"(, "expect": {"completed": 1, "at": "origin"}},
-      "wrong": [{"steps": [{"wait": 1}], "expect": {"wrong": 1, "at": "origin"}}]})", 1, errors);
+  auto s = ParseSolution(
+      "test.json", R"({"solution": {"steps": )" + steps + R"(, "expect": {"completed": 1, "at": "origin"}},
+      "wrong": [{"steps": [{"wait": 1}], "expect": {"wrong": 1, "at": "origin"}}]})",
+      1, errors);
   EXPECT_TRUE(s) << (errors.empty() ? "" : errors[0].ToString());
   return s ? s->solution : Play{};
 }
