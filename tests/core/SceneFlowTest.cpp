@@ -14,6 +14,9 @@
 #include "engine/content/Resources.h"
 #include "engine/input/Input.h"
 #include "feedback/AudioManager.h"
+#include "monetization/HintButtonUI.h"
+#include "settings/SelectLanguagePanel.h"
+#include "engine/ui/Text.h"
 #include "engine/object/Scene.h"
 #include "core/Loading.h"
 #include "core/Question.h"
@@ -267,6 +270,44 @@ TEST_F(GameStartTest, OptionsThatCannotBeAppliedAreReportedAndSkipped) {
   EXPECT_EQ(GameMaster::Instance->gameSetting.currentLanguage, DeviceLanguage::English);
   EXPECT_EQ(logs.CountContaining("--lang \"Klingon\" is not a language name", engine::log::Level::Error), 1);
   EXPECT_EQ(logs.CountContaining("--level 99: the game has levels 1 to", engine::log::Level::Error), 1);
+}
+
+}  // namespace
+
+namespace {
+
+using FirstStartTest = SceneFlowTest;
+
+TEST_F(FirstStartTest, TheLanguagePanelOpensOnTheFirstStartOnly) {
+  auto panelScale = [] { return game::SelectLanguagePanel::Instance()->transform().localScale.x; };
+  OpenMainMenu();
+  run->StepSeconds(1);
+  EXPECT_EQ(panelScale(), 1.f);
+  EXPECT_EQ(store().count("setting"), 1u);
+
+  StartEngine();
+  OpenMainMenu();
+  run->StepSeconds(1);
+  EXPECT_EQ(GameMaster::Instance->playerData.PlayGameCount, 2);
+  EXPECT_EQ(panelScale(), 0.f);
+}
+
+TEST_F(SceneFlowTest, ARewardedHintCountsAtOnceAndShowsOnTheCounterLater) {
+  OpenMainMenu();
+  GameMaster* gm = GameMaster::Instance.get();
+  gm->playerData.TotalHint = 0;
+  Click("PlayButton");
+  run->Step(2);
+  engine::Text* counter = game::HintButtonUI::Instance()->totalHint.get();
+  ASSERT_NE(counter, nullptr);
+  std::string before = counter->text;
+  gm->GetHintFromRewardVideo();
+  EXPECT_EQ(gm->playerData.TotalHint, 1);
+  run->StepSeconds(0.5f);
+  EXPECT_EQ(counter->text, before);
+  run->StepSeconds(0.2f);
+  EXPECT_NE(counter->text, before);
+  EXPECT_NE(counter->text.find('1'), std::string::npos) << counter->text;
 }
 
 }  // namespace
