@@ -97,6 +97,9 @@ std::unique_ptr<SdlFrontend> SdlFrontend::Create(const FrontendOptions& options,
       error = std::string("cannot draw into the window: ") + SDL_GetError();
       return nullptr;
     }
+    SDL_RendererInfo info;
+    f->vsync_ =
+        SDL_GetRendererInfo(f->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     f->UpdateViewport();
   }
   f->backend_ = std::make_unique<SdlDrawBackend>(f->renderer_);
@@ -136,10 +139,10 @@ void SdlFrontend::ToggleFullscreen() {
 }
 
 void SdlFrontend::PumpEvents() {
-  static uint64_t last = SDL_GetPerformanceCounter();
   uint64_t now = SDL_GetPerformanceCounter();
-  float dt = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
-  last = now;
+  float dt =
+      lastPump_ ? static_cast<float>(now - lastPump_) / static_cast<float>(SDL_GetPerformanceFrequency()) : 0;
+  lastPump_ = now;
   if (!window_) return;
   Engine* engine = Engine::Exists() ? &Engine::Get() : nullptr;
   auto pause = [&](bool on) {
@@ -180,6 +183,10 @@ void SdlFrontend::PumpEvents() {
           case SDL_WINDOWEVENT_SIZE_CHANGED:
           case SDL_WINDOWEVENT_RESIZED:
             UpdateViewport();
+            break;
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+            // Button and key releases go to the other window: nothing may stay held down.
+            if (engine) engine->GetOrAddModule<DesktopControls>().CancelAll();
             break;
           case SDL_WINDOWEVENT_CLOSE:
             if (engine) engine->RequestQuit();
@@ -225,6 +232,14 @@ void SdlFrontend::Present(const DrawList& list) {
   SDL_RenderSetViewport(renderer_, &v);
   backend_->Draw(list, viewport_.width, viewport_.height);
   SDL_RenderPresent(renderer_);
+  if (window_ && !vsync_) {
+    // No vsync to wait for: hold the frame rate near 120 Hz instead of spinning.
+    const uint64_t freq = SDL_GetPerformanceFrequency(), frame = freq / 120;
+    uint64_t now = SDL_GetPerformanceCounter();
+    if (lastPresent_ && now - lastPresent_ < frame)
+      SDL_Delay(static_cast<Uint32>((frame - (now - lastPresent_)) * 1000 / freq));
+    lastPresent_ = SDL_GetPerformanceCounter();
+  }
 }
 
 bool SdlFrontend::SavePng(const std::filesystem::path& file, std::string& error) {

@@ -4,6 +4,7 @@
 // on a surface that needs no display. It pumps the window's events into the engine (input through
 // SdlInput, pause on minimise or going to the background, quit on close) and draws each frame's
 // draw list.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -52,6 +53,7 @@ class SdlFrontend {
   bool offscreen() const { return options_.offscreen; }
   const GameViewport& viewport() const { return viewport_; }
   SdlInput* input() { return input_.get(); }
+  SdlDrawBackend& backend() { return *backend_; }
 
  private:
   SdlFrontend() = default;
@@ -66,6 +68,8 @@ class SdlFrontend {
   std::unique_ptr<SdlInput> input_;
   GameViewport viewport_;
   bool paused_ = false;
+  bool vsync_ = false;
+  uint64_t lastPump_ = 0, lastPresent_ = 0;
   bool videoStarted_ = false;
 };
 

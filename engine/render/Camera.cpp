@@ -1,15 +1,16 @@
 #include "engine/render/Camera.h"
 
+#include "engine/Engine.h"
 #include "engine/content/Registry.h"
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
-#include "engine/Engine.h"
 
 namespace engine {
 
 float CameraView::aspect() const {
-  return Screen.height > 0 ? static_cast<float>(Screen.width) / static_cast<float>(Screen.height) : 9.f / 16.f;
+  return Screen.height > 0 ? static_cast<float>(Screen.width) / static_cast<float>(Screen.height)
+                           : 9.f / 16.f;
 }
 
 float CameraView::PixelsPerUnit() const {
@@ -27,10 +28,13 @@ Vec2 CameraView::WorldToScreen(Vec2 w) const {
 }
 
 Vec2 CameraView::ScreenToViewport(Vec2 s) const {
-  return {Screen.width ? s.x / static_cast<float>(Screen.width) : 0, Screen.height ? s.y / static_cast<float>(Screen.height) : 0};
+  return {Screen.width ? s.x / static_cast<float>(Screen.width) : 0,
+          Screen.height ? s.y / static_cast<float>(Screen.height) : 0};
 }
 
-CameraView Camera::view() const { return {transform().position().xy(), orthographicSize}; }
+CameraView Camera::view() const {
+  return {transform().position().xy(), orthographicSize};
+}
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 s) const {
   Vec2 w = view().ScreenToWorld(s.xy());

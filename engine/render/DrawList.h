@@ -18,7 +18,8 @@ enum class VAlign { Top, Middle, Bottom };
 struct DrawCommand {
   DrawKind kind = DrawKind::Shape;
   Vec2 center;          // pixels
-  Vec2 size;            // pixels before rotation; a negative component flips the picture
+  Vec2 size;            // pixels before rotation; a negative component flips the picture. Emoji and
+                        // images are stretched over it.
   float rotation = 0;   // degrees, counter-clockwise
   Color color;          // tint for emoji and images, fill or text colour otherwise
 

@@ -99,10 +99,6 @@ const FaceFile& FontLibrary::File(FontFace face) {
   return *slot;
 }
 
-bool FontLibrary::Has(FontFace face) {
-  return Font(face, 32) != nullptr;
-}
-
 TTF_Font* FontLibrary::Font(FontFace face, int pixels) {
   if (face == FontFace::Emoji) pixels = kEmojiStrike;
   pixels = std::clamp(pixels, 4, 512);

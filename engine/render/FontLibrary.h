@@ -42,7 +42,6 @@ class FontLibrary {
   // The font for a face at a pixel size (the em height), or null when the face is missing. The emoji
   // face exists only at its bitmap size.
   TTF_Font* Font(FontFace face, int pixels);
-  bool Has(FontFace face);
   // Whether the face has a glyph for the code point.
   bool Covers(FontFace face, uint32_t cp);
 

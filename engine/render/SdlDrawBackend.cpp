@@ -343,9 +343,10 @@ SDL_Texture* SdlDrawBackend::EmojiTexture(Emoji& e, float pixelHeight, int& w, i
 }
 
 SdlDrawBackend::SizedEmoji* SdlDrawBackend::SizedEmojiTexture(const std::string& text, Emoji& e,
-                                                              int pixelHeight, int flip, int angleTenths) {
-  auto [it, fresh] = sized_.try_emplace(text + '#' + std::to_string(pixelHeight) + '#' +
-                                        std::to_string(flip) + '#' + std::to_string(angleTenths));
+                                                              int pixelWidth, int pixelHeight, int flip,
+                                                              int angleTenths) {
+  auto [it, fresh] =
+      sized_.try_emplace(fmt::format("{}#{}x{}#{}#{}", text, pixelWidth, pixelHeight, flip, angleTenths));
   SizedEmoji& s = it->second;
   s.lastUsed = frame_;
   if (!fresh) return s.texture ? &s : nullptr;
@@ -354,7 +355,8 @@ SdlDrawBackend::SizedEmoji* SdlDrawBackend::SizedEmojiTexture(const std::string&
   SDL_Surface* src = e.levels[0];
   for (SDL_Surface* level : e.levels)
     if (level->h >= pixelHeight) src = level;
-  int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(pixelHeight) * w0 / h0)));
+  int w = std::max(1, pixelWidth);
+  pixelHeight = std::max(1, pixelHeight);
   SDL_Surface* dst = nullptr;
   if (angleTenths != 0) {
     dst = TurnedCopy(src, w, pixelHeight, flip & SDL_FLIP_HORIZONTAL, flip & SDL_FLIP_VERTICAL,
@@ -375,15 +377,15 @@ void SdlDrawBackend::DrawEmoji(const std::string& text, Vec2 center, Vec2 size, 
   if (text.empty() || tint.a <= 0) return;
   Emoji& e = EmojiFor(text);
   if (e.missing) return;
-  float boxW = std::abs(size.x), boxH = std::abs(size.y);
+  // Stretched over the command's size, as images are; the callers keep the picture's proportions.
+  float drawW = std::abs(size.x), drawH = std::abs(size.y);
   int w0 = 0, h0 = 0;
-  float aspect = static_cast<float>(e.levels[0]->w) / static_cast<float>(e.levels[0]->h);
-  float drawH = std::min(boxH, boxW / aspect), drawW = drawH * aspect;
-  if (drawH < 0.5f) return;
+  if (drawH < 0.5f || drawW < 0.5f) return;
   int flip = (size.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (size.y < 0 ? SDL_FLIP_VERTICAL : 0);
-  if (software_ && drawH <= 1024) {
+  if (software_ && drawH <= 1024 && drawW <= 1024) {
     int tenths = static_cast<int>(std::lround(std::fmod(-rotation, 360.f) * 10.f));
-    if (SizedEmoji* s = SizedEmojiTexture(text, e, static_cast<int>(std::lround(drawH)), flip, tenths)) {
+    if (SizedEmoji* s = SizedEmojiTexture(text, e, static_cast<int>(std::lround(drawW)),
+                                          static_cast<int>(std::lround(drawH)), flip, tenths)) {
       Tint(s->texture, tint);
       SDL_FRect at{std::round(center.x - static_cast<float>(s->w) / 2),
                    std::round(SdlY(center.y) - static_cast<float>(s->h) / 2), static_cast<float>(s->w),

@@ -40,7 +40,8 @@ class SdlDrawBackend : public TextMeasure {
   TextBlock Layout(std::string_view text, const TextStyle& base, bool rich, float wrapWidth,
                    float markupScale = 1) override;
 
-  size_t cachedTextures() const { return text_.size() + emoji_.size() + sized_.size() + images_.size(); }
+  // Textures held for texts and sized emoji (bounded: unused ones are released).
+  size_t cachedTextures() const { return text_.size() + sized_.size(); }
 
  private:
   struct Emoji {
@@ -68,7 +69,7 @@ class SdlDrawBackend : public TextMeasure {
   Emoji& EmojiFor(const std::string& text);
   SDL_Texture* EmojiTexture(Emoji& e, float pixelHeight, int& w, int& h);
   // angleTenths: clockwise on screen, in tenths of a degree.
-  SizedEmoji* SizedEmojiTexture(const std::string& text, Emoji& e, int pixelHeight, int flip,
+  SizedEmoji* SizedEmojiTexture(const std::string& text, Emoji& e, int pixelWidth, int pixelHeight, int flip,
                                 int angleTenths);
   void DrawEmoji(const std::string& text, Vec2 center, Vec2 size, float rotation, Color tint);
   void DrawShape(const engine::DrawCommand& c);

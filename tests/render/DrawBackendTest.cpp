@@ -1,0 +1,68 @@
+// The drawing backend's handling of what it cannot draw, and of texts that change every frame.
+#include <gtest/gtest.h>
+
+#include "engine/platform/HeadlessRunner.h"
+#include "engine/platform/SdlFrontend.h"
+#include "engine/render/SdlDrawBackend.h"
+#include "support/LogCapture.h"
+
+using namespace engine;
+
+namespace {
+
+std::unique_ptr<SdlFrontend> Picture(int w = 270, int h = 480) {
+  FrontendOptions fo;
+  fo.offscreen = true;
+  fo.width = w;
+  fo.height = h;
+  std::string err;
+  auto f = SdlFrontend::Create(fo, err);
+  EXPECT_TRUE(f) << err;
+  return f;
+}
+
+DrawCommand At(DrawKind kind, Vec2 center, Vec2 size) {
+  DrawCommand c;
+  c.kind = kind;
+  c.center = center;
+  c.size = size;
+  return c;
+}
+
+TEST(DrawBackendTest, MissingPicturesWarnOnceAndDrawTheRest) {
+  HeadlessRunner run;
+  auto f = Picture();
+  DrawList list;
+  DrawCommand image = At(DrawKind::Image, {60, 60}, {50, 50});
+  image.image = "Pictures/none";
+  DrawCommand outside = image;
+  outside.image = "../../etc/passwd";
+  DrawCommand glyph = At(DrawKind::Text, {135, 240}, {200, 60});
+  glyph.text = "tofu \xF3\xB0\x80\x80 here";  // a private-use code point no font has
+  glyph.color = Color::Black();
+  DrawCommand box = At(DrawKind::Shape, {200, 400}, {40, 40});
+  box.color = {0, 0, 1, 1};
+  list.commands = {image, outside, glyph, box};
+  testing_support::LogCapture log;
+  for (int i = 0; i < 5; ++i) f->Present(list);
+  EXPECT_EQ(log.Count(log::Level::Warning), 3) << log.All();
+  EXPECT_TRUE(log.Contains("Pictures/none"));
+  EXPECT_TRUE(log.Contains("U+F0000"));
+  auto img = f->Capture();
+  Rgba8 p = img->at(200, 480 - 400);
+  EXPECT_EQ(p.b, 255) << "what follows still draws";
+}
+
+TEST(DrawBackendTest, TextsThatChangeEveryFrameDoNotPileUp) {
+  HeadlessRunner run;
+  auto f = Picture();
+  DrawList list;
+  list.commands.push_back(At(DrawKind::Text, {135, 240}, {0, 0}));
+  for (int frame = 0; frame < 1500; ++frame) {
+    list.commands[0].text = "Time " + std::to_string(frame);
+    f->Present(list);
+  }
+  EXPECT_LT(f->backend().cachedTextures(), 400u);
+}
+
+}  // namespace
