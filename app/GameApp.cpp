@@ -42,19 +42,12 @@ int CheckContent() {
 }
 
 // The device services of a real run: the data folder, the preference store in it, sound (silent for
-// pictures) and the platform.
+// pictures) and the platform. (--reset erases the saved records in the game's start.)
 void InstallServices(engine::Engine& engine, const StartOptions& o, bool picture) {
   std::optional<fs::path> dataDir;
   if (!o.dataDir.empty()) dataDir = fs::path(o.dataDir);
   auto platform = engine::CreateSdlPlatform(dataDir);
-  fs::path data = platform->dataPath();
-  if (o.reset) {
-    std::error_code ec;
-    for (const char* suffix : {"", "-wal", "-shm"})
-      fs::remove(data / (std::string(engine::kPreferenceFileName) + suffix), ec);
-    engine::log::Info("APP: starting from fresh saved data in {}", data.string());
-  }
-  engine.SetPrefs(engine::OpenPreferenceStore(data));
+  engine.SetPrefs(engine::OpenPreferenceStore(platform->dataPath()));
   engine.SetAudio(engine::CreateAudioBackend(picture));
   engine.SetPlatform(std::move(platform));
 }

@@ -5,8 +5,11 @@
 #include <filesystem>
 
 #include "app/GameApp.h"
+#include "engine/Engine.h"
+#include "engine/content/Registry.h"
 #include "engine/content/Resources.h"
 #include "engine/input/Input.h"
+#include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PixelImage.h"
 
@@ -14,6 +17,14 @@ using namespace engine;
 namespace fs = std::filesystem;
 
 namespace {
+
+// Leaves marks in the preference store at start and at quit, as the game's records do.
+class RenderTestVisit : public Component {
+ public:
+  void Start() override { Engine::Get().prefs().Set("render_test_started", "yes"); }
+  void OnApplicationQuit() override { Engine::Get().prefs().Set("render_test_quit", "yes"); }
+};
+MF_REGISTER(RenderTestVisit) {}
 
 class ScreenshotTest : public ::testing::Test {
  protected:
@@ -94,6 +105,21 @@ TEST_F(ScreenshotTest, DrawsTheSceneAtTheCameraPositions) {
     dark += p.r < 90 && p.g < 90 && p.b < 90;
   }
   EXPECT_GT(dark, 10) << "the title's letters cross its middle line";
+}
+
+TEST_F(ScreenshotTest, ARunEndsThroughTheQuitPathAndKeepsItsSaves) {
+  fs::path png = dir_ / "visit.png";
+  fs::path data = dir_ / "data";
+  ASSERT_EQ(Run({"--screenshot", png.string(), "--scene", "RenderTest", "--frames", "2", "--size", "90x160",
+                 "--data-dir", data.string()}),
+            0);
+  EXPECT_TRUE(fs::exists(png));
+  std::string err;
+  auto store = SqlitePreferenceStore::Open(data / kPreferenceFileName, err);
+  ASSERT_TRUE(store) << err;
+  EXPECT_EQ(store->Get("render_test_started"), "yes");
+  EXPECT_EQ(store->Get("render_test_quit"), "yes")
+      << "the quit notifications ran and their saves reached the file";
 }
 
 TEST_F(ScreenshotTest, AMissingSceneIsAClearFailure) {

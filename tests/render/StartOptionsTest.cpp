@@ -1,0 +1,69 @@
+// The command line: what each flag sets, and the flags that are refused (the program then prints the
+// usage and exits 2).
+#include <gtest/gtest.h>
+
+#include "app/StartOptions.h"
+
+using game::StartOptions;
+
+namespace {
+
+bool Parse(std::vector<const char*> args, StartOptions& o, std::string& err) {
+  args.insert(args.begin(), "mindfold2");
+  return game::ParseStartOptions(static_cast<int>(args.size()), args.data(), o, err);
+}
+
+TEST(StartOptionsTest, FlagsSetTheirFields) {
+  StartOptions o;
+  std::string err;
+  ASSERT_TRUE(Parse({"--screenshot", "out/a.png", "--scene", "GameScene", "--level", "12", "--lang=Japanese",
+                     "--frames", "5", "--size", "720x1280", "--data-dir", "/tmp/d", "--reset"},
+                    o, err))
+      << err;
+  EXPECT_EQ(o.screenshot, "out/a.png");
+  EXPECT_EQ(o.scene, "GameScene");
+  EXPECT_EQ(o.level, 12);
+  EXPECT_EQ(o.lang, "Japanese");
+  EXPECT_EQ(o.frames, 5);
+  EXPECT_EQ(o.width, 720);
+  EXPECT_EQ(o.height, 1280);
+  EXPECT_EQ(o.dataDir, "/tmp/d");
+  EXPECT_TRUE(o.reset);
+  ASSERT_TRUE(Parse({}, o, err));
+  EXPECT_EQ(o.frames, 30) << "defaults come back for each parse";
+  EXPECT_EQ(o.width, 1080);
+  EXPECT_EQ(o.height, 1920);
+  EXPECT_TRUE(o.screenshot.empty());
+}
+
+TEST(StartOptionsTest, BadFlagsAreRefusedWithAReason) {
+  struct Case {
+    std::vector<const char*> args;
+    const char* reason;  // part of the message
+  };
+  const Case cases[] = {
+      {{"--bogus"}, "unknown option \"--bogus\""},
+      {{"-x"}, "unknown option"},
+      {{"--level"}, "--level needs"},
+      {{"--level", "0"}, "--level needs"},
+      {{"--level", "3a"}, "\"3a\""},
+      {{"--level", "-2"}, "--level needs"},
+      {{"--screenshot"}, "--screenshot needs"},
+      {{"--screenshot", "a.png", "--size", "1080"}, "--size needs"},
+      {{"--screenshot", "a.png", "--size", "0x100"}, "--size needs"},
+      {{"--screenshot", "a.png", "--size", "100x99999"}, "--size needs"},
+      {{"--screenshot", "a.png", "--frames", "many"}, "--frames needs"},
+      {{"--frames", "10"}, "go with --screenshot"},
+      {{"--lang="}, "--lang needs"},
+      {{"--reset=yes"}, "takes no value"},
+      {{"--headless"}, "--headless goes with --autoplay"},
+  };
+  for (const Case& c : cases) {
+    StartOptions o;
+    std::string err;
+    EXPECT_FALSE(Parse(c.args, o, err)) << c.args[0];
+    EXPECT_NE(err.find(c.reason), std::string::npos) << c.args[0] << ": " << err;
+  }
+}
+
+}  // namespace
