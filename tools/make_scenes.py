@@ -351,9 +351,9 @@ def game_panels():
                    obj("Ready", [stretch()], [
                        obj("Film", [rect((90, 90), (70, 0), (0, 0.5), (0, 0.5)), image(sprite="🎬", raycast=False)]),
                        obj("Text", [rect((-150, 0), (60, 0), (0, 0), (1, 1)), text(50, WHITE, True), loc("hint.watch")]),
-                       obj("Plus", [rect((110, 80), (20, 20), (1, 1), (1, 1), (1, 1)),
+                       obj("Plus", [rect((150, 70), (30, 30), (1, 1), (1, 1), (1, 1)),
                                     image(RED[0], 40, 5, WHITE, raycast=False)],
-                           [obj("Text", [stretch(), text(40, WHITE, True), loc("hint.reward")])])], active=False)]),
+                           [obj("Text", [stretch((10, 0)), text(36, WHITE, True), loc("hint.reward")])])], active=False)]),
         button("CloseButton", rect((300, 150), (300, 60), (0.5, 0), (0.5, 0), (0.5, 0)), GREY, "common.close",
                on_click=[bind("HintPanel", "Hide", hp)])],
         [{"type": "HintPanel", "hintContentTransform": f"{hp}/Box/HintContent", "noHintText": f"{hp}/Box/NoHintText",
