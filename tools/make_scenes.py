@@ -177,7 +177,7 @@ def setting_panel_prefab():
     body = rows + [
         label("LanguageTitle", "settings.language", rect((-80, 90), (0, -500), (0, 1), (1, 1), (0.5, 1)),
               LABEL_SIZE, SOFT_INK, True),
-        language_list("Languages", f"{p}/Box/Languages", (800, 500), (0, -130)),
+        language_list("Languages", f"{p}/Box/Languages", (800, 500), (0, -150)),
         close_button(p)]
     return panel(p, p, (920, 1440), "settings.title", body,
                  [{"type": "SettingPanel", "fadeInObj": f"{p}/FadeIn", "fadeOutObj": f"{p}/FadeOut",
@@ -351,9 +351,10 @@ def game_panels():
                    obj("Ready", [stretch()], [
                        obj("Film", [rect((90, 90), (70, 0), (0, 0.5), (0, 0.5)), image(sprite="🎬", raycast=False)]),
                        obj("Text", [rect((-150, 0), (60, 0), (0, 0), (1, 1)), text(50, WHITE, True), loc("hint.watch")]),
-                       obj("Plus", [rect((150, 70), (30, 30), (1, 1), (1, 1), (1, 1)),
+                       obj("Plus", [rect((230, 70), (40, 34), (1, 1), (1, 1), (1, 1)),
                                     image(RED[0], 40, 5, WHITE, raycast=False)],
-                           [obj("Text", [stretch((10, 0)), text(36, WHITE, True), loc("hint.reward")])])], active=False)]),
+                           [obj("Text", [stretch((16, 0)), {**text(36, WHITE, True), "wrap": False}, loc("hint.reward")])])],
+                       active=False)]),
         button("CloseButton", rect((300, 150), (300, 60), (0.5, 0), (0.5, 0), (0.5, 0)), GREY, "common.close",
                on_click=[bind("HintPanel", "Hide", hp)])],
         [{"type": "HintPanel", "hintContentTransform": f"{hp}/Box/HintContent", "noHintText": f"{hp}/Box/NoHintText",
