@@ -21,6 +21,8 @@ namespace {
 constexpr float kStuckSeconds = 60;
 // A little longer than the congratulations panel takes to open after a solved level.
 constexpr float kCongratsSeconds = 2;
+// Longer than the panels take to fade out when the next level comes.
+constexpr float kPanelsGoneSeconds = 1;
 // How long a play's late reports are waited for.
 constexpr float kSettleSeconds = 0.5f;
 
@@ -106,7 +108,7 @@ void AutoplayDriver::BeforeFrame(float frameStart, float frameEnd) {
       bool ready = placed && placed->name == "Level" + std::to_string(level_) &&
                    engine::Engine::Get().scenes.GetActiveScene()->name == "GameScene";
       if (!ready) {
-        settled_ = 0;
+        readyAt_ = -1;
         // The main menu loads in the background, so the wait is in wall-clock time.
         if (std::chrono::steady_clock::now() > openDeadline_) {
           total_ = std::max(total_, TotalLevels());
@@ -115,7 +117,10 @@ void AutoplayDriver::BeforeFrame(float frameStart, float frameEnd) {
         }
         return;
       }
-      if (++settled_ < 3) return;  // its scripts start and the UI is laid out
+      // Its scripts start and, as a player would, the play waits until the panels of the last level
+      // have faded away.
+      if (readyAt_ < 0) readyAt_ = frameStart;
+      if (frameStart < readyAt_ + kPanelsGoneSeconds) return;
       total_ = TotalLevels();
       std::vector<engine::ContentError> errors;
       solution_ = LoadSolution(level_, errors);
@@ -155,6 +160,7 @@ void AutoplayDriver::BeforeFrame(float frameStart, float frameEnd) {
         return;
       }
       state_ = Opening;
+      readyAt_ = -1;
       openDeadline_ = std::chrono::steady_clock::now() + std::chrono::seconds(20);
       return;
     case Ending:
@@ -169,13 +175,13 @@ int AutoplayDriver::exitCode() const {
   return failed_ == 0 && solved_ > 0 && solved_ >= total_ ? 0 : 1;
 }
 
-int RunAutoplayHeadless() {
+int RunAutoplayHeadless(std::FILE* out) {
   engine::log::SetMinLevel(engine::log::Level::Warning);
   engine::HeadlessRunner run;
   GameStart::Options options;
   options.level = 1;
   GameStart::Begin(options);
-  AutoplayDriver driver(stdout);
+  AutoplayDriver driver(out);
   while (!driver.done()) {
     float start = engine::Time.unscaledTime;
     driver.BeforeFrame(start, start + run.frameTime());

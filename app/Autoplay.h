@@ -52,8 +52,8 @@ class AutoplayDriver {
   int level_ = 1;
   int total_ = 0;
   int solved_ = 0, failed_ = 0;
-  int settled_ = 0;
   float until_ = 0;
+  float readyAt_ = -1;  // when the level came up; -1 while it has not
   std::chrono::steady_clock::time_point openDeadline_ =
       std::chrono::steady_clock::now() + std::chrono::seconds(20);
   std::optional<Solution> solution_;
@@ -62,6 +62,6 @@ class AutoplayDriver {
 
 // `--autoplay --headless`: the driver on the headless engine; returns the exit code. In the window the
 // front end's loop runs the driver.
-int RunAutoplayHeadless();
+int RunAutoplayHeadless(std::FILE* out = stdout);
 
 }  // namespace game::autoplay

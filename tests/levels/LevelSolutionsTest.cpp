@@ -69,3 +69,26 @@ INSTANTIATE_TEST_SUITE_P(Shipped, LevelSolutions, ::testing::ValuesIn(AllLevels(
                          [](const auto& info) { return "level" + std::to_string(info.param); });
 
 }  // namespace
+
+namespace {
+
+// One run of the game through every level, as `mindfold2 --autoplay --headless` plays it: each level
+// after the one before (its congratulations panel opened and closed), then the end content.
+TEST(Autoplay, PlaysEveryLevelInOneRun) {
+  engine::log::SetMinLevel(engine::log::Level::Warning);
+  std::FILE* out = std::tmpfile();
+  ASSERT_NE(out, nullptr);
+  int code = RunAutoplayHeadless(out);
+  std::rewind(out);
+  std::string printed;
+  char buf[512];
+  while (std::fgets(buf, sizeof buf, out)) printed += buf;
+  std::fclose(out);
+  engine::log::SetMinLevel(engine::log::Level::Info);
+  std::string expected;
+  for (int level : AllLevels()) expected += "level " + std::to_string(level) + ": solved\n";
+  EXPECT_EQ(printed, expected);
+  EXPECT_EQ(code, 0);
+}
+
+}  // namespace
