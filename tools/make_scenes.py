@@ -196,11 +196,12 @@ def level_button_prefab():
 def notification_prefab(name, key, color, sprite):
     """A world notification that pops up where the level reported the answer and leaves after 2 s."""
     return obj(name, [{"type": "WrongNotify"}], [
-        obj("Bubble", [{"type": "ShapeRenderer", "shape": "RoundedRect", "size": [3.6, 1.3], "cornerRadius": 0.6,
-                        "color": color, "outlineWidth": 0.06, "outlineColor": "#ffffff", "sortingOrder": 50}]),
-        obj("Icon", [{"type": "SpriteRenderer", "sprite": sprite, "size": 0.9, "sortingOrder": 51}]),
-        obj("Text", [{"type": "TextRenderer", "fontSize": 0.6, "bold": True, "color": "#ffffff", "size": [2.4, 1],
-                      "sortingOrder": 51}, loc(key)])])
+        obj("Bubble", [{"type": "ShapeRenderer", "shape": "RoundedRect", "size": [2.9, 1.0], "cornerRadius": 0.5,
+                        "color": color, "outlineWidth": 0.05, "outlineColor": "#ffffff", "sortingOrder": 50}]),
+        {**obj("Icon", [{"type": "SpriteRenderer", "sprite": sprite, "size": 0.62, "sortingOrder": 51}]),
+         "position": [-0.95, 0]},
+        {**obj("Text", [{"type": "TextRenderer", "fontSize": 0.42, "bold": True, "color": "#ffffff", "size": [2.0, 0.9],
+                         "wrap": False, "sortingOrder": 51}, loc(key)]), "position": [0.35, 0]}])
 
 
 def touch_effect_prefab():
@@ -373,14 +374,14 @@ def game_panels():
     skip = obj("SkipPanel", [stretch(), image(DIM)], [
         obj("Box", [rect((900, 700)), image(BOX, 56, 8, BOX_LINE)], [
             label("Title", "skip.title", rect((-80, 150), (0, -40), (0, 1), (1, 1), (0.5, 1)), TITLE_SIZE, INK, True),
-            label("Text", "skip.text", rect((-100, 260), (0, 20)), BODY_SIZE, SOFT_INK),
+            label("Text", "skip.text", rect((-100, 260), (0, 20), (0, 0.5), (1, 0.5)), BODY_SIZE, SOFT_INK),
             button("CloseButton", rect((420, 150), (0, 60), (0.5, 0), (0.5, 0), (0.5, 0)), GREY, "common.close",
                    on_click=[bind("UIPanelManager", "HideSkipLevelPanel")])])], active=False)
 
     npth = f"{root}/NoInternetPanel"
-    no_net = panel("NoInternetPanel", npth, (880, 760), "nointernet.title", [
-        obj("Icon", [rect((160, 160), (0, 90)), image(sprite="📡")]),
-        label("Text", "nointernet.text", rect((-100, 200), (0, -80)), BODY_SIZE, SOFT_INK),
+    no_net = panel("NoInternetPanel", npth, (880, 880), "nointernet.title", [
+        obj("Icon", [rect((160, 160), (0, 130)), image(sprite="📡")]),
+        label("Text", "nointernet.text", rect((-100, 200), (0, -60), (0, 0.5), (1, 0.5)), BODY_SIZE, SOFT_INK),
         button("CloseButton", rect((420, 150), (0, 60), (0.5, 0), (0.5, 0), (0.5, 0)), GREY, "common.close")],
         [{"type": "NoInternetPanel", "closePanel": f"{npth}/Box/CloseButton", "fadeInObj": f"{npth}/FadeIn",
           "fadeOutObj": f"{npth}/FadeOut"}])
@@ -390,8 +391,8 @@ def game_panels():
         obj("Content", [rect((-80, -520), (0, 40), (0, 0), (1, 1))], [
             obj("Logo", [rect((300, 300), (0, 130)), image("#bfe3f2", 80, 6, "#7fb8d4")],
                 [obj("Icon", [stretch((70, 70)), image(sprite="🧘", raycast=False)])]),
-            label("Text", "promo.text", rect((-40, 180), (0, -120)), BODY_SIZE, SOFT_INK),
-            label("Reward", "promo.reward", rect((-40, 110), (0, -270)), 48, ORANGE[1], True)]),
+            label("Text", "promo.text", rect((-40, 180), (0, -120), (0, 0.5), (1, 0.5)), BODY_SIZE, SOFT_INK),
+            label("Reward", "promo.reward", rect((-40, 110), (0, -270), (0, 0.5), (1, 0.5)), 48, ORANGE[1], True)]),
         button("DownloadButton", rect((440, 150), (-200, 60), (0.5, 0), (0.5, 0), (0.5, 0)), GREEN, "promo.download"),
         button("CloseButton", rect((340, 150), (220, 60), (0.5, 0), (0.5, 0), (0.5, 0)), GREY, "common.close")],
         [{"type": "AppPromotePanel", "closeButton": f"{pp}/Box/CloseButton", "FadeIn": f"{pp}/FadeIn",
