@@ -1,0 +1,116 @@
+// The dressed scenes as a player uses them: the main menu's panels open and close, the game scene's
+// top bar opens the hint and settings panels, and the status widgets show the saved values.
+#include <gtest/gtest.h>
+
+#include "UiGameFixture.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "ui/HeartBarUI.h"
+
+using namespace game;
+using engine::GameObject;
+
+namespace {
+
+class ScenesTest : public uigametest::UiGameTest {
+ protected:
+  void OpenMainMenu() {
+    run->LoadScene("MainMenuScene");
+    run->StepSeconds(0.5f);
+  }
+  void Click(const std::string& name) {
+    GameObject* o = Find(name);
+    ASSERT_NE(o, nullptr) << name;
+    o->GetComponent<engine::Button>()->Click();
+    run->StepSeconds(0.5f);  // the fades are over
+  }
+  // A panel shows at full size and takes presses; closed it is collapsed.
+  bool Open(const std::string& panel) { return Find(panel)->transform().localScale.x == 1.f; }
+};
+
+TEST_F(ScenesTest, MainMenuPanelsOpenAndClose) {
+  OpenMainMenu();
+  EXPECT_TRUE(Open("SelectLanguagePanel")) << "the very first start asks for the language";
+  Click("Japanese");
+  Find("SelectLanguagePanel")->transform().Find("Box/CloseButton")->gameObject()->GetComponent<engine::Button>()->Click();
+  run->StepSeconds(0.5f);
+  EXPECT_FALSE(Open("SelectLanguagePanel"));
+
+  Click("LevelsButton");
+  EXPECT_TRUE(Open("SelectLevelPanel"));
+  EXPECT_EQ(static_cast<int>(Find("Grid")->children().size()), LevelManager::Instance()->TotalLevel);
+
+  Click("SettingsButton");
+  EXPECT_TRUE(Open("SettingPanel"));
+
+  // the back key
+  engine::Input.KeyDown(engine::KeyCode::Escape);
+  run->Step(1);
+  engine::Input.KeyUp(engine::KeyCode::Escape);
+  run->StepSeconds(0.5f);
+  EXPECT_TRUE(Open("ExitConfirmPanel"));
+  Click("CancelButton");
+  EXPECT_FALSE(Open("ExitConfirmPanel"));
+  EXPECT_FALSE(run->platform().quitCalled);
+}
+
+TEST_F(ScenesTest, GameSceneTopBarOpensTheHintAndSettingsPanels) {
+  OpenMainMenu();
+  Click("PlayButton");
+  ASSERT_EQ(scene().name, "GameScene");
+  run->StepSeconds(0.5f);
+  int hints = GameMaster::Instance->playerData.TotalHint;
+  EXPECT_EQ(Find("HintButton")->transform().Find("Badge/Count")->gameObject()->GetComponent<engine::Text>()->text,
+            std::to_string(hints));
+
+  Click("HintButton");
+  EXPECT_TRUE(Open("HintPanel"));
+  EXPECT_EQ(GameMaster::Instance->playerData.TotalHint, hints - 1);
+  EXPECT_NE(Find("HintContent")->transform().childCount(), 0u) << "the level's hint content is in the panel";
+  Find("HintPanel")->transform().Find("Box/CloseButton")->gameObject()->GetComponent<engine::Button>()->Click();
+  run->StepSeconds(0.5f);
+  EXPECT_FALSE(Open("HintPanel"));
+
+  Click("SettingsButton");
+  EXPECT_TRUE(Open("SettingPanel"));
+  EXPECT_EQ(Find("Level1") != nullptr, true) << "settings leave the level as it is";
+
+  Click("MainMenuButton");
+  run->StepSeconds(0.5f);
+  EXPECT_EQ(scene().name, "MainMenuScene");
+}
+
+TEST_F(ScenesTest, StatusWidgetsShowTheSavedValues) {
+  OpenMainMenu();
+  EXPECT_EQ(Find("HeartBar")->GetComponent<engine::Image>()->image, "UI/Hearts/hearts6");
+  EXPECT_EQ(Find("DeathCounter")->transform().Find("Count")->gameObject()->GetComponent<engine::Text>()->text, "0");
+  EXPECT_EQ(Find("Version")->GetComponent<engine::Text>()->text, "V1.0");
+}
+
+TEST_F(ScenesTest, HeartBarPicksAnEntryPerCount) {
+  auto* obj = GameObject::Create("Hearts");
+  auto* image = obj->AddComponent<engine::Image>();
+  auto* bar = obj->AddComponent<HeartBarUI>();
+  bar->heartsImage = {"h0", "h1", "h2", "h3", "h4", "h5", "h6"};
+  run->Step(1);
+  EXPECT_EQ(image->image, "h0") << "no game master: no hearts";
+  for (auto [count, entry] : std::vector<std::pair<int, std::string>>{
+           {0, "h0"}, {3, "h3"}, {5, "h5"}, {6, "h6"}, {7, "h6"}, {-1, "h6"}}) {
+    bar->UpdateHeartBarUI(count);
+    EXPECT_EQ(image->image, entry) << count;
+  }
+}
+
+TEST_F(ScenesTest, TooFewHeartPicturesAreReported) {
+  auto* obj = GameObject::Create("Hearts");
+  obj->SetActive(false);
+  obj->AddComponent<engine::Image>();
+  obj->AddComponent<HeartBarUI>()->heartsImage.resize(6);
+  obj->SetActive(true);
+  run->Step(1);
+  EXPECT_EQ(logs.CountContaining("Not enought heart images ui", engine::log::Level::Error), 1);
+}
+
+}  // namespace
