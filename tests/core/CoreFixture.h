@@ -12,28 +12,11 @@
 #include "core/Singleton.h"
 #include "engine/platform/HeadlessRunner.h"
 #include "engine/platform/Log.h"
+#include "support/LogCapture.h"
 
 namespace coretest {
 
-struct LogCapture {
-  std::vector<std::pair<engine::log::Level, std::string>> lines;
-  engine::log::Sink previous;
-  LogCapture() {
-    previous = engine::log::SetSink([this](engine::log::Level l, const std::string& s) { lines.emplace_back(l, s); });
-  }
-  ~LogCapture() { engine::log::SetSink(previous); }
-  int Count(const std::string& text) const {
-    int n = 0;
-    for (auto& [l, s] : lines) n += s == text;
-    return n;
-  }
-  int CountContaining(const std::string& text, engine::log::Level level) const {
-    int n = 0;
-    for (auto& [l, s] : lines) n += l == level && s.find(text) != std::string::npos;
-    return n;
-  }
-  bool Has(const std::string& text) const { return Count(text) > 0; }
-};
+using testing_support::LogCapture;
 
 class CoreTest : public ::testing::Test {
  protected:

@@ -6,22 +6,11 @@
 #include "CoreFixture.h"
 #include "core/GameMaster.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "support/TempDir.h"
 
 using namespace game;
 
 namespace {
-
-struct TempDir {
-  std::filesystem::path path;
-  TempDir() {
-    path = std::filesystem::temp_directory_path() /
-           ("mf_core_restart_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-            std::to_string(reinterpret_cast<uintptr_t>(this)));
-    std::filesystem::remove_all(path);
-    std::filesystem::create_directories(path);
-  }
-  ~TempDir() { std::filesystem::remove_all(path); }
-};
 
 // One run of the game: open the store, the main menu, act, quit.
 template <class F>
@@ -39,7 +28,7 @@ void RunGame(const std::filesystem::path& dir, F&& act) {
 
 TEST(PersistenceRestartTest, ProgressHintsAndSettingsSurviveOnTheSqliteStore) {
   coretest::LogCapture logs;
-  TempDir dir;
+  testing_support::TempDir dir;
   RunGame(dir.path, [](GameMaster& gm, engine::HeadlessRunner&) {
     EXPECT_EQ(gm.playerData.PlayGameCount, 1);
     gm.playerData.LastCompletedLevel = 2;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <set>
 
@@ -14,6 +15,7 @@
 #include "engine/platform/HeadlessRunner.h"
 #include "settings/LocalizationHelper.h"
 #include "support/LogCapture.h"
+#include "support/ScratchContent.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -116,31 +118,24 @@ class FakeText : public Component, public TextTarget {
 class LocalizationFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    previousRoot_ = Resources::contentRoot();
-    root_ = fs::temp_directory_path() / ("mf_loc_" + std::to_string(::getpid()));
-    fs::create_directories(root_ / "Phrases");
-    Write("Phrases/a", R"({"languages": ["English", "Japanese", "French"], "phrases": {
+    content_.emplace();
+    content_->Write("Phrases/a", R"({"languages": ["English", "Japanese", "French"], "phrases": {
         "menu.play": ["Play", "プレイ", "Jouer"],
         "level": ["LVL {0}", "レベル {0}", "NIV. {0}"],
         "half": ["Only English", "", ""],
         "bad.format": ["{0", "{0", "{0"] }})");
-    Write("Phrases/b", R"({"languages": ["French", "English"], "phrases": {
+    content_->Write("Phrases/b", R"({"languages": ["French", "English"], "phrases": {
         "title": ["Titre", "Title"],
         "menu.play": ["Encore", "Again"] }})");
-    Resources::SetContentRoot(root_);
     Localization::SetCurrentLanguage("English");
     Localization::Reload();
   }
   void TearDown() override {
     Localization::SetCurrentLanguage("English");
-    Resources::SetContentRoot(previousRoot_);
+    content_.reset();
     Localization::Reload();
-    fs::remove_all(root_);
   }
-  void Write(const std::string& file, const std::string& text) {
-    std::ofstream(root_ / (file + ".json")) << text;
-  }
-  fs::path root_, previousRoot_;
+  std::optional<testing_support::ScratchContent> content_;
 };
 
 TEST_F(LocalizationFixture, TablesMergeByKeyAndColumnsByName) {
@@ -221,9 +216,8 @@ TEST_F(LocalizationFixture, LocalizedTextFollowsTheLanguageWhileEnabled) {
 }
 
 TEST_F(LocalizationFixture, LocalizedTextFromContent) {
-  fs::create_directories(root_ / "Scenes");
-  std::ofstream(root_ / "Scenes/Label.json") << R"({"objects": [{"name": "Label", "components": [
-      {"type": "LocalizedText", "key": "menu.play"}]}]})";
+  content_->Write("Scenes/Label", R"({"objects": [{"name": "Label", "components": [
+      {"type": "LocalizedText", "key": "menu.play"}]}]})");
   HeadlessRunner run;
   run.engine().scenes.CreateEmptyScene("Test");
   testing_support::LogCapture log;
@@ -240,8 +234,8 @@ TEST_F(LocalizationFixture, LocalizedTextFromContent) {
   EXPECT_TRUE(log.Contains("has no text component"));
 
   std::vector<ContentError> errors;
-  std::ofstream(root_ / "Scenes/NoKey.json") << R"({"objects": [{"name": "L", "components": [
-      {"type": "LocalizedText"}]}]})";
+  content_->Write("Scenes/NoKey", R"({"objects": [{"name": "L", "components": [
+      {"type": "LocalizedText"}]}]})");
   EXPECT_FALSE(Resources::LoadUncached("Scenes/NoKey", errors));
   ASSERT_FALSE(errors.empty());
   EXPECT_NE(errors[0].ToString().find("key"), std::string::npos) << errors[0].ToString();

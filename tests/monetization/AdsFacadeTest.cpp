@@ -9,7 +9,7 @@
 
 #include "MonetizationFixture.h"
 #include "engine/time/Time.h"
-#include "services/TestHttpServer.h"
+#include "support/TestHttpServer.h"
 #include "engine/ads/MobileAds.h"
 #include "monetization/GoogleAdmobMediationHelper.h"
 #include "monetization/HintPanel.h"

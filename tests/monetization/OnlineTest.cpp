@@ -12,7 +12,7 @@
 #include "monetization/DailyReward.h"
 #include "monetization/NoInternetPanel.h"
 #include "persistence/SaverLoader.h"
-#include "services/TestHttpServer.h"
+#include "support/TestHttpServer.h"
 
 using namespace game;
 using namespace monetizationtest;

@@ -1,16 +1,12 @@
 // The physics and gesture components as level content writes them: every field and binding read
 // from a file, then played.
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-
 #include "PhysicsFixture.h"
 
 #include "engine/content/Resources.h"
 #include "engine/gesture/Draggable.h"
 #include "engine/gesture/PinchScale.h"
 #include "engine/gesture/PointerEvents.h"
+#include "support/ScratchContent.h"
 
 namespace physics_test {
 namespace {
@@ -45,14 +41,12 @@ const char* kLevel = R"({ "objects": [ { "name": "level", "children": [
                     { "type": "Draggable" } ] } ] } ] })";
 
 TEST_F(PhysicsFixture, LevelContentBuildsBodiesCollidersAndBindings) {
-  auto dir = std::filesystem::temp_directory_path() / ("mf_physics_test_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir / "LevelPrefabs");
-  std::ofstream(dir / "LevelPrefabs" / "eggs.json") << kLevel;
-  auto previous = Resources::contentRoot();
-  Resources::SetContentRoot(dir);
-  auto tpl = Resources::Load("LevelPrefabs/eggs");
-  Resources::SetContentRoot(previous);
-  std::filesystem::remove_all(dir);
+  std::shared_ptr<const Template> tpl;
+  {
+    testing_support::ScratchContent content;
+    content.Write("LevelPrefabs/eggs", kLevel);
+    tpl = Resources::Load("LevelPrefabs/eggs");
+  }
   ASSERT_TRUE(tpl);
   Resources::Instantiate(*tpl);
 

@@ -9,7 +9,7 @@
 #include "engine/net/Http.h"
 #include "engine/object/GameObject.h"
 #include "engine/platform/HeadlessRunner.h"
-#include "services/TestHttpServer.h"
+#include "support/TestHttpServer.h"
 #include "support/LogCapture.h"
 
 using namespace engine;

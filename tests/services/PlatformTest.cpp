@@ -5,7 +5,7 @@
 #include "engine/platform/HeadlessRunner.h"
 #include "engine/platform/ScreenShake.h"
 #include "engine/platform/SdlServices.h"
-#include "services/TempDir.h"
+#include "support/TempDir.h"
 #include "support/LogCapture.h"
 
 using namespace engine;

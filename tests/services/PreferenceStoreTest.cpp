@@ -15,7 +15,7 @@
 #include <thread>
 
 #include "engine/prefs/SqlitePreferenceStore.h"
-#include "services/TempDir.h"
+#include "support/TempDir.h"
 #include "support/LogCapture.h"
 
 using namespace engine;

@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiModule.h"
+#include "support/ScratchContent.h"
 
 namespace ui_test {
 
@@ -74,23 +75,6 @@ class UiFixture : public ::testing::Test {
   HeadlessRunner run;
 };
 
-// Points the content root at a scratch folder for the life of the object.
-class ScratchContent {
- public:
-  ScratchContent() : previous_(Resources::contentRoot()) {
-    dir_ = std::filesystem::temp_directory_path() / ("mf_ui_test_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir_ / "Scenes");
-    Resources::SetContentRoot(dir_);
-  }
-  ~ScratchContent() {
-    Resources::SetContentRoot(previous_);
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
-  void Write(const std::string& resourcePath, const std::string& json) const;
-
- private:
-  std::filesystem::path previous_, dir_;
-};
+using testing_support::ScratchContent;
 
 }  // namespace ui_test
