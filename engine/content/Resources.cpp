@@ -518,40 +518,15 @@ static std::vector<std::unique_ptr<GameObject>> BuildAll(const Template& tpl, si
 
 GameObject* Resources::Instantiate(const Template& tpl, Transform* parent) {
   if (tpl.roots.empty()) return nullptr;
-  auto built = BuildAll(tpl, 1);
-  GameObject* raw = built[0].get();
-  if (parent) {
-    raw->parent_ = parent->gameObject();
-    std::function<void(GameObject*)> setScene = [&](GameObject* o) {
-      o->scene_ = parent->gameObject()->scene();
-      for (auto& ch : o->children()) setScene(ch.get());
-    };
-    setScene(raw);
-    parent->gameObject()->children_.push_back(std::move(built[0]));
-  } else {
-    Engine::Get().scenes.GetActiveScene()->AddRoot(std::move(built[0]));
-  }
+  GameObject* raw = GameObject::Attach(std::move(BuildAll(tpl, 1)[0]), parent);
   raw->RefreshActivation();
   return raw;
 }
 
 GameObject* Resources::Instantiate(const Template& tpl, Vec3 position, float rotation, Transform* parent) {
   if (tpl.roots.empty()) return nullptr;
-  auto built = BuildAll(tpl, 1);
-  GameObject* raw = built[0].get();
+  GameObject* raw = GameObject::Attach(std::move(BuildAll(tpl, 1)[0]), parent);
   // Position and rotation are world values, set before any life-cycle call sees the object.
-  if (parent) {
-    raw->parent_ = parent->gameObject();
-    raw->scene_ = parent->gameObject()->scene();
-    parent->gameObject()->children_.push_back(std::move(built[0]));
-    std::function<void(GameObject*)> setScene = [&](GameObject* o) {
-      o->scene_ = parent->gameObject()->scene();
-      for (auto& ch : o->children()) setScene(ch.get());
-    };
-    setScene(raw);
-  } else {
-    Engine::Get().scenes.GetActiveScene()->AddRoot(std::move(built[0]));
-  }
   raw->transform().SetPosition(position);
   raw->transform().SetRotation(rotation);
   raw->RefreshActivation();

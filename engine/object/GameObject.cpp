@@ -17,16 +17,21 @@ GameObject::~GameObject() {
 }
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
-  auto obj = std::make_unique<GameObject>(std::move(name));
+  return Attach(std::make_unique<GameObject>(std::move(name)), parent);
+}
+
+GameObject* GameObject::Attach(std::unique_ptr<GameObject> obj, Transform* parent) {
+  if (!parent) return Engine::Get().scenes.GetActiveScene()->AddRoot(std::move(obj));
   GameObject* raw = obj.get();
-  if (parent) {
-    raw->parent_ = parent->owner_;
-    raw->scene_ = parent->owner_->scene_;
-    parent->owner_->children_.push_back(std::move(obj));
-  } else {
-    Engine::Get().scenes.GetActiveScene()->AddRoot(std::move(obj));
-  }
+  raw->parent_ = parent->owner_;
+  raw->SetSceneInTree(parent->owner_->scene_);
+  parent->owner_->children_.push_back(std::move(obj));
   return raw;
+}
+
+void GameObject::SetSceneInTree(Scene* scene) {
+  scene_ = scene;
+  for (auto& ch : children_) ch->SetSceneInTree(scene);
 }
 
 void GameObject::Destroy(GameObject* obj) {

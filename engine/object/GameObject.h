@@ -107,6 +107,11 @@ class GameObject : public Object {
     for (auto* t : GetComponents<T>()) out.push_back(t);
     for (auto& ch : children_) ch->CollectInChildren<T>(out, includeInactive);
   }
+  // Takes `obj` as the last child of `parent` (in its scene), or without one as a root of the
+  // active scene. Runs no life-cycle call.
+  static GameObject* Attach(std::unique_ptr<GameObject> obj, Transform* parent);
+  // Sets the scene of this object and its whole subtree.
+  void SetSceneInTree(Scene* scene);
   // Runs Awake/OnEnable (becoming active) or OnDisable (becoming inactive) over the subtree.
   void RefreshActivation();
   void MarkDestroyPending();

@@ -1,16 +1,10 @@
 #include "engine/object/Scene.h"
 
-#include <functional>
-
 namespace engine {
 
 GameObject* Scene::AddRoot(std::unique_ptr<GameObject> obj) {
-  std::function<void(GameObject*)> setScene = [&](GameObject* o) {
-    o->scene_ = this;
-    for (auto& ch : o->children_) setScene(ch.get());
-  };
   obj->parent_ = nullptr;
-  setScene(obj.get());
+  obj->SetSceneInTree(this);
   roots_.push_back(std::move(obj));
   return roots_.back().get();
 }

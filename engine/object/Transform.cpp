@@ -126,13 +126,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (newParent) {
     obj->parent_ = newParent->owner_;
     newParent->owner_->children_.push_back(std::move(keep));
-    if (obj->scene_ != newParent->owner_->scene_) {
-      std::function<void(GameObject*)> setScene = [&](GameObject* o) {
-        o->scene_ = newParent->owner_->scene_;
-        for (auto& ch : o->children_) setScene(ch.get());
-      };
-      setScene(obj);
-    }
+    if (obj->scene_ != newParent->owner_->scene_) obj->SetSceneInTree(newParent->owner_->scene_);
   } else {
     obj->parent_ = nullptr;
     Scene* s = obj->scene_ ? obj->scene_ : Engine::Get().scenes.GetActiveScene();
