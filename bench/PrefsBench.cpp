@@ -25,14 +25,18 @@ const std::string kRecord =
     "<RemainHeart>6</RemainHeart>\n  <TotalDeath>0</TotalDeath>\n  <PlayGameCount>12</PlayGameCount>\n  "
     "<LastCompletedLevel>37</LastCompletedLevel>\n  <IsDisableAds>false</IsDisableAds>\n</PlayerData>";
 
-void BM_PrefsSet(benchmark::State& state) {
-  Folder folder;
+// The store in `folder`, or null with the benchmark marked as skipped.
+std::unique_ptr<engine::SqlitePreferenceStore> OpenStore(const Folder& folder, benchmark::State& state) {
   std::string error;
   auto store = engine::SqlitePreferenceStore::Open(folder.path / engine::kPreferenceFileName, error);
-  if (!store) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  if (!store) state.SkipWithError(error.c_str());
+  return store;
+}
+
+void BM_PrefsSet(benchmark::State& state) {
+  Folder folder;
+  auto store = OpenStore(folder, state);
+  if (!store) return;
   std::string value = kRecord;
   int n = 0;
   for (auto _ : state) {
@@ -44,12 +48,8 @@ BENCHMARK(BM_PrefsSet)->Unit(benchmark::kMicrosecond);
 
 void BM_PrefsGet(benchmark::State& state) {
   Folder folder;
-  std::string error;
-  auto store = engine::SqlitePreferenceStore::Open(folder.path / engine::kPreferenceFileName, error);
-  if (!store) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  auto store = OpenStore(folder, state);
+  if (!store) return;
   store->Set("playerdata", kRecord);
   for (auto _ : state) benchmark::DoNotOptimize(store->Get("playerdata"));
 }
