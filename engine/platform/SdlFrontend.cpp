@@ -103,6 +103,9 @@ std::unique_ptr<SdlFrontend> SdlFrontend::Create(const FrontendOptions& options,
     f->UpdateViewport();
   }
   f->backend_ = std::make_unique<SdlDrawBackend>(f->renderer_);
+  if (f->window_)
+    if (SDL_Surface* icon = f->backend_->EmojiPicture("\U0001F9E0"))
+      SDL_SetWindowIcon(f->window_, icon);  // brain
   if (Engine::Exists() && !f->offscreen()) {
     auto& controls = Engine::Get().GetOrAddModule<DesktopControls>();
     f->input_ = std::make_unique<SdlInput>(controls);

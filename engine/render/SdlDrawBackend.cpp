@@ -381,6 +381,12 @@ void SdlDrawBackend::DrawEmoji(const std::string& text, Vec2 center, Vec2 size, 
   float drawW = std::abs(size.x), drawH = std::abs(size.y);
   int w0 = 0, h0 = 0;
   if (drawH < 0.5f || drawW < 0.5f) return;
+  float referenceHeight = drawH * 1920.f / static_cast<float>(std::max(viewHeight_, 1));
+  if (referenceHeight > 3.3f * static_cast<float>(e.levels[0]->h) && reported_.insert("big:" + text).second)
+    log::Warning(
+        "RENDER: \"{}\" is drawn {:.0f} px tall in the 1080x1920 view; beyond about 420 px an emoji looks "
+        "soft",
+        text, referenceHeight);
   int flip = (size.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (size.y < 0 ? SDL_FLIP_VERTICAL : 0);
   if (software_ && drawH <= 1024 && drawW <= 1024) {
     int tenths = static_cast<int>(std::lround(std::fmod(-rotation, 360.f) * 10.f));
@@ -402,6 +408,11 @@ void SdlDrawBackend::DrawEmoji(const std::string& text, Vec2 center, Vec2 size, 
     SDL_RenderCopyF(renderer_, t, nullptr, &dst);
   else
     SDL_RenderCopyExF(renderer_, t, nullptr, &dst, -rotation, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+SDL_Surface* SdlDrawBackend::EmojiPicture(const std::string& text) {
+  Emoji& e = EmojiFor(text);
+  return e.missing ? nullptr : e.levels[0];
 }
 
 // ---- shapes -------------------------------------------------------------------------------------

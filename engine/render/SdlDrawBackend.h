@@ -36,6 +36,9 @@ class SdlDrawBackend : public TextMeasure {
   // Draws one command (the list's coordinates).
   void DrawCommand(const engine::DrawCommand& c);
 
+  // The emoji's full-size picture (owned by the backend), or null when it has none.
+  SDL_Surface* EmojiPicture(const std::string& text);
+
   const TextMetrics& metrics() override { return metrics_; }
   TextBlock Layout(std::string_view text, const TextStyle& base, bool rich, float wrapWidth,
                    float markupScale = 1) override;
