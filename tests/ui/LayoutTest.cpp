@@ -9,7 +9,7 @@ struct LayoutCase {
   const char* name;
   int width, height;
   float match;
-  RectSpec spec;
+  RectSetup setup;
   Rect expected;  // screen pixels
 };
 
@@ -48,7 +48,7 @@ TEST_P(LayoutTest, ScreenRect) {
   Screen = {c.width, c.height};
   Canvas* canvas = MakeCanvas();
   canvas->match = c.match;
-  GameObject* o = MakeRect("r", canvas->gameObject(), c.spec);
+  GameObject* o = MakeRect("r", canvas->gameObject(), c.setup);
   run.Step();
   ExpectRect(RectOf(o), c.expected, c.name);
 }

@@ -24,7 +24,7 @@ namespace ui_test {
 
 using namespace engine;
 
-struct RectSpec {
+struct RectSetup {
   Vec2 anchorMin{0.5f, 0.5f};
   Vec2 anchorMax{0.5f, 0.5f};
   Vec2 pivot{0.5f, 0.5f};
@@ -43,7 +43,7 @@ class UiFixture : public ::testing::Test {
     c->sortingOrder = sortingOrder;
     return c;
   }
-  static GameObject* MakeRect(const std::string& name, GameObject* parent, RectSpec s) {
+  static GameObject* MakeRect(const std::string& name, GameObject* parent, RectSetup s) {
     auto* o = GameObject::Create(name, &parent->transform());
     auto* rt = o->AddComponent<RectTransform>();
     rt->anchorMin = s.anchorMin;
@@ -54,7 +54,7 @@ class UiFixture : public ::testing::Test {
     return o;
   }
   // A button with an image, counting its clicks.
-  Button* MakeButton(const std::string& name, GameObject* parent, RectSpec s, int* clicks) {
+  Button* MakeButton(const std::string& name, GameObject* parent, RectSetup s, int* clicks) {
     auto* o = MakeRect(name, parent, s);
     o->AddComponent<Image>();
     auto* b = o->AddComponent<Button>();
