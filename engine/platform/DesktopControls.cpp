@@ -193,8 +193,16 @@ void DesktopControls::Update(float dt) {
     float sign = static_cast<int>(shakeClock_ / kShakeHalfPeriod) % 2 == 0 ? 1.f : -1.f;
     jolt = {sign * kShakeG, sign * 0.6f, 0};
   }
+  // Only while there is motion to report (and once more to settle upright): other sources, such as
+  // a replayed solution, may set the acceleration too.
   bool emulating = !upright() || target != kUpright;
-  input_.SetAcceleration((hasSensor_ && !emulating ? sensor_ : tilt_) + jolt);
+  if (emulating || hasSensor_) {
+    input_.SetAcceleration((hasSensor_ && !emulating ? sensor_ : tilt_) + jolt);
+    reported_ = true;
+  } else if (reported_) {
+    input_.SetAcceleration(kUpright);
+    reported_ = false;
+  }
 }
 
 // ---- drawing ------------------------------------------------------------------------------------

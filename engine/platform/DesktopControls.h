@@ -85,6 +85,7 @@ class DesktopControls : public EngineModule, public DrawSource {
   Vec3 tilt_{0, -1, 0};
   float shakeLeft_ = 0, shakeClock_ = 0;
   bool hasSensor_ = false;
+  bool reported_ = false;  // the last Update set the acceleration
   Vec3 sensor_{0, -1, 0};
 };
 

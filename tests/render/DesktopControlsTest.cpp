@@ -124,6 +124,12 @@ TEST_F(DesktopControlsTest, MotionKeysTiltAndTurnThePhone) {
   }
 }
 
+TEST_F(DesktopControlsTest, ItLeavesTheAccelerationAloneWhileNothingIsEmulated) {
+  input.SetAcceleration({0.9f, -0.3f, 0});  // a replayed solution tilts the phone
+  for (int i = 0; i < 10; ++i) Frame();
+  EXPECT_EQ(input.acceleration, (Vec3{0.9f, -0.3f, 0}));
+}
+
 TEST_F(DesktopControlsTest, SpaceShakesHardEnoughForAShakeDetector) {
   // The game's detector: a low-pass filter with factor 1/60 and a jolt of at least 2 g from it.
   Vec3 low = input.acceleration;
