@@ -7,6 +7,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/anim/Animator.h"
+#include "monetization/UIEffectController.h"
 #include "ui/HeartBarUI.h"
 
 using namespace game;
@@ -80,6 +82,34 @@ TEST_F(ScenesTest, GameSceneTopBarOpensTheHintAndSettingsPanels) {
   Click("MainMenuButton");
   run->StepSeconds(0.5f);
   EXPECT_EQ(scene().name, "MainMenuScene");
+}
+
+TEST_F(ScenesTest, HintButtonAnimationsPlayTheirTriggers) {
+  OpenMainMenu();
+  Click("PlayButton");
+  ASSERT_EQ(scene().name, "GameScene");
+  auto* animator = Find("HintButton")->GetComponent<engine::Animator>();
+  ASSERT_NE(animator, nullptr);
+  UIEffectController* effects = UIEffectController::Instance();
+  GameObject* guide = Find("Canvas")->transform().Find("TapGuide")->gameObject();
+  EXPECT_FALSE(guide->activeSelf());
+  effects->ShowTapHintGuide();
+  run->StepSeconds(2.2f);
+  EXPECT_EQ(animator->playing(), "TapHintGuide");
+  EXPECT_TRUE(guide->activeSelf()) << "the finger points at the hint button";
+  run->StepSeconds(3.f);
+  EXPECT_FALSE(guide->activeSelf()) << "and goes away when the guide ends";
+
+  effects->ShowPlusHintEffect();
+  run->Step(5);
+  EXPECT_EQ(animator->playing(), "PlusHint");
+  EXPECT_GT(Find("HintButton")->transform().localScale.x, 1.f) << "the button swells";
+  effects->ShowMinusHintEffect();
+  run->Step(1);
+  EXPECT_EQ(animator->playing(), "MinusHint");
+  run->StepSeconds(1.f);
+  EXPECT_EQ(Find("HintButton")->transform().localScale.x, 1.f);
+  EXPECT_EQ(logs.CountContaining("trigger", engine::log::Level::Warning), 0);
 }
 
 TEST_F(ScenesTest, StatusWidgetsShowTheSavedValues) {
