@@ -278,22 +278,25 @@ def top_bar():
     bar = f"{c}/TopBar"
     y = -20
     def top(name, x, icon, colors, on_click=None, children=None):
-        return button(name, rect((140, 140), (x, y), (0, 1), (0, 1), (0.5, 1)), colors, icon=icon, radius=44,
+        return button(name, rect((130, 130), (x, y), (0, 1), (0, 1), (0.5, 1)), colors, icon=icon, radius=40,
                       on_click=on_click, children=children)
-    hint_badge = obj("Badge", [rect((80, 80), (0, 0), (1, 1), (1, 1), (0.7, 0.7)), image(RED[0], 40, 5, WHITE,
+    def arrow(name, x, glyph):
+        return button(name, rect((110, 130), (x, y), (0, 1), (0, 1), (0.5, 1)), BLUE, literal=glyph, size=96,
+                      radius=40)
+    hint_badge = obj("Badge", [rect((76, 76), (0, 0), (1, 1), (1, 1), (0.7, 0.7)), image(RED[0], 38, 5, WHITE,
                                                                                             raycast=False)],
-                     [obj("Count", [stretch(), text(46, WHITE, True, "2")])])
+                     [obj("Count", [stretch(), text(44, WHITE, True, "2")])])
     kids = [
         obj("Back", [stretch(), image(BAR, 0)]),
-        top("MainMenuButton", 90, "🏠", TILE),
-        top("SettingsButton", 250, "⚙️", TILE,
-            on_click=[bind("SettingPanel", "Show")]),
-        button("PrevButton", rect((110, 120), (370, y - 10), (0, 1), (0, 1), (0.5, 1)), BLUE, icon="◀️", radius=40),
-        obj("LevelText", [rect((250, 140), (540, y), (0, 1), (0, 1), (0.5, 1)), text(62, INK, True, "LVL 1")]),
-        button("NextButton", rect((110, 120), (710, y - 10), (0, 1), (0, 1), (0.5, 1)), BLUE, icon="▶️", radius=40),
-        top("HintButton", 830, "💡", ORANGE, on_click=[bind("UIPanelManager", "ShowHintPanel")],
+        top("MainMenuButton", 75, "🏠", TILE),
+        top("SettingsButton", 220, "⚙️", TILE, on_click=[bind("SettingPanel", "Show")]),
+        arrow("PrevButton", 355, "‹"),
+        obj("LevelText", [rect((230, 130), (540, y), (0, 1), (0, 1), (0.5, 1)), {**text(60, INK, True, "LVL 1"),
+                                                                                  "wrap": False}]),
+        arrow("NextButton", 725, "›"),
+        top("HintButton", 860, "💡", ORANGE, on_click=[bind("UIPanelManager", "ShowHintPanel")],
             children=[hint_badge]),
-        top("ReloadButton", 990, "🔄", TILE),
+        top("ReloadButton", 1005, "🔄", TILE),
     ]
     return obj("TopBar", [rect((0, 180), (0, 0), (0, 1), (1, 1), (0.5, 1)),
                           {"type": "TopButtons", "mainMenuBtn": f"{bar}/MainMenuButton",
@@ -329,7 +332,7 @@ def game_canvas():
     c = "Canvas"
     bar = top_bar()
     bar["children"][6]["components"].append(hint_animator())
-    guide = obj("TapGuide", [rect((130, 130), (830, -175), (0, 1), (0, 1), (0.5, 1)), image(sprite="👆", raycast=False)],
+    guide = obj("TapGuide", [rect((130, 130), (860, -165), (0, 1), (0, 1), (0.5, 1)), image(sprite="👆", raycast=False)],
                 active=False)
     return obj(c, [{"type": "Canvas", "sortingOrder": 5},
                    {"type": "UIPanelManager", "settingPanel": "Panels/SettingPanel",
