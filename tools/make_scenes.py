@@ -4,7 +4,8 @@
     python3 tools/make_scenes.py            # rewrites content/Scenes/{MainMenuScene,GameScene}.json
                                             # and content/UI/*.json, content/Prefabs/*.json
 
-The script owns the roots it builds ("Canvas", "Panels", "Effects", "Ads" ...). Every other root of a
+The script owns the roots it builds ("Canvas" and "Panels" in both scenes, "Effects" and "Ads" in the
+game scene). Every other root of a
 scene file (the game master, the cameras, the level root, the debug log) is kept as it stands in the
 file, so other people's fields survive a rebuild. One visual language for every screen is set at the
 top: colours, the rounded panel box, button sizes a thumb can hit, phone-readable text.
@@ -33,7 +34,6 @@ BAR = "#fffaf0e6"
 TITLE_SIZE = 72
 LABEL_SIZE = 64
 BODY_SIZE = 56
-BANNER_HEIGHT = 150  # 320 x 50 dp at the bottom: 960 x 150 of the 1080 x 1920 reference
 
 
 # ---- building blocks -----------------------------------------------------------------------------
@@ -119,7 +119,7 @@ def fade_pair(panel_path, pop_from=0.6):
     return [fade_in, fade_out]
 
 
-def panel(name, path, box_size, title_key, body, components=None, close_on=None, box_pos=(0, 0)):
+def panel(name, path, box_size, title_key, body, components=None, box_pos=(0, 0)):
     """A modal panel: dimmed backdrop (it keeps presses from what lies below), a rounded box with a
     title, and its FadeIn / FadeOut. The panel starts collapsed and transparent."""
     box = obj("Box", [rect(box_size, box_pos), image(BOX, 56, 8, BOX_LINE)],
@@ -277,9 +277,9 @@ def top_bar():
     c = "Canvas"
     bar = f"{c}/TopBar"
     y = -20
-    def top(name, x, icon, colors, on_click=None, children=None):
+    def top(name, x, icon, colors, on_click=None, children=None, extra=None):
         return button(name, rect((130, 130), (x, y), (0, 1), (0, 1), (0.5, 1)), colors, icon=icon, radius=40,
-                      on_click=on_click, children=children)
+                      on_click=on_click, children=children, extra=extra)
     def arrow(name, x, glyph):
         return button(name, rect((110, 130), (x, y), (0, 1), (0, 1), (0.5, 1)), BLUE, literal=glyph, size=96,
                       radius=40)
@@ -295,7 +295,7 @@ def top_bar():
                                                                                   "wrap": False}]),
         arrow("NextButton", 725, "›"),
         top("HintButton", 860, "💡", ORANGE, on_click=[bind("UIPanelManager", "ShowHintPanel")],
-            children=[hint_badge]),
+            children=[hint_badge], extra=[hint_animator()]),
         top("ReloadButton", 1005, "🔄", TILE),
     ]
     return obj("TopBar", [rect((0, 180), (0, 0), (0, 1), (1, 1), (0.5, 1)),
@@ -329,9 +329,10 @@ def hint_animator():
 
 
 def game_canvas():
+    """The top bar over the level. Nothing of the interface reaches into the bottom 150 units (the
+    320 x 50 dp banner: 960 x 150 of the 1080 x 1920 reference), where the ads draw their banner."""
     c = "Canvas"
     bar = top_bar()
-    bar["children"][6]["components"].append(hint_animator())
     guide = obj("TapGuide", [rect((130, 130), (860, -165), (0, 1), (0, 1), (0.5, 1)), image(sprite="👆", raycast=False)],
                 active=False)
     return obj(c, [{"type": "Canvas", "sortingOrder": 5},
