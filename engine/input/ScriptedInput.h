@@ -9,10 +9,10 @@ namespace engine {
 
 class ScriptedInput {
  public:
-  void Press(float at, int finger, Vec2 screen) { Add({at, Step::Down, finger, screen}); }
-  void Move(float at, int finger, Vec2 screen) { Add({at, Step::Move, finger, screen}); }
-  void Release(float at, int finger, Vec2 screen) { Add({at, Step::Up, finger, screen}); }
-  void Key(float at, KeyCode key, bool down) { Add({at, down ? Step::KeyDown : Step::KeyUp, 0, {}, key}); }
+  void Press(float at, int finger, Vec2 screen) { Add({at, Step::Down, finger, screen, KeyCode::None, {}}); }
+  void Move(float at, int finger, Vec2 screen) { Add({at, Step::Move, finger, screen, KeyCode::None, {}}); }
+  void Release(float at, int finger, Vec2 screen) { Add({at, Step::Up, finger, screen, KeyCode::None, {}}); }
+  void Key(float at, KeyCode key, bool down) { Add({at, down ? Step::KeyDown : Step::KeyUp, 0, {}, key, {}}); }
   void Accel(float at, Vec3 g) { Add({at, Step::Accel, 0, {}, KeyCode::None, g}); }
   // Moves the accelerometer linearly from `from` to `to` over [at, at + duration].
   void RampAccel(float at, float duration, Vec3 from, Vec3 to);

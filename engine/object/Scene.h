@@ -12,7 +12,7 @@ class Scene {
  public:
   std::string name;
 
-  explicit Scene(std::string name) : name(std::move(name)) {}
+  explicit Scene(std::string sceneName) : name(std::move(sceneName)) {}
   const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
   // Takes ownership of a root object (detached from any previous owner by the caller).
   GameObject* AddRoot(std::unique_ptr<GameObject> obj);

@@ -529,19 +529,19 @@ void PhysicsWorld::Impl::Deliver(const Event& e, bool checkPair) {
   Collider2D* a = e.a.get();
   Collider2D* b = e.b.get();
   if (!a || !b) return;
-  auto side = [&](Collider2D* self, Collider2D* other, Rigidbody2D* selfRb, Rigidbody2D* otherRb) {
+  auto side = [&](Collider2D* own, Collider2D* other, Rigidbody2D* ownRb, Rigidbody2D* otherRb) {
     if (checkPair && !pairs.count(e.key)) return;  // an earlier handler ended it
     Contact2D c;
     c.other = other->gameObject();
     c.otherCollider = other;
-    c.collider = self;
+    c.collider = own;
     c.otherRigidbody = otherRb;
     c.otherBodyObject = otherRb ? otherRb->gameObject() : other->gameObject();
     c.point = e.point;
-    Send(self->gameObject(), e.kind, c);
-    if (selfRb && selfRb->gameObject() != self->gameObject()) {
+    Send(own->gameObject(), e.kind, c);
+    if (ownRb && ownRb->gameObject() != own->gameObject()) {
       if (checkPair && !pairs.count(e.key)) return;
-      Send(selfRb->gameObject(), e.kind, c);
+      Send(ownRb->gameObject(), e.kind, c);
     }
   };
   side(a, b, e.ra.get(), e.rb.get());

@@ -85,7 +85,8 @@ class UiModule : public EngineModule, public DrawSource {
 
   // What a component is to the layout, by its dynamic type (a cache: dynamic_cast across shared
   // libraries compares type names, which is too slow for every component of every frame).
-  enum Role : unsigned { kRect = 1, kGroup = 2, kButton = 4, kGrid = 8, kScroll = 16, kGraphic = 32, kSelectable = 64 };
+  static constexpr unsigned kRect = 1, kGroup = 2, kButton = 4, kGrid = 8, kScroll = 16, kGraphic = 32,
+                            kSelectable = 64;
   unsigned RolesOf(const Component* c) const;
 
   mutable std::vector<std::pair<const std::type_info*, unsigned>> roles_;

@@ -66,9 +66,9 @@ TEST_P(BadContentTest, OneProblemWithFileAndPathAndTheTemplateIsMissing) {
   EXPECT_TRUE(run.engine().scenes.GetActiveScene()->roots().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, BadContentTest, ::testing::ValuesIn(kBadFiles), [](const auto& info) {
-  std::string n = fs::path(info.param.file).filename().string();
-  return info.index + 1 == std::size(kBadFiles) ? std::string("DotDot") : n;
+INSTANTIATE_TEST_SUITE_P(Files, BadContentTest, ::testing::ValuesIn(kBadFiles), [](const auto& c) {
+  std::string n = fs::path(c.param.file).filename().string();
+  return c.index + 1 == std::size(kBadFiles) ? std::string("DotDot") : n;
 });
 
 TEST(ContentTest, PrefabCycleNamesTheFileThatClosesIt) {

@@ -98,7 +98,7 @@ TEST_P(InputTest, PhasesFrameByFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, InputTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+                         [](const auto& c) { return "case" + std::to_string(c.index); });
 
 TEST(InputStateTest, PositionsMovementKeysAndAccelerometer) {
   HeadlessRunner run(1, kFrame);

@@ -126,6 +126,6 @@ const Situation kSituations[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Situations, LifecycleTest, ::testing::ValuesIn(kSituations),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+                         [](const auto& c) { return "case" + std::to_string(c.index); });
 
 }  // namespace

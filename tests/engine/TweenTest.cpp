@@ -64,7 +64,7 @@ TEST_P(EaseTest, TweenFollowsTheCurve) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Eases, EaseTest, ::testing::ValuesIn(kEases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 class TweenTest : public ::testing::Test {
  protected:

@@ -181,7 +181,9 @@ TEST_P(UnusableStoreFile, FallsBackToMemoryAndLeavesTheFileAlone) {
   EXPECT_EQ(store->Get("setting"), "in memory");
 
   g_locker.reset();
-  if (fs::is_regular_file(file)) EXPECT_TRUE(ReadFile(file) == before) << "the file was changed";
+  if (fs::is_regular_file(file)) {
+    EXPECT_TRUE(ReadFile(file) == before) << "the file was changed";
+  }
   if (std::string(GetParam().name) == "locked") {
     // Once the other program lets go, the old value is there as it was.
     auto reopened = OpenOrFail(file);
@@ -191,8 +193,8 @@ TEST_P(UnusableStoreFile, FallsBackToMemoryAndLeavesTheFileAlone) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, UnusableStoreFile, ::testing::ValuesIn(kUnusable), [](const auto& info) {
-  std::string n = info.param.name;
+INSTANTIATE_TEST_SUITE_P(Files, UnusableStoreFile, ::testing::ValuesIn(kUnusable), [](const auto& test) {
+  std::string n = test.param.name;
   for (char& c : n)
     if (c == ' ') c = '_';
   return n;
@@ -256,7 +258,9 @@ TEST(PreferenceStore, WriterKilledAtAnyMomentLeavesAWholeValue) {
     auto store = SqlitePreferenceStore::Open(file, error);
     ASSERT_TRUE(store) << "round " << round << ": " << error;
     auto value = store->Get("playerdata");
-    if (round % 2 == 0) ASSERT_TRUE(value) << "round " << round;
+    if (round % 2 == 0) {
+      ASSERT_TRUE(value) << "round " << round;
+    }
     if (value) {
       ++withValue;
       ASSERT_TRUE(IsWhole(*value)) << "round " << round << ": a torn value of " << value->size() << " bytes";

@@ -39,7 +39,7 @@ TEST_P(GestureTest, Clicks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Gestures, GestureTest, ::testing::ValuesIn(kGestures),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+                         [](const auto& c) { return "case" + std::to_string(c.index); });
 
 class ButtonTest : public UiFixture {};
 

@@ -54,7 +54,7 @@ TEST_P(LayoutTest, ScreenRect) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LayoutTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+                         [](const auto& c) { return "case" + std::to_string(c.index); });
 
 TEST_F(LayoutTest, ChildRectsAreRelativeToTheParentAndFollowItsTransform) {
   Canvas* canvas = MakeCanvas();
