@@ -9,7 +9,9 @@
 #include "engine/ui/Text.h"
 #include "engine/anim/Animator.h"
 #include "monetization/UIEffectController.h"
+#include "engine/ui/ScrollRect.h"
 #include "ui/HeartBarUI.h"
+#include "ui/SelectLevelPanel.h"
 
 using namespace game;
 using engine::GameObject;
@@ -56,6 +58,22 @@ TEST_F(ScenesTest, MainMenuPanelsOpenAndClose) {
   Click("CancelButton");
   EXPECT_FALSE(Open("ExitConfirmPanel"));
   EXPECT_FALSE(run->platform().quitCalled);
+}
+
+TEST_F(ScenesTest, TheLevelGridScrollsAndReopensAtItsTop) {
+  OpenMainMenu();
+  LevelManager::Instance()->TotalLevel = 40;
+  SelectLevelPanel::Instance()->SprawnLevelButtonUI();  // a long grid
+  Click("LevelsButton");
+  auto* scroll = Find("Scroll")->GetComponent<engine::ScrollRect>();
+  scroll->SetVerticalNormalizedPosition(0);
+  run->Step(2);
+  EXPECT_LT(scroll->verticalNormalizedPosition(), 0.01f) << "scrolled to the bottom";
+  SelectLevelPanel::Instance()->Show();
+  run->StepSeconds(0.2f);
+  EXPECT_LT(scroll->verticalNormalizedPosition(), 0.01f) << "the scroll back waits 0.3 s";
+  run->StepSeconds(0.3f);
+  EXPECT_GT(scroll->verticalNormalizedPosition(), 0.99f);
 }
 
 TEST_F(ScenesTest, GameSceneTopBarOpensTheHintAndSettingsPanels) {
