@@ -14,7 +14,7 @@
 
 namespace game::autoplay {
 
-// Starts the game headless as a player does and opens level N (N = TotalLevel + 1: the end content).
+// Starts the game headless as a player does and opens level N (1 … TotalLevel) from the main menu.
 // False, with the reason in `why`, when the level does not come up.
 bool OpenLevel(engine::HeadlessRunner& run, int level, std::string& why);
 // The level content placed now, or null.
