@@ -6,9 +6,9 @@
 // One frame, in order:
 //   time advances → queued input becomes this frame's state → dispatcher drains → modules' PreUpdate
 //   (UI and pointer routing) → fixed physics steps (FixedUpdate, modules' FixedStep, contact
-//   callbacks) → Start for new components, then Update → timers → routines → modules' PostUpdate
-//   (tweens, drags) → LateUpdate → modules' LateFrame (render preparation) → deferred destruction →
-//   a pending scene load.
+//   callbacks) → Start for new components, then Update (a Draggable follows its finger here) →
+//   timers → routines → modules' PostUpdate (tweens) → LateUpdate → modules' LateFrame (render
+//   preparation) → deferred destruction → a pending scene load → modules' EndFrame.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -28,8 +28,9 @@ class AudioBackend;
 class Platform;
 
 // A subsystem that hooks into the frame (physics, UI, tweens, rendering, audio).
-// Modules run in ascending order(): the UI takes presses (-100) before pointer events on world
-// objects (-50); physics and tweens (0); rendering last (100).
+// Modules run in ascending order(): HTTP replies and the full-screen ad's presses first (-200), then
+// the UI (-100) before pointer events on world objects (-50); physics and tweens (0); rendering
+// (100), the ad overlay above it (200) and the desktop controls' overlay last (900).
 class EngineModule {
  public:
   virtual ~EngineModule() = default;

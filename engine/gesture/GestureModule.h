@@ -7,7 +7,8 @@
 // enabled PointerHandler (PointerEvents, Draggable, or a script derived from it); colliders without
 // one let the press through to what lies below. Every active component of that object gets
 // OnPointerDown. When that finger lifts, wherever it is by then, the same object's components get
-// OnPointerUp. Each finger is tracked on its own. Both run in this module's PreUpdate, before physics and Update.
+// OnPointerUp. Each finger is tracked on its own. Both run in this module's PreUpdate, before
+// physics and Update.
 // Screen positions become world positions through Camera::MainView().
 #include <vector>
 
