@@ -9,6 +9,7 @@
 #include "TestComponents.h"
 #include "engine/platform/HeadlessRunner.h"
 #include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 using namespace enginetest;
@@ -104,8 +105,6 @@ const PathCase kPaths[] = {
 class PathTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    base = fs::temp_directory_path() / ("mf_paths_" + std::to_string(::getpid()));
-    fs::remove_all(base);
     fs::create_directories(base / "content" / "Good");
     fs::create_directories(base / "outside");
     std::ofstream(base / "outside" / "secret.json") << R"({ "objects": [ { "name": "Secret" } ] })";
@@ -116,11 +115,9 @@ class PathTest : public ::testing::Test {
     fs::create_symlink(base / "content" / "Good" / "AllFields.json", base / "content" / "LinkIn.json");
     Resources::SetContentRoot(base / "content");
   }
-  void TearDown() override {
-    Resources::ClearCache();
-    fs::remove_all(base);
-  }
-  fs::path base;
+  void TearDown() override { Resources::ClearCache(); }
+  testing_support::TempDir dir;
+  const fs::path& base = dir.path;
 };
 
 TEST_F(PathTest, ResolvedPathsStayInsideContent) {
