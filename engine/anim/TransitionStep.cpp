@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/anim/AlphaTarget.h"
 #include "engine/object/GameObject.h"
 #include "engine/platform/Log.h"
 
@@ -57,36 +56,12 @@ Tween MakeTween(const TransitionStep& s, GameObject* target) {
   return {};
 }
 
-// Puts a tween's start value on the object at once.
+// Puts a tween's start value on the object at once: a zero-length tween to it, run to its end.
 void ShowStart(const TransitionStep& s, GameObject* target) {
-  Transform& t = target->transform();
-  Vec3 v = s.from.v;
-  switch (s.action) {
-    case TransitionAction::Move:
-      t.SetPosition(v);
-      break;
-    case TransitionAction::LocalMove:
-      t.localPosition = v;
-      break;
-    case TransitionAction::Scale:
-      t.localScale = v.xy();
-      break;
-    case TransitionAction::Rotate:
-      t.SetRotation(v.x);
-      break;
-    case TransitionAction::LocalRotate:
-      t.localRotation = v.x;
-      break;
-    case TransitionAction::Fade:
-      for (auto& c : target->components())
-        if (auto* a = dynamic_cast<AlphaTarget*>(c.get())) {
-          a->SetAlpha(std::clamp(v.x, 0.f, 1.f));
-          break;
-        }
-      break;
-    default:
-      break;
-  }
+  TransitionStep start = s;
+  start.to = s.from;
+  start.duration = 0;
+  MakeTween(start, target).Kill(true);
 }
 
 // Position and local position are one value, as are both rotations.
