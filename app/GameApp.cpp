@@ -1,5 +1,7 @@
 #include "app/GameApp.h"
 
+#include "engine/ads/MobileAds.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -62,6 +64,10 @@ bool StartGame(engine::Engine& engine, const StartOptions& o) {
     std::fprintf(stderr, "mindfold2: the scene \"%s\" does not exist (no content/Scenes/%s.json)\n",
                  scene.c_str(), scene.c_str());
     return false;
+  }
+  if (!o.adsFill.empty()) {
+    engine::ads::ParseFillSetting(o.adsFill, engine::ads::Settings());  // checked when parsed
+    engine::ads::Settings().fromCommandLine = true;
   }
   GameStart::Begin({o.reset, o.lang, o.level, scene});
   return true;

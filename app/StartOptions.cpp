@@ -3,12 +3,14 @@
 #include <charconv>
 #include <string_view>
 
+#include "engine/ads/MobileAds.h"
+
 namespace game {
 
 const char* const kUsage =
     "usage: mindfold2 [options]\n"
     "  --level N              open level N after the normal start\n"
-    "  --lang NAME            play in this language (English, French, German, Spanish, Japanese, ...)\n"
+    "  --lang NAME            play in this language (English, Spanish, Portuguese, Vietnamese, Japanese, Korean, Russian, French)\n"
     "  --reset                start from fresh saved data\n"
     "  --data-dir DIR         keep saved data in DIR\n"
     "  --screenshot FILE.png  render without a window and write what a player would see\n"
@@ -16,6 +18,7 @@ const char* const kUsage =
     "    --frames N           ... after N frames (default 30)\n"
     "    --size WxH           ... at this size (default 1080x1920)\n"
     "    --call TYPE.OP       ... after running a component's operation (SettingPanel.Show), 40 frames before\n"
+    "  --ads-fill MODE        how the house-ads network fills: delay, delay:SECONDS, never, fail:N\n"
     "  --check-content        check every scene and prefab under content/ and exit\n"
     "  --autoplay             play every level's scripted solution, one line per level; exit 0 when all are "
     "solved\n"
@@ -97,6 +100,11 @@ bool ParseStartOptions(int argc, const char* const* argv, StartOptions& out, std
         return needs("a component and an operation (SettingPanel.Show), got \"" + std::string(v) + "\"");
       out.calls.emplace_back(v);
       pictureFlag = true;
+    } else if (a == "--ads-fill") {
+      engine::ads::AdsSettings probe;
+      if (!takeValue(v) || !engine::ads::ParseFillSetting(std::string(v), probe))
+        return needs("delay, delay:SECONDS, never or fail:N, got \"" + std::string(v) + "\"");
+      out.adsFill = v;
     } else if (a == "--size") {
       size_t x = std::string_view::npos;
       bool ok = takeValue(v) && (x = v.find('x')) != std::string_view::npos &&

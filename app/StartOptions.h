@@ -21,6 +21,7 @@ struct StartOptions {
   bool help = false;          // --help
   bool autoplay = false;      // --autoplay: play every level's scripted solution
   bool headless = false;      // --headless: with --autoplay, without a window
+  std::string adsFill;        // --ads-fill MODE: how the house-ads network fills ("" = the scene's setting)
 };
 
 // The options of this run (defaults until ParseStartOptions has filled them).

@@ -30,6 +30,9 @@ void GoogleAdmobMediationHelper::Start() {
     interstitialId = testInterstitialId;
     rewardedVideoId = testRewardedVideoId;
   }
+  if (!Settings().fromCommandLine && !ParseFillSetting(fill, Settings()))
+    engine::log::Warning("ADS: fill setting \"{}\" is not delay, delay:SECONDS, never or fail:N; kept {}", fill,
+                         "the default");
   MobileAds::Initialize(appId);
 
   // Every network event goes through the dispatcher: handled on the main thread, in arrival order,
@@ -164,6 +167,7 @@ MF_REGISTER(GoogleAdmobMediationHelper) {
   r.field("bannerId", &GoogleAdmobMediationHelper::bannerId);
   r.field("interstitialId", &GoogleAdmobMediationHelper::interstitialId);
   r.field("rewardedVideoId", &GoogleAdmobMediationHelper::rewardedVideoId);
+  r.field("fill", &GoogleAdmobMediationHelper::fill);
   r.op("ShowBannerAds", &GoogleAdmobMediationHelper::ShowBannerAds);
   r.op("HideBanerAds", &GoogleAdmobMediationHelper::HideBanerAds);
   r.op("LoadIntestellarAds", &GoogleAdmobMediationHelper::LoadIntestellarAds);

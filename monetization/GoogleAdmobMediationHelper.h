@@ -27,6 +27,8 @@ class GoogleAdmobMediationHelper : public engine::Component {
   std::string bannerId;
   std::string interstitialId;
   std::string rewardedVideoId;
+  // How the house-ads network fills ("delay", "delay:SECONDS", "never", "fail:N"); --ads-fill wins.
+  std::string fill = "delay";
 
   std::unique_ptr<engine::ads::BannerView> bannerView;
   std::unique_ptr<engine::ads::InterstitialAd> interstitial;

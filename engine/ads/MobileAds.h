@@ -33,6 +33,7 @@ struct AdsSettings {
   float videoSeconds = 5.0f;   // length of a house-ad video
   bool autoWatch = false;      // no window: a shown video plays to its end by itself
   double rewardAmount = 1;     // what a watched video pays
+  bool fromCommandLine = false;  // set by --ads-fill: the scene's own fill setting gives way
 };
 AdsSettings& Settings();
 // "delay", "delay:SECONDS", "never", "fail:N" (FailThenFill with N failures). False if malformed.

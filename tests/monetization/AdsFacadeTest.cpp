@@ -120,8 +120,7 @@ TEST_F(AdsFacadeTest, RewardIsHandledOnTheMainThreadInAFrame) {
 }
 
 TEST_F(AdsFacadeTest, FailedLoadsAreRetriedEvery30Seconds) {
-  ads::Settings().fill = ads::FillMode::Never;
-  CreateFacade();
+  CreateFacade()->fill = "never";  // the scene's setting, read when the facade starts
   ASSERT_TRUE(PumpUntil([] { return ads::MobileAds::loadRequests() == 3; }));  // banner, video, interstitial
   // Step game time a tenth of a second at a time, giving the ads thread real time to answer each load, and
   // note when new loads are asked for.
@@ -155,6 +154,34 @@ TEST_F(AdsFacadeTest, ASecondFacadeRemovesItself) {
   EXPECT_EQ(GoogleAdmobMediationHelper::Instance.get(), first);
   EXPECT_EQ(GameObject::Find("Second"), nullptr);
   (void)second;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AdsFacadeTest, TheSceneFillSettingGivesWayToTheCommandLine) {
+  ads::Settings().fill = ads::FillMode::AfterDelay;
+  auto* obj = GameObject::Create("Ads");
+  obj->SetActive(false);
+  obj->AddComponent<GoogleAdmobMediationHelper>()->fill = "fail:4";
+  obj->SetActive(true);
+  run->Step(1);
+  EXPECT_EQ(ads::Settings().fill, ads::FillMode::FailThenFill);
+  EXPECT_EQ(ads::Settings().failCount, 4);
+
+  GameObject::Destroy(obj);
+  GoogleAdmobMediationHelper::Instance = nullptr;
+  run->Step(1);
+  ads::Settings() = ads::AdsSettings{};
+  ads::Settings().fromCommandLine = true;  // --ads-fill never
+  ads::Settings().fill = ads::FillMode::Never;
+  obj = GameObject::Create("Ads2");
+  obj->SetActive(false);
+  obj->AddComponent<GoogleAdmobMediationHelper>()->fill = "delay";
+  obj->SetActive(true);
+  run->Step(1);
+  EXPECT_EQ(ads::Settings().fill, ads::FillMode::Never);
 }
 
 }  // namespace

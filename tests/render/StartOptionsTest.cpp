@@ -17,7 +17,7 @@ TEST(StartOptionsTest, FlagsSetTheirFields) {
   StartOptions o;
   std::string err;
   ASSERT_TRUE(Parse({"--screenshot", "out/a.png", "--scene", "GameScene", "--level", "12", "--lang=Japanese",
-                     "--frames", "5", "--size", "720x1280", "--data-dir", "/tmp/d", "--reset"},
+                     "--frames", "5", "--size", "720x1280", "--data-dir", "/tmp/d", "--reset", "--ads-fill", "fail:3"},
                     o, err))
       << err;
   EXPECT_EQ(o.screenshot, "out/a.png");
@@ -29,6 +29,7 @@ TEST(StartOptionsTest, FlagsSetTheirFields) {
   EXPECT_EQ(o.height, 1280);
   EXPECT_EQ(o.dataDir, "/tmp/d");
   EXPECT_TRUE(o.reset);
+  EXPECT_EQ(o.adsFill, "fail:3");
   ASSERT_TRUE(Parse({}, o, err));
   EXPECT_EQ(o.frames, 30) << "defaults come back for each parse";
   EXPECT_EQ(o.width, 1080);
@@ -57,6 +58,8 @@ TEST(StartOptionsTest, BadFlagsAreRefusedWithAReason) {
       {{"--lang="}, "--lang needs"},
       {{"--reset=yes"}, "takes no value"},
       {{"--headless"}, "--headless goes with --autoplay"},
+      {{"--ads-fill", "sometimes"}, "--ads-fill needs"},
+      {{"--ads-fill"}, "--ads-fill needs"},
   };
   for (const Case& c : cases) {
     StartOptions o;
