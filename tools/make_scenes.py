@@ -418,10 +418,10 @@ def game_managers():
                      "bannerId": "ca-app-pub-0000000000000000/1000000001",
                      "interstitialId": "ca-app-pub-0000000000000000/1000000002",
                      "rewardedVideoId": "ca-app-pub-0000000000000000/1000000003",
-                     "testBannerId": "ca-app-pub-3940256099942544/6300978111",
-                     "testInterstitialId": "ca-app-pub-3940256099942544/1033173712",
-                     "testRewardedVideoId": "ca-app-pub-3940256099942544/5224354917",
-                     "testDeviceId": "00000000000000000000000000000000"},
+                     "testBannerId": "ca-app-pub-0000000000000000/2000000001",
+                     "testInterstitialId": "ca-app-pub-0000000000000000/2000000002",
+                     "testRewardedVideoId": "ca-app-pub-0000000000000000/2000000003",
+                     "testDeviceId": "00000000000000000000000000000000", "fill": "delay"},
                     {"type": "DailyReward"}]),
     ]
 
