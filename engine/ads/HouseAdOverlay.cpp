@@ -91,25 +91,35 @@ void HouseAdOverlay::CollectDraws(DrawList& list) {
     list.commands.push_back(e);
   }
 
-  // Countdown ring with the seconds left, or a check mark when the reward is earned.
+  // Countdown ring with the seconds left, then a check mark once the reward is earned.
   float left = video.secondsLeft();
-  DrawCommand ring;
-  ring.kind = DrawKind::Shape;
-  ring.shape = ShapeKind::Ellipse;
-  ring.center = {W / 2, H * 0.28f};
-  ring.size = {220 * s, 220 * s};
-  ring.color = left > 0 ? Color{0.95f, 0.6f, 0.2f, 1} : Color{0.3f, 0.75f, 0.4f, 1};
-  list.commands.push_back(ring);
-  DrawCommand count;
-  count.kind = left > 0 ? DrawKind::Text : DrawKind::Emoji;
-  count.text = left > 0 ? std::to_string(static_cast<int>(std::ceil(left))) : "✅";
-  count.center = ring.center;
-  count.size = {200 * s, 200 * s};
-  count.fontSize = 120 * s;
-  count.bold = true;
-  count.color = Color::White();
-  list.commands.push_back(count);
+  if (left > 0) {
+    DrawCommand ring;
+    ring.kind = DrawKind::Shape;
+    ring.shape = ShapeKind::Ellipse;
+    ring.center = {W / 2, H * 0.28f};
+    ring.size = {220 * s, 220 * s};
+    ring.color = {0.95f, 0.6f, 0.2f, 1};
+    list.commands.push_back(ring);
+    DrawCommand count;
+    count.kind = DrawKind::Text;
+    count.text = std::to_string(static_cast<int>(std::ceil(left)));
+    count.center = ring.center;
+    count.size = {200 * s, 200 * s};
+    count.fontSize = 120 * s;
+    count.bold = true;
+    count.color = Color::White();
+    list.commands.push_back(count);
+  } else {
+    DrawCommand done;
+    done.kind = DrawKind::Emoji;
+    done.text = "✅";
+    done.center = {W / 2, H * 0.28f};
+    done.size = {220 * s, 220 * s};
+    list.commands.push_back(done);
+  }
 
+  // The close button: a disc with a cross of two strokes (no font needed), faint until it pays.
   DrawCommand close;
   close.kind = DrawKind::Shape;
   close.shape = ShapeKind::Ellipse;
@@ -117,15 +127,17 @@ void HouseAdOverlay::CollectDraws(DrawList& list) {
   close.size = {CloseButtonRadius() * 2, CloseButtonRadius() * 2};
   close.color = {1, 1, 1, left > 0 ? 0.35f : 0.95f};
   list.commands.push_back(close);
-  DrawCommand x;
-  x.kind = DrawKind::Text;
-  x.text = "✕";
-  x.center = CloseButtonCenter();
-  x.size = close.size;
-  x.fontSize = 80 * s;
-  x.bold = true;
-  x.color = {0.08f, 0.1f, 0.2f, 1};
-  list.commands.push_back(x);
+  float arm = CloseButtonRadius() * 0.42f;
+  for (float dir : {1.f, -1.f}) {
+    DrawCommand stroke;
+    stroke.kind = DrawKind::Shape;
+    stroke.shape = ShapeKind::Line;
+    stroke.center = CloseButtonCenter();
+    stroke.points = {{-arm, -arm * dir}, {arm, arm * dir}};
+    stroke.outlineWidth = 14 * s;
+    stroke.color = {0.08f, 0.1f, 0.2f, 1};
+    list.commands.push_back(stroke);
+  }
 }
 
 }  // namespace engine::ads
