@@ -3,20 +3,11 @@
 #include "engine/content/Registry.h"
 #include "engine/platform/Log.h"
 #include "levels/answer/NumberInput.h"
-#include "levels/common/LevelScript.h"
 
 namespace game {
 
 void CountHatchedEgg::Answer() {
-  auto number = NumberInput::ReadFor(*this);
-  if (!number) return;
-  if (*number == total && hasHatchedEgg) {
-    level::ReportCompleted(level::kOrigin);
-    engine::log::Info("Completed");
-  } else {
-    level::ReportWrong(level::kOrigin);
-    engine::log::Info("Wrong");
-  }
+  if (auto right = NumberInput::Answer(*this, total, hasHatchedEgg)) engine::log::Info("{}", *right ? "Completed" : "Wrong");
 }
 
 void CountHatchedEgg::TapTheEgg(engine::GameObject* egg) {

@@ -3,7 +3,6 @@
 #include "core/CollisionTrigger.h"
 #include "engine/content/Registry.h"
 #include "levels/answer/NumberInput.h"
-#include "levels/common/LevelScript.h"
 
 namespace game {
 
@@ -19,14 +18,7 @@ void HowManyChicks::HandleExit(engine::GameObject* first, engine::GameObject* se
   if (first && second && first->name == "hidden_chick" && second->name == "chicken") canSeeChick = true;
 }
 
-void HowManyChicks::Answer() {
-  auto number = NumberInput::ReadFor(*this);
-  if (!number) return;
-  if (canSeeChick && *number == answer)
-    level::ReportCompleted(level::kOrigin);
-  else
-    level::ReportWrong(level::kOrigin);
-}
+void HowManyChicks::Answer() { NumberInput::Answer(*this, answer, canSeeChick); }
 
 MF_REGISTER(HowManyChicks) {
   r.field("answer", &HowManyChicks::answer);

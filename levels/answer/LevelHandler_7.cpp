@@ -2,18 +2,10 @@
 
 #include "engine/content/Registry.h"
 #include "levels/answer/NumberInput.h"
-#include "levels/common/LevelScript.h"
 
 namespace game {
 
-void LevelHandler_7::Answer() {
-  auto number = NumberInput::ReadFor(*this);
-  if (!number) return;
-  if (*number == answer)
-    level::ReportCompleted(level::kOrigin);
-  else
-    level::ReportWrong(level::kOrigin);
-}
+void LevelHandler_7::Answer() { NumberInput::Answer(*this, answer); }
 
 MF_REGISTER(LevelHandler_7) {
   r.field("answer", &LevelHandler_7::answer);

@@ -2,18 +2,10 @@
 
 #include "engine/content/Registry.h"
 #include "levels/answer/NumberInput.h"
-#include "levels/common/LevelScript.h"
 
 namespace game {
 
-void NumberAnswerHander::Answer() {
-  auto number = NumberInput::ReadFor(*this);
-  if (!number) return;
-  if (*number == answer)
-    level::ReportCompleted(level::kOrigin);
-  else
-    level::ReportWrong(level::kOrigin);
-}
+void NumberAnswerHander::Answer() { NumberInput::Answer(*this, answer); }
 
 MF_REGISTER(NumberAnswerHander) {
   r.field("answer", &NumberAnswerHander::answer);

@@ -5,6 +5,7 @@
 
 #include "engine/content/Registry.h"
 #include "engine/platform/Log.h"
+#include "levels/common/LevelScript.h"
 
 namespace game {
 
@@ -42,6 +43,15 @@ MF_REGISTER(NumberInput) {
   r.field("numberTxt", &NumberInput::numberTxt);
   r.op("PlusOne", &NumberInput::PlusOne);
   r.op("MinusOne", &NumberInput::MinusOne);
+}
+
+std::optional<bool> NumberInput::Answer(const engine::Component& script, int expected, bool allowed) {
+  auto number = ReadFor(script);
+  if (!number) return std::nullopt;
+  bool right = allowed && *number == expected;
+  if (right) level::ReportCompleted(level::kOrigin);
+  else level::ReportWrong(level::kOrigin);
+  return right;
 }
 
 }  // namespace game

@@ -23,6 +23,10 @@ class NumberInput : public engine::Component {
   // The number of the one NumberInput in the level content that `script` belongs to (the tree under
   // its top-most parent). Nothing, with an error logged, when the content has none or several.
   static std::optional<int> ReadFor(const engine::Component& script);
+  // The answer of a number level: reads the level's number input and reports completion when it
+  // shows `expected` (and `allowed` holds), a wrong answer otherwise, both at the origin. Returns
+  // whether it was right; nullopt (nothing reported) when the level has no single number input.
+  static std::optional<bool> Answer(const engine::Component& script, int expected, bool allowed = true);
 
  private:
   void ShowNumber();
