@@ -56,6 +56,12 @@ bool IsCjk(uint32_t cp) {
          (cp >= 0x20000 && cp <= 0x3FFFF);
 }
 
+// Hangul is written with blanks between words, so Korean breaks at blanks like Latin text.
+static bool IsHangul(uint32_t cp) {
+  return (cp >= 0x1100 && cp <= 0x11FF) || (cp >= 0x3130 && cp <= 0x318F) || (cp >= 0xA960 && cp <= 0xA97F) ||
+         (cp >= 0xAC00 && cp <= 0xD7FF);
+}
+
 bool IsJoining(uint32_t cp) {
   return (cp >= 0x0300 && cp <= 0x036F) || (cp >= 0x1AB0 && cp <= 0x1AFF) || (cp >= 0x1DC0 && cp <= 0x1DFF) ||
          cp == 0x200D || cp == 0x20E3 || (cp >= 0xFE00 && cp <= 0xFE0F) || (cp >= 0x1F3FB && cp <= 0x1F3FF) ||
@@ -212,7 +218,7 @@ std::vector<Atom> Atomize(const std::vector<TextSpan>& spans) {
             {AtomKind::Space, cp == '\t' ? std::string("    ") : std::string(bytes), &span.style});
       } else if (cp == '\r') {
         continue;
-      } else if (IsCjk(cp)) {
+      } else if (IsCjk(cp) && !IsHangul(cp)) {  // Chinese and Japanese break between characters
         flushWord();
         word = bytes;
         wordIsCjk = true;
