@@ -5,7 +5,7 @@
 #   scripts/setup.sh run      ... then start the game
 #   scripts/setup.sh test     ... then check the content and run every test suite
 # Environment: BUILD_DIR (default build), BUILD_TYPE (default RelWithDebInfo), SANITIZE=1 for the
-# address and undefined-behaviour sanitizers.
+# address and undefined-behaviour sanitizers, JOBS (default: every core) for parallel builds and tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -34,7 +34,8 @@ BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}"
 SAN=OFF
 [ "${SANITIZE:-0}" = "1" ] && SAN=ON
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="$BUILD_TYPE" -DMF_SANITIZE="$SAN" ${CMAKE_ARGS:-}
-cmake --build "$BUILD_DIR" -j "$(nproc)"
+JOBS="${JOBS:-$(nproc)}"
+cmake --build "$BUILD_DIR" -j "$JOBS"
 
 case "${1:-}" in
   run)
@@ -44,7 +45,7 @@ case "${1:-}" in
   test)
     "$BUILD_DIR/mindfold2" --check-content
     cd "$BUILD_DIR"
-    ctest --output-on-failure -j "$(nproc)"
+    ctest --output-on-failure -j "$JOBS"
     ;;
   "") ;;
   *)
