@@ -25,6 +25,12 @@ void TimerUtility::Stop(const std::string& name) {
     if (c.name == name) c.stopped = true;
 }
 
+void TimerUtility::Stop(const Component* owner, std::string_view name) {
+  if (name.empty()) return;
+  for (auto& c : calls_)
+    if (c.owned && c.owner == owner && c.name == name) c.stopped = true;
+}
+
 bool TimerUtility::Has(const std::string& name) const {
   return std::any_of(calls_.begin(), calls_.end(), [&](const Call& c) { return !c.stopped && c.name == name; });
 }

@@ -6,6 +6,7 @@
 // per-frame step, after Update.
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/object/Object.h"
@@ -20,6 +21,8 @@ class TimerUtility {
   // First call one period after this one, then every period, until Stop(name).
   void Repeat(Component* owner, float period, std::function<void()> fn, std::string name);
   void Stop(const std::string& name);
+  // Stops only the calls of that name made by `owner`.
+  void Stop(const Component* owner, std::string_view name);
   bool Has(const std::string& name) const;
   size_t size() const { return calls_.size(); }
   void Clear() { calls_.clear(); }

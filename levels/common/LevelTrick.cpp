@@ -1,0 +1,12 @@
+#include "levels/common/LevelTrick.h"
+
+#include "engine/content/Registry.h"
+
+namespace game {
+
+MF_REGISTER(LevelTrick) {
+  r.field("motion", &LevelTrick::motion);
+  r.field("secondFinger", &LevelTrick::secondFinger);
+}
+
+}  // namespace game
