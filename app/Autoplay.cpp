@@ -35,14 +35,21 @@ engine::GameObject* PlacedLevel() {
   return lm ? lm->currLevelObj.get() : nullptr;
 }
 
-int TotalLevels() {
+namespace {
+
+// Lets the level manager place every level present, also those above the TotalLevel it ships.
+void OfferEveryLevel(const std::vector<int>& levels) {
   auto* lm = engine::FindObjectOfType<LevelManager>();
-  return lm ? lm->TotalLevel : 0;
+  if (lm && !levels.empty()) lm->TotalLevel = std::max(lm->TotalLevel, levels.back());
 }
+
+}  // namespace
 
 bool OpenLevel(engine::HeadlessRunner& run, int level, std::string& why) {
   GameStart::Options options;
   options.level = level;
+  auto levels = ListLevelTemplates();
+  options.highestLevel = levels.empty() ? 0 : levels.back();
   GameStart::Begin(options);
   // The main menu loads in the background: wait for it in wall-clock time, then for the level.
   const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
@@ -92,13 +99,31 @@ void AutoplayDriver::Report(const std::string& why) {
 void AutoplayDriver::Finish(float now) {
   player_.reset();
   solution_.reset();
-  // After the last level too: the end content closes the run.
-  if (total_ > 0 && level_ <= total_) {
-    state_ = Congrats;
+  // After the last level too: its next button brings the end content.
+  state_ = Congrats;
+  until_ = now + kCongratsSeconds;
+}
+
+void AutoplayDriver::OpenNext(float now) {
+  OfferEveryLevel(levels_);
+  ++next_;
+  auto* lm = engine::FindObjectOfType<LevelManager>();
+  if (next_ >= levels_.size()) {
+    // As a player: the congratulations panel has opened; its next button brings the end content.
+    if (lm) lm->CurrentLevelIndex = std::max(lm->CurrentLevelIndex, lm->TotalLevel);
+    LevelEvents::OnRequestNextLevel.Raise();
+    state_ = Ending;
     until_ = now + kCongratsSeconds;
-  } else {
-    state_ = Done;
+    return;
   }
+  level_ = levels_[next_];
+  // The next button places the level after the current one; past a gap in the numbers the level
+  // manager is first set to the one before the next present level.
+  if (lm) lm->CurrentLevelIndex = level_ - 1;
+  LevelEvents::OnRequestNextLevel.Raise();
+  state_ = Opening;
+  readyAt_ = -1;
+  openDeadline_ = std::chrono::steady_clock::now() + std::chrono::seconds(20);
 }
 
 void AutoplayDriver::BeforeFrame(float frameStart, float frameEnd) {
@@ -110,8 +135,13 @@ void AutoplayDriver::BeforeFrame(float frameStart, float frameEnd) {
       if (!ready) {
         readyAt_ = -1;
         // The main menu loads in the background, so the wait is in wall-clock time.
-        if (std::chrono::steady_clock::now() > openDeadline_) {
-          total_ = std::max(total_, TotalLevels());
+        if (levels_.empty()) {
+          Report("there are no levels");
+          state_ = Done;
+        } else if (!std::binary_search(templates_.begin(), templates_.end(), level_)) {
+          Report("no level template LevelPrefabs/level" + std::to_string(level_));
+          Finish(frameStart);
+        } else if (std::chrono::steady_clock::now() > openDeadline_) {
           Report("level " + std::to_string(level_) + " did not open");
           Finish(frameStart);
         }
@@ -121,7 +151,6 @@ void AutoplayDriver::BeforeFrame(float frameStart, float frameEnd) {
       // have faded away.
       if (readyAt_ < 0) readyAt_ = frameStart;
       if (frameStart < readyAt_ + kPanelsGoneSeconds) return;
-      total_ = TotalLevels();
       std::vector<engine::ContentError> errors;
       solution_ = LoadSolution(level_, errors);
       if (!solution_) {
@@ -151,17 +180,7 @@ void AutoplayDriver::BeforeFrame(float frameStart, float frameEnd) {
       return;
     case Congrats:
       if (frameStart < until_) return;
-      // As a player: the congratulations panel has opened; its next button asks for the next level.
-      LevelEvents::OnRequestNextLevel.Raise();
-      ++level_;
-      if (level_ > total_) {
-        state_ = Ending;
-        until_ = frameStart + kCongratsSeconds;
-        return;
-      }
-      state_ = Opening;
-      readyAt_ = -1;
-      openDeadline_ = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+      OpenNext(frameStart);
       return;
     case Ending:
       if (frameStart >= until_) state_ = Done;
@@ -172,16 +191,16 @@ void AutoplayDriver::BeforeFrame(float frameStart, float frameEnd) {
 }
 
 int AutoplayDriver::exitCode() const {
-  return failed_ == 0 && solved_ > 0 && solved_ >= total_ ? 0 : 1;
+  return failed_ == 0 && solved_ > 0 && static_cast<size_t>(solved_) == levels_.size() ? 0 : 1;
 }
 
 int RunAutoplayHeadless(std::FILE* out) {
   engine::log::SetMinLevel(engine::log::Level::Warning);
   engine::HeadlessRunner run;
-  GameStart::Options options;
-  options.level = 1;
-  GameStart::Begin(options);
   AutoplayDriver driver(out);
+  GameStart::Options options;
+  options.level = driver.firstLevel();
+  GameStart::Begin(options);
   while (!driver.done()) {
     float start = engine::Time.unscaledTime;
     driver.BeforeFrame(start, start + run.frameTime());

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/AutoplaySolution.h"
 #include "app/SolutionPlayer.h"
@@ -14,25 +15,28 @@
 
 namespace game::autoplay {
 
-// Starts the game headless as a player does and opens level N (1 … TotalLevel) from the main menu.
-// False, with the reason in `why`, when the level does not come up.
+// Starts the game headless as a player does and opens level N from the main menu: any level with a
+// template, also above TotalLevel. False, with the reason in `why`, when the level does not come up.
 bool OpenLevel(engine::HeadlessRunner& run, int level, std::string& why);
 // The level content placed now, or null.
 engine::GameObject* PlacedLevel();
-// The number of levels the game ships (the level manager's TotalLevel), or 0 before the game started.
-int TotalLevels();
 
 // Replays `play` on the level placed now, frame by frame, waits `settleSeconds` for late reports,
 // and returns "" when it raised exactly the reports it expects, otherwise what went wrong.
 std::string PlayHeadless(engine::HeadlessRunner& run, const Play& play, float settleSeconds = 0.5f);
 
-// Plays every level's solution in order, from level 1 (opened through the normal start) to the last,
-// then shows the end content, one frame at a time, so the same run works headless and in the window: call
-// BeforeFrame before each engine frame until done(). Prints one line per level to `out`.
+// Plays the solution of every level present (ListPlayableLevels: also above TotalLevel and past gaps)
+// in order, the first opened through the normal start, each next one through the congratulations
+// panel's next-level request, then shows the end content, one frame at a time, so the same run works
+// headless and in the window: call BeforeFrame before each engine frame until done(). Prints one line
+// per level to `out`.
 class AutoplayDriver {
  public:
   explicit AutoplayDriver(std::FILE* out);
   ~AutoplayDriver();
+
+  // The level the game must start in (1 unless level 1 is missing).
+  int firstLevel() const { return levels_.empty() ? 1 : levels_.front(); }
 
   // `frameStart` and `frameEnd`: the unscaled times the coming frame runs between.
   void BeforeFrame(float frameStart, float frameEnd);
@@ -46,11 +50,14 @@ class AutoplayDriver {
   enum State { Opening, Playing, Settling, Congrats, Ending, Done };
   void Report(const std::string& why);
   void Finish(float now);
+  void OpenNext(float now);
 
   std::FILE* out_;
   State state_ = Opening;
-  int level_ = 1;
-  int total_ = 0;
+  std::vector<int> levels_ = ListPlayableLevels();
+  std::vector<int> templates_ = ListLevelTemplates();
+  size_t next_ = 0;  // index in levels_ of the level being played
+  int level_ = firstLevel();
   int solved_ = 0, failed_ = 0;
   float until_ = 0;
   float readyAt_ = -1;  // when the level came up; -1 while it has not

@@ -335,10 +335,13 @@ std::optional<Solution> LoadSolution(int level, std::vector<engine::ContentError
   return ParseSolution(path + ".json", *text, level, errors);
 }
 
-std::vector<int> ListSolutionLevels() {
+namespace {
+
+// The numbers N of the files "<folder>/level<N>.json" (plain decimal, no leading zero), ascending.
+std::vector<int> ListLevelFiles(const char* folder) {
   std::set<int> levels;
   std::error_code ec;
-  for (auto& e : std::filesystem::directory_iterator(engine::Resources::contentRoot() / "Solutions", ec)) {
+  for (auto& e : std::filesystem::directory_iterator(engine::Resources::contentRoot() / folder, ec)) {
     std::string stem = e.path().stem().string();
     if (e.path().extension() != ".json" || stem.rfind("level", 0) != 0 || stem.size() == 5) continue;
     std::string digits = stem.substr(5);
@@ -348,6 +351,29 @@ std::vector<int> ListSolutionLevels() {
     levels.insert(std::stoi(digits));
   }
   return {levels.begin(), levels.end()};
+}
+
+}  // namespace
+
+std::vector<int> ListSolutionLevels() { return ListLevelFiles("Solutions"); }
+
+std::vector<int> ListLevelTemplates() { return ListLevelFiles("LevelPrefabs"); }
+
+std::vector<int> ListPlayableLevels() {
+  std::vector<int> all = ListLevelTemplates();
+  for (int n : ListSolutionLevels()) all.push_back(n);
+  std::sort(all.begin(), all.end());
+  all.erase(std::unique(all.begin(), all.end()), all.end());
+  return all;
+}
+
+int HighestLevelInOrder(const std::vector<int>& levels) {
+  int n = 0;
+  for (int level : levels) {
+    if (level != n + 1) break;
+    n = level;
+  }
+  return n;
 }
 
 }  // namespace game::autoplay

@@ -83,6 +83,14 @@ std::optional<Solution> ParseSolution(const std::string& file, std::string_view 
 std::optional<Solution> LoadSolution(int level, std::vector<engine::ContentError>& errors);
 // The level numbers that have a solution file, ascending.
 std::vector<int> ListSolutionLevels();
+// The level numbers that have a level template (LevelPrefabs/level<N>), ascending.
+std::vector<int> ListLevelTemplates();
+// Every level number with a template or a solution, ascending: what the level tests and --autoplay
+// play, also above TotalLevel and past gaps in the numbers.
+std::vector<int> ListPlayableLevels();
+// The highest n for which levels 1 … n all have a template (0 without level 1), given `levels`
+// ascending: what TotalLevel must be.
+int HighestLevelInOrder(const std::vector<int>& levels);
 
 engine::KeyCode KeyByName(std::string_view name);  // KeyCode::None when unknown
 

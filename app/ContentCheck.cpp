@@ -1,5 +1,6 @@
 #include "app/ContentCheck.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 
 #include "app/AutoplaySolution.h"
@@ -29,12 +30,57 @@ std::vector<std::string> ListTemplates() {
   return out;
 }
 
+namespace {
+
+const engine::ComponentDef* FindComponentDef(const engine::ObjectDef& o, std::string_view type) {
+  for (auto& c : o.components)
+    if (c.type && c.type->name == type) return &c;
+  for (auto& child : o.children)
+    if (auto* c = FindComponentDef(child, type)) return c;
+  return nullptr;
+}
+
+}  // namespace
+
+void CheckTotalLevel(std::vector<engine::ContentError>& errors) {
+  const std::string scene = "Scenes/MainMenuScene";
+  std::vector<engine::ContentError> unused;  // the template's own problems are reported with the others
+  auto tpl = engine::Resources::LoadUncached(scene, unused);
+  if (!tpl) return;
+  const engine::ComponentDef* lm = nullptr;
+  for (auto& root : tpl->roots)
+    if ((lm = FindComponentDef(root, "LevelManager"))) break;
+  if (!lm) {
+    errors.push_back({scene, "", "no LevelManager, so no TotalLevel"});
+    return;
+  }
+  const std::string path = lm->jsonPath + "/TotalLevel";
+  auto levels = autoplay::ListLevelTemplates();
+  int inOrder = autoplay::HighestLevelInOrder(levels);
+  auto total = lm->fields.find("TotalLevel");
+  if (total == lm->fields.end() || !total->is_number_integer()) {
+    errors.push_back({scene, path, fmt::format("TotalLevel is not set; levels 1 to {} exist", inOrder)});
+    return;
+  }
+  int value = total->get<int>();
+  if (inOrder == 0) {
+    errors.push_back({scene, path, "LevelPrefabs/level1 does not exist"});
+    return;
+  }
+  if (value == inOrder) return;
+  std::string why = value > inOrder
+                        ? fmt::format("LevelPrefabs/level{} does not exist", inOrder + 1)
+                        : fmt::format("levels 1 to {} all exist", inOrder);
+  errors.push_back({scene, path, fmt::format("TotalLevel is {}, but {}: set it to {}", value, why, inOrder)});
+}
+
 int CheckAllContent(std::vector<engine::ContentError>& errors) {
   auto files = ListTemplates();
   for (auto& f : files) engine::Resources::LoadUncached(f, errors);
   auto tables = engine::Localization::ReadTables(errors);
   auto solutions = autoplay::ListSolutionLevels();
   for (int level : solutions) autoplay::LoadSolution(level, errors);
+  CheckTotalLevel(errors);
   return static_cast<int>(files.size() + tables.size() + solutions.size());
 }
 

@@ -19,6 +19,7 @@ namespace {
 struct Pending {
   std::optional<DeviceLanguage> language;
   int level = 0;
+  int highestLevel = 0;
   int listener = 0;
 };
 Pending g_pending;
@@ -40,6 +41,8 @@ void ApplyInMainMenu(engine::Scene& scene) {
     gm->SetLocalizationLanguage();
     SaverLoader::SaveGameSetting();
   }
+  if (LevelManager* lm = LevelManager::Instance(); lm && p.highestLevel > lm->TotalLevel)
+    lm->TotalLevel = p.highestLevel;
   if (p.level) {
     LevelManager* lm = LevelManager::Instance();
     int total = lm ? lm->TotalLevel : 0;
@@ -69,7 +72,8 @@ void GameStart::Begin(const Options& options) {
                     options.language);
   }
   g_pending.level = options.level;
-  if (g_pending.language || g_pending.level)
+  g_pending.highestLevel = options.highestLevel;
+  if (g_pending.language || g_pending.level || g_pending.highestLevel)
     g_pending.listener = e.scenes.sceneLoaded.Add([](engine::Scene& s, engine::LoadSceneMode) { ApplyInMainMenu(s); });
   e.scenes.LoadScene(options.firstScene);
 }

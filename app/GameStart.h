@@ -4,6 +4,8 @@
 //   reset     the saved records are erased first, so the run starts as a first start
 //   language  a language name ("French"): it replaces the saved language and is saved
 //   level     once the main menu is up, that level opens as if chosen in the level grid
+//   highestLevel  scripted plays only: the level manager offers the levels up to this one, also
+//             above the TotalLevel the content ships (levels being built, not yet in order)
 // An option that cannot be applied is reported and skipped; the game starts normally.
 #include <string>
 
@@ -18,6 +20,7 @@ class GameStart {
     std::string language;  // empty: keep the saved one
     int level = 0;         // 0: stay in the main menu
     std::string firstScene = FIRST_SCENE;
+    int highestLevel = 0;  // 0: TotalLevel as the content says
   };
 
   static void Begin(const Options& options);

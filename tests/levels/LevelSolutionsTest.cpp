@@ -1,11 +1,10 @@
 // Every shipped level against its scripted plays, in the game, through the input layer: the
 // solution raises exactly the completion the level gives, at its position, and each wrong action is
-// answered as wrong. A level is every LevelPrefabs/level<N> with Solutions/level<N>: adding the files
-// adds the level here.
+// answered as wrong. A level is every LevelPrefabs/level<N> or Solutions/level<N>, also above
+// TotalLevel: adding the files adds the level here.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <set>
+#include <algorithm>
 
 #include "app/Autoplay.h"
 #include "app/SolutionPlayer.h"
@@ -16,26 +15,6 @@ using namespace game::autoplay;
 
 namespace {
 
-std::set<int> LevelTemplateNumbers() {
-  std::set<int> out;
-  std::error_code ec;
-  for (auto& e : std::filesystem::directory_iterator(engine::Resources::contentRoot() / "LevelPrefabs", ec)) {
-    std::string stem = e.path().stem().string();
-    if (e.path().extension() != ".json" || stem.rfind("level", 0) != 0 || stem == "levelEnd") continue;
-    try {
-      out.insert(std::stoi(stem.substr(5)));
-    } catch (...) {
-    }
-  }
-  return out;
-}
-
-std::vector<int> AllLevels() {
-  std::set<int> all = LevelTemplateNumbers();
-  for (int n : ListSolutionLevels()) all.insert(n);
-  return {all.begin(), all.end()};
-}
-
 class LevelSolutions : public ::testing::TestWithParam<int> {
  protected:
   void SetUp() override {
@@ -43,7 +22,8 @@ class LevelSolutions : public ::testing::TestWithParam<int> {
     std::vector<engine::ContentError> errors;
     solution = LoadSolution(GetParam(), errors);
     ASSERT_TRUE(solution) << (errors.empty() ? "" : errors[0].ToString());
-    ASSERT_TRUE(LevelTemplateNumbers().count(GetParam())) << "a solution for a level that does not exist";
+    auto templates = ListLevelTemplates();
+    ASSERT_TRUE(std::binary_search(templates.begin(), templates.end(), GetParam())) << "a solution for a level that does not exist";
   }
   void TearDown() override { engine::log::SetMinLevel(engine::log::Level::Info); }
   std::optional<Solution> solution;
@@ -65,7 +45,7 @@ TEST_P(LevelSolutions, WrongActionsAreAnsweredAsWrong) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, LevelSolutions, ::testing::ValuesIn(AllLevels()),
+INSTANTIATE_TEST_SUITE_P(Shipped, LevelSolutions, ::testing::ValuesIn(ListPlayableLevels()),
                          [](const auto& info) { return "level" + std::to_string(info.param); });
 
 }  // namespace
@@ -86,7 +66,7 @@ TEST(Autoplay, PlaysEveryLevelInOneRun) {
   std::fclose(out);
   engine::log::SetMinLevel(engine::log::Level::Info);
   std::string expected;
-  for (int level : AllLevels()) expected += "level " + std::to_string(level) + ": solved\n";
+  for (int level : ListPlayableLevels()) expected += "level " + std::to_string(level) + ": solved\n";
   EXPECT_EQ(printed, expected);
   EXPECT_EQ(code, 0);
 }
