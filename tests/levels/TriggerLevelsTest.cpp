@@ -1,0 +1,172 @@
+// The drag-and-trigger scripts on small levels built in code: which contacts, fingers and timings
+// report success or a wrong answer, and what the scripts change in the picture.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/CollisionTrigger.h"
+#include "core/LevelEvents.h"
+#include "engine/platform/HeadlessRunner.h"
+#include "levels/trigger/FindBiggestFish.h"
+#include "levels/trigger/MakeLampWork.h"
+#include "levels/trigger/MakeRectangle.h"
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+// The reports raised while it lives, as "C" (completed) and "W" (wrong), each followed by "@0" when
+// it was shown at the origin.
+struct Reports {
+  std::string list;
+  Reports() {
+    LevelEvents::OnAnswerWrong.Add(this, [this](Vec3 at) { Note("W", at); });
+    LevelEvents::OnCompletedLevel.Add(this, [this](Vec3 at) { Note("C", at); });
+  }
+  ~Reports() {
+    LevelEvents::OnAnswerWrong.Remove(this);
+    LevelEvents::OnCompletedLevel.Remove(this);
+  }
+  void Note(const char* kind, Vec3 at) { list += std::string(kind) + (at == Vec3{} ? "@0 " : " "); }
+  std::string Take() { return std::exchange(list, {}); }
+};
+
+class TriggerLevels : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    run.engine().scenes.CreateEmptyScene("Test");
+    root = GameObject::Create("level");
+  }
+  GameObject* Add(const char* name) { return GameObject::Create(name, &root->transform()); }
+  template <class T>
+  T* Script() {
+    T* s = Add("Script")->AddComponent<T>();
+    run.Step(1);  // Start: the contact handlers are in place from here on
+    return s;
+  }
+  static void Enter(GameObject* first, GameObject* second) { CollisionTrigger::OnEnter.Raise(first, second); }
+
+  HeadlessRunner run;
+  Reports reports;
+  GameObject* root = nullptr;
+};
+
+TEST_F(TriggerLevels, TrimmerOnTheDetectorCompletesEveryTimeAndSilencesWrongTaps) {
+  auto* s = Script<MakeRectangle>();
+  GameObject* trimmer = Add("trimmer");
+  GameObject* detector = Add("detector");
+  GameObject* hedge = Add("hedge");
+  s->WrongAction();
+  Enter(detector, trimmer);  // the pair the wrong way round
+  Enter(trimmer, hedge);
+  EXPECT_EQ(reports.Take(), "W ");
+  Enter(trimmer, detector);
+  Enter(trimmer, detector);
+  s->WrongAction();
+  EXPECT_EQ(reports.Take(), "C C ");
+
+  GameObject::Destroy(s->gameObject());  // a script that is gone hears no contact
+  run.Step(1);
+  Enter(trimmer, detector);
+  EXPECT_EQ(reports.Take(), "");
+}
+
+TEST_F(TriggerLevels, TheFishEatsOnlyTheNextInSizeAndCompletesAfterFour) {
+  auto* s = Script<FindBiggestFish>();
+  GameObject* eater = Add("Eater");
+  eater->transform().localScale = {0.5f, 0.5f};
+  s->biggestFish = eater;
+  GameObject* fish[4];
+  for (int i = 0; i < 4; ++i) fish[i] = Add(std::to_string(i + 1).c_str());
+  GameObject* mouth = Add("Mouth");
+
+  Enter(mouth, fish[1]);  // "2" before "1": ignored, it stays
+  Enter(mouth, fish[3]);
+  EXPECT_TRUE(fish[1]->activeSelf());
+  EXPECT_EQ(s->fishSize, 0);
+  for (GameObject* f : fish) Enter(mouth, f);
+  EXPECT_EQ(reports.Take(), "C@0 ");
+  for (GameObject* f : fish) EXPECT_FALSE(f->activeSelf()) << f->name;
+  EXPECT_NEAR(eater->transform().localScale.x, 0.5f * std::pow(1.6f, 4.f), 1e-4f);
+  EXPECT_NEAR(eater->transform().localScale.y, 0.5f * std::pow(1.6f, 4.f), 1e-4f);
+
+  Enter(mouth, Add("5"));  // nothing is eaten after four
+  EXPECT_EQ(s->fishSize, 4);
+  s->CorrectMove();
+  s->WrongMove();
+  EXPECT_EQ(reports.Take(), "W ");
+}
+
+class LampLevel : public TriggerLevels {
+ protected:
+  void SetUp() override {
+    TriggerLevels::SetUp();
+    s = Script<MakeLampWork>();
+    s->closeScissors = Add("Closed");
+    s->openScissors = Add("Open");
+    s->openScissors->SetActive(false);
+    s->lampLight = Add("Light");
+    s->lampLight->SetActive(false);
+    detector = Add("detector");
+    line = Add("line1");
+  }
+  // Two fingers 100 px apart, the second moved `by` pixels away from the first over a few frames.
+  void Spread(float by) {
+    float t = run.scriptTime();
+    run.script.Press(t, 0, {300, 800});
+    run.script.Press(t, 1, {400, 800});
+    for (int i = 1; i <= 4; ++i) run.script.Move(t + i * run.frameTime(), 1, {400 + by * i / 4, 800});
+    run.script.Release(t + 6 * run.frameTime(), 0, {300, 800});
+    run.script.Release(t + 6 * run.frameTime(), 1, {400 + by, 800});
+    run.Step(8);
+  }
+  MakeLampWork* s = nullptr;
+  GameObject* detector = nullptr;
+  GameObject* line = nullptr;
+};
+
+TEST_F(LampLevel, LettingGoOfTheClosedScissorsIsWrong) {
+  s->TouchOnScissors();
+  s->TouchUpScissors();
+  EXPECT_EQ(reports.Take(), "W ");
+  Enter(detector, line);  // closed scissors cut nothing
+  EXPECT_EQ(reports.Take(), "");
+  EXPECT_FALSE(s->lampLight->activeSelf());
+}
+
+TEST_F(LampLevel, ASpreadOpensOnlyWhileAFingerHoldsTheScissors) {
+  s->speed = 0.002f;
+  Spread(150);  // 150 px × 0.002: past 1.2, but nobody holds the scissors
+  EXPECT_NEAR(s->scale, 1.3f, 1e-4f);
+  EXPECT_FALSE(s->isOpenScissors);
+  for (int i = 0; i < 3; ++i) Spread(-80);  // pinching takes the amount back, even below 1
+  EXPECT_NEAR(s->scale, 0.82f, 1e-4f);
+
+  s->TouchOnScissors();
+  Spread(150);  // 0.82 + 0.3: not yet
+  EXPECT_FALSE(s->isOpenScissors);
+  Spread(50);
+  EXPECT_TRUE(s->isOpenScissors);
+  EXPECT_FALSE(s->closeScissors->activeSelf());
+  EXPECT_TRUE(s->openScissors->activeSelf());
+
+  s->TouchUpScissors();  // open now: letting go is fine
+  Enter(detector, line);
+  Enter(detector, line);
+  EXPECT_EQ(reports.Take(), "C@0 C@0 ");
+  EXPECT_TRUE(s->lampLight->activeSelf());
+}
+
+TEST_F(LampLevel, TheOKeyOpensTheHeldScissors) {
+  run.script.Key(run.scriptTime(), KeyCode::O, true);
+  run.script.Key(run.scriptTime() + run.frameTime(), KeyCode::O, false);
+  run.Step(2);
+  EXPECT_FALSE(s->isOpenScissors);  // not held
+  s->TouchOnScissors();
+  run.script.Key(run.scriptTime(), KeyCode::O, true);
+  run.Step(2);
+  EXPECT_TRUE(s->isOpenScissors);
+}
+
+}  // namespace
