@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
 
 #include "CoreFixture.h"
 #include "app/GameStart.h"
@@ -154,16 +153,17 @@ TEST_F(SceneFlowTest, BackKeyOutsideTheMenuAndGameDoesNothing) {
   EXPECT_EQ(ActiveScene(), "Empty");
 }
 
-// TotalLevel must match the level files shipped, and every one of them, and the end, must load.
+// TotalLevel must be the highest n for which level1 … level<n> are all shipped (levels built out of
+// order may lie above it), and every one of them, and the end, must load.
 TEST_F(SceneFlowTest, EveryShippedLevelLoads) {
   OpenMainMenu();
   LevelManager* lm = LevelManager::Instance();
   int total = lm->TotalLevel;
-  int files = 0;
-  const std::regex numbered("level[1-9][0-9]*\\.json");
-  for (auto& e : std::filesystem::directory_iterator(engine::Resources::contentRoot() / "LevelPrefabs"))
-    files += std::regex_match(e.path().filename().string(), numbered);
-  EXPECT_EQ(total, files) << "TotalLevel in MainMenuScene must equal the level files in LevelPrefabs/";
+  int inOrder = 0;
+  while (std::filesystem::exists(engine::Resources::contentRoot() / "LevelPrefabs" /
+                                 ("level" + std::to_string(inOrder + 1) + ".json")))
+    ++inOrder;
+  EXPECT_EQ(total, inOrder) << "TotalLevel in MainMenuScene must be the last of the levels shipped in order";
 
   GameMaster::Instance->HandleSelectLevelFromMenu(1);
   run->Step(1);
