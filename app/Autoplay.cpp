@@ -106,6 +106,8 @@ void AutoplayDriver::Finish(float now) {
 
 void AutoplayDriver::OpenNext(float now) {
   OfferEveryLevel(levels_);
+  // Each level starts with the phone upright and still, whatever the last play did with it.
+  engine::Input.SetAcceleration(engine::InputState::kUpright);
   ++next_;
   auto* lm = engine::FindObjectOfType<LevelManager>();
   if (next_ >= levels_.size()) {

@@ -101,10 +101,14 @@ class Reader {
     s.jsonPath = path;
     if (!j.is_object()) return Fail(path, "expected a step object, got " + engine::JsonTypeName(j));
     static const std::pair<const char*, InputStep::Kind> kinds[] = {
-        {"tap", InputStep::Tap},         {"press", InputStep::Press},     {"move", InputStep::Move},
-        {"release", InputStep::Release}, {"drag", InputStep::Drag},       {"hold", InputStep::Hold},
-        {"pinch", InputStep::Pinch},     {"fingers", InputStep::Fingers}, {"accel", InputStep::Accel},
-        {"key", InputStep::Key},         {"wait", InputStep::Wait}};
+        {"tap", InputStep::Tap},           {"press", InputStep::Press},
+        {"move", InputStep::Move},         {"release", InputStep::Release},
+        {"drag", InputStep::Drag},         {"hold", InputStep::Hold},
+        {"turn", InputStep::Turn},         {"swipe", InputStep::Swipe},
+        {"pinch", InputStep::Pinch},       {"spread", InputStep::Spread},
+        {"pinchBeside", InputStep::PinchBeside}, {"fingers", InputStep::Fingers},
+        {"accel", InputStep::Accel},       {"key", InputStep::Key},
+        {"wait", InputStep::Wait},         {"until", InputStep::Until}};
     const char* action = nullptr;
     for (auto& [name, kind] : kinds)
       if (j.contains(name)) {
@@ -117,7 +121,8 @@ class Reader {
     if (!action)
       return Fail(
           path,
-          "a step needs an action (tap, press, move, release, drag, hold, pinch, fingers, accel, key, wait)");
+          "a step needs an action (tap, press, move, release, drag, hold, turn, swipe, pinch, spread, "
+          "pinchBeside, fingers, accel, key, wait, until)");
     const json& a = j[action];
     const std::string ap = path + "/" + action;
     switch (s.kind) {
@@ -158,12 +163,50 @@ class Reader {
         if (!Keys(j, path, {"hold", "seconds", "finger"}) || !ReadTarget(a, ap, s.target)) return false;
         if (!j.contains("seconds")) return Fail(path, "a hold needs \"seconds\"");
         break;
+      case InputStep::Turn:
+        if (!Keys(j, path, {"turn", "degrees", "seconds", "finger"}) || !ReadTarget(a, ap, s.target)) return false;
+        if (s.target.kind != Target::Object) return Fail(ap, "a turn needs an object, whose angle it watches");
+        if (!j.contains("degrees")) return Fail(path, "a turn needs \"degrees\"");
+        if (!Number(j["degrees"], path + "/degrees", s.degrees)) return false;
+        if (!j.contains("seconds")) s.seconds = 0.5f;
+        break;
+      case InputStep::Swipe: {
+        if (!Keys(j, path, {"swipe", "direction", "speed", "distance", "finger"}) || !ReadTarget(a, ap, s.target))
+          return false;
+        engine::Vec3 d;
+        if (!j.contains("direction")) return Fail(path, "a swipe needs \"direction\": [dx, dy]");
+        if (!Point(j["direction"], path + "/direction", d, false)) return false;
+        if (d.xy().Length() < 1e-6f) return Fail(path + "/direction", "must not be (0, 0)");
+        s.direction = d.xy() * (1 / d.xy().Length());
+        if (!j.contains("speed")) return Fail(path, "a swipe needs \"speed\" (world units a second)");
+        if (!Number(j["speed"], path + "/speed", s.speed)) return false;
+        if (s.speed <= 0) return Fail(path + "/speed", "must be above 0");
+        if (j.contains("distance")) {
+          if (!Number(j["distance"], path + "/distance", s.distance)) return false;
+          if (s.distance <= 0) return Fail(path + "/distance", "must be above 0");
+        }
+        break;
+      }
       case InputStep::Pinch:
-        if (!Keys(j, path, {"pinch", "scale", "seconds"}) || !ReadTarget(a, ap, s.target)) return false;
-        if (!j.contains("scale")) return Fail(path, "a pinch needs \"scale\"");
+      case InputStep::Spread:
+      case InputStep::PinchBeside:
+        if (!Keys(j, path, {action, "scale", "seconds", "finger"})) return false;
+        if (s.kind == InputStep::PinchBeside) {
+          if (!a.is_number_integer() || a.get<int>() < 0 || a.get<int>() > 9)
+            return Fail(ap, "expected the number 0 … 9 of the finger held down");
+          s.heldFinger = a.get<int>();
+        } else if (!ReadTarget(a, ap, s.target)) {
+          return false;
+        }
+        if (!j.contains("scale")) return Fail(path, fmt::format("a {} needs \"scale\"", action));
         if (!Number(j["scale"], path + "/scale", s.scale)) return false;
         if (s.scale <= 0) return Fail(path + "/scale", "must be above 0");
         if (!j.contains("seconds")) s.seconds = 0.4f;
+        if (s.kind == InputStep::PinchBeside) {
+          s.finger = s.heldFinger + 1;
+          if (j.contains("finger") && j["finger"] == s.heldFinger)
+            return Fail(path + "/finger", "the moving finger must not be the one held down");
+        }
         break;
       case InputStep::Fingers:
         if (!Keys(j, path, {"fingers", "seconds"})) return false;
@@ -187,6 +230,22 @@ class Reader {
         if (!Keys(j, path, {"wait"}) || !Number(a, ap, s.seconds)) return false;
         if (s.seconds < 0) return Fail(ap, "must not be negative");
         break;
+      case InputStep::Until: {
+        if (!Keys(j, path, {"until", "is", "within"})) return false;
+        if (!a.is_string() || a.get<std::string>().empty()) return Fail(ap, "expected an object name or path");
+        s.target.object = a.get<std::string>();
+        static const std::pair<const char*, InputStep::State> states[] = {
+            {"shown", InputStep::Shown}, {"hidden", InputStep::Hidden}, {"at rest", InputStep::AtRest}};
+        const json& is = j.contains("is") ? j["is"] : json();
+        auto it = std::find_if(std::begin(states), std::end(states), [&](auto& st) { return is == st.first; });
+        if (it == std::end(states)) return Fail(path + "/is", "expected \"shown\", \"hidden\" or \"at rest\"");
+        s.until = it->second;
+        if (j.contains("within")) {
+          if (!Number(j["within"], path + "/within", s.within)) return false;
+          if (s.within <= 0) return Fail(path + "/within", "must be above 0");
+        }
+        break;
+      }
     }
     if (j.contains("finger")) {
       if (!j["finger"].is_number_integer() || j["finger"].get<int>() < 0 || j["finger"].get<int>() > 9)
@@ -200,26 +259,48 @@ class Reader {
     return true;
   }
 
+  bool ReadPlace(const json& at, const std::string& path, Place& out) {
+    if (at == "origin")
+      out.at = Place::Origin;
+    else if (at == "pointer")
+      out.at = Place::Pointer;
+    else if (at.is_array()) {
+      out.at = Place::Point;
+      return Point(at, path, out.point, true);
+    } else
+      return Fail(path, "expected \"origin\", \"pointer\" or [x, y]");
+    return true;
+  }
+
   bool ReadExpect(const json& j, const std::string& path, Expectation& e) {
     if (!j.is_object()) return Fail(path, "expected an object, got " + engine::JsonTypeName(j));
-    if (!Keys(j, path, {"completed", "wrong", "at"})) return false;
-    for (auto [key, out] : {std::pair{"completed", &e.completed}, std::pair{"wrong", &e.wrong}}) {
+    if (!Keys(j, path, {"completed", "completedAtLeast", "wrong", "at", "atEach"})) return false;
+    if (j.contains("completed") && j.contains("completedAtLeast"))
+      return Fail(path, "one of \"completed\" or \"completedAtLeast\"");
+    e.completedAtLeast = j.contains("completedAtLeast");
+    for (auto [key, out] : {std::pair{"completed", &e.completed}, std::pair{"completedAtLeast", &e.completed},
+                            std::pair{"wrong", &e.wrong}}) {
       if (!j.contains(key)) continue;
       if (!j[key].is_number_integer() || j[key].get<int>() < 0)
         return Fail(path + "/" + key, "expected a count of reports (0 or more)");
       *out = j[key].get<int>();
     }
-    if (!j.contains("at")) return Fail(path, "\"expect\" needs \"at\": \"origin\", \"pointer\" or [x, y]");
-    const json& at = j["at"];
-    if (at == "origin")
-      e.at = Expectation::Origin;
-    else if (at == "pointer")
-      e.at = Expectation::Pointer;
-    else if (at.is_array()) {
-      e.at = Expectation::Point;
-      if (!Point(at, path + "/at", e.point, true)) return false;
-    } else
-      return Fail(path + "/at", "expected \"origin\", \"pointer\" or [x, y]");
+    if (!j.contains("at") && !j.contains("atEach"))
+      return Fail(path, "\"expect\" needs \"at\": \"origin\", \"pointer\" or [x, y]");
+    if (j.contains("at")) {
+      e.hasAt = true;
+      if (!ReadPlace(j["at"], path + "/at", e.at)) return false;
+    }
+    if (j.contains("atEach")) {
+      const json& each = j["atEach"];
+      if (!each.is_array() || each.empty()) return Fail(path + "/atEach", "expected a list of at least one place");
+      e.atEach.resize(each.size());
+      for (size_t i = 0; i < each.size(); ++i)
+        if (!ReadPlace(each[i], path + "/atEach/" + std::to_string(i), e.atEach[i])) return false;
+      // Without "at", every report must have its place in the list.
+      if (!e.hasAt && (e.completedAtLeast || static_cast<size_t>(e.completed + e.wrong) > each.size()))
+        return Fail(path, "more reports than places in \"atEach\": add \"at\" for the others");
+    }
     return true;
   }
 
@@ -240,7 +321,7 @@ class Reader {
     if (!ReadExpect(j["expect"], path + "/expect", p.expect)) return false;
     if (isSolution && p.expect.completed < 1)
       return Fail(path + "/expect", "a solution must complete the level");
-    if (!isSolution && (p.expect.wrong < 1 || p.expect.completed != 0))
+    if (!isSolution && (p.expect.wrong < 1 || p.expect.completed != 0 || p.expect.completedAtLeast))
       return Fail(path + "/expect", "a wrong action must be answered as wrong and not complete the level");
     return ok;
   }
@@ -265,11 +346,17 @@ std::string Target::Describe() const {
   return {};
 }
 
+std::string Place::Describe() const {
+  return at == Origin    ? "the origin"
+         : at == Pointer ? "the pointer"
+                         : fmt::format("({}, {}, {})", point.x, point.y, point.z);
+}
+
 std::string Expectation::Describe() const {
-  std::string where = at == Origin    ? "the origin"
-                      : at == Pointer ? "the pointer"
-                                      : fmt::format("({}, {}, {})", point.x, point.y, point.z);
-  return fmt::format("{} completed and {} wrong at {}", completed, wrong, where);
+  std::string where;
+  for (auto& p : atEach) where += (where.empty() ? "" : ", ") + p.Describe();
+  if (hasAt) where += (where.empty() ? "" : " then ") + at.Describe();
+  return fmt::format("{}{} completed and {} wrong at {}", completed, completedAtLeast ? " or more" : "", wrong, where);
 }
 
 engine::KeyCode KeyByName(std::string_view name) {

@@ -12,13 +12,41 @@
 //   { "press": T }  { "move": T, "seconds": 0.3 }  { "release": T }   (release without T: where it is)
 //   { "drag": T, "to": T2, "seconds": 0.5 }     or "by": [dx, dy] in world units instead of "to"
 //   { "hold": T, "seconds": 2 }                 press, keep still, lift
+//   { "turn": T, "degrees": -180, "seconds": 0.6 }
+//                                               press on T and drag until T itself has turned by that
+//                                               angle (anticlockwise positive), whatever turns it and
+//                                               however big the window; fails if it has not within
+//                                               "seconds" + 3 s
+//   { "swipe": T, "direction": [0, 1], "speed": 8, "distance": 2 }
+//                                               press on T and glide at once, in a straight line at
+//                                               "speed" world units a second for "distance" units
+//                                               (default 1.5), lifting in the frame of the last move:
+//                                               no pause before or after the glide (throws)
 //   { "pinch": T, "scale": 2, "seconds": 0.5 }  two fingers around T spread to twice their distance
+//                                               (240 px at the start, wider than most objects)
+//   { "spread": T, "scale": 2, "seconds": 0.5 } two fingers both on T (0.3 world units apart) spread
+//                                               to twice their distance
+//   { "pinchBeside": 0, "scale": 2, "seconds": 0.5 }
+//                                               finger 0, already held down (by "press"), stays still;
+//                                               another finger ("finger", default the next one) comes
+//                                               down 240 px beside it and moves away to twice that
+//                                               distance, then lifts; finger 0 stays down
 //   { "fingers": [T1, T2], "seconds": 0.5 }     several fingers down in the same frame, then up together
 //   { "accel": [x, y, z], "seconds": 1 }        the accelerometer in g, set at once or ramped
 //   { "key": "Space", "seconds": 0.1 }          a key pressed (and held that long)
 //   { "wait": 1.5 }
-// "expect" counts the reports the play must raise ("completed", "wrong", 0 when left out) and where
-// they must appear: "origin", "pointer" (the pointer's world position when reported) or [x, y(, z)].
+//   { "until": "Egg", "is": "shown", "within": 5 }
+//                                               waits until the object is "shown" (active), "hidden"
+//                                               (inactive or gone) or "at rest" (shown, and neither it
+//                                               nor its body has moved for 0.1 s); the play fails if
+//                                               that has not happened "within" seconds (default 5)
+// Every play starts from an upright, still phone: the accelerometer reads (0, -1, 0) until a step
+// sets it.
+// "expect" counts the reports the play must raise ("completed", "wrong", 0 when left out;
+// "completedAtLeast": N where a level may complete again) and where they must appear: "at" for
+// every report, "origin", "pointer" (the pointer's world position when reported) or [x, y(, z)];
+// "atEach": [ ... ] gives the reports in the order they are raised a position each (reports past the
+// list take "at").
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,7 +67,9 @@ struct Target {
 };
 
 struct InputStep {
-  enum Kind { Tap, Press, Move, Release, Drag, Hold, Pinch, Fingers, Accel, Key, Wait } kind = Wait;
+  enum Kind {
+    Tap, Press, Move, Release, Drag, Hold, Turn, Swipe, Pinch, Spread, PinchBeside, Fingers, Accel, Key, Wait, Until
+  } kind = Wait;
   Target target;
   bool hasTarget = false;  // Release may leave it out
   Target to;               // Drag: the destination (unless `by`)
@@ -48,18 +78,33 @@ struct InputStep {
   std::vector<Target> fingers;  // Fingers
   int finger = 0;
   int times = 1;       // Tap
-  float seconds = 0;   // duration (Move, Drag, Hold, Pinch, Fingers, Accel ramp, Key), Wait
-  float scale = 1;     // Pinch: end distance over start distance
+  float seconds = 0;   // duration (Move, Drag, Hold, Turn, Pinch, Fingers, Accel ramp, Key), Wait
+  float scale = 1;     // Pinch, Spread, PinchBeside: end distance over start distance
+  float degrees = 0;   // Turn: anticlockwise
+  engine::Vec2 direction;  // Swipe: a unit vector
+  float speed = 0;         // Swipe: world units per second
+  float distance = 1.5f;   // Swipe: world units
+  int heldFinger = 0;      // PinchBeside: the finger that stays down
+  enum State { Shown, Hidden, AtRest } until = Shown;  // Until: what is waited for, on `target`
+  float within = 5;        // Until: seconds before the play fails
   engine::Vec3 accel;  // Accel
   engine::KeyCode key = engine::KeyCode::None;
   std::string jsonPath;  // where the step is written, for messages
 };
 
-struct Expectation {
-  int completed = 0;
-  int wrong = 0;
+struct Place {
   enum At { Origin, Pointer, Point } at = Origin;
   engine::Vec3 point;
+  std::string Describe() const;
+};
+
+struct Expectation {
+  int completed = 0;
+  bool completedAtLeast = false;  // `completed` or more
+  int wrong = 0;
+  Place at;                   // every report not in `atEach`
+  bool hasAt = false;
+  std::vector<Place> atEach;  // the first reports, in the order raised
   std::string Describe() const;
 };
 

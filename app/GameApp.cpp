@@ -51,7 +51,11 @@ void InstallServices(engine::Engine& engine, const StartOptions& o, bool picture
   auto platform = engine::CreateSdlPlatform(dataDir);
   engine.SetPrefs(engine::OpenPreferenceStore(platform->dataPath()));
   engine.SetAudio(engine::CreateAudioBackend(picture));
-  engine.SetPlatform(std::move(platform));
+  // A scripted play opens no browser or store page: it logs the address.
+  if (o.autoplay)
+    engine.SetPlatform(std::make_unique<engine::ScriptedPlayPlatform>(std::move(platform)));
+  else
+    engine.SetPlatform(std::move(platform));
 }
 
 // The normal start: the first scene (the loading scene, which brings up the game master and the main

@@ -1,11 +1,13 @@
 #include "app/SolutionPlayer.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 #include <cmath>
 
 #include "core/LevelEvents.h"
 #include "engine/Engine.h"
 #include "engine/object/Scene.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 
@@ -17,7 +19,17 @@ constexpr float kFrame = 1.f / 60.f;
 constexpr float kTapDown = 0.05f;  // a finger stays down this long in a tap
 constexpr float kGap = 0.1f;       // pause after a touch step, so presses stay apart
 constexpr float kPinchSpan = 240;  // pixels between the two fingers of a pinch at its start
+constexpr float kSpreadSpan = 0.3f;  // world units between two fingers that both go down on one object
 constexpr float kTolerance = 1e-3f;
+constexpr float kTurnSlack = 3;       // seconds a turn may take beyond its own before it fails
+constexpr float kTurnDone = 0.5f;     // degrees from the asked angle that count as there
+constexpr float kTurnMaxPx = 60;      // pixels the finger moves at most in one frame of a turn
+constexpr float kRestSeconds = 0.1f;  // still for this long: at rest
+
+// An angle difference in −180 … 180.
+float Wrap180(float degrees) {
+  return degrees - 360.f * std::round(degrees / 360.f);
+}
 
 engine::GameObject* FindByName(engine::GameObject* o, const std::string& name, bool activeOnly) {
   if (activeOnly && !o->activeInHierarchy()) return nullptr;
@@ -94,16 +106,28 @@ void SolutionPlayer::OnReport(bool completed, engine::Vec3 at) {
 }
 
 bool SolutionPlayer::finished() const {
-  return !error_.empty() ||
-         (next_ >= play_.steps.size() && script_.finished() && lastFeed_ >= stepEnd_ - 1e-4f);
+  return !error_.empty() || (next_ >= play_.steps.size() && !polling_ && script_.finished() &&
+                             lastFeed_ >= stepEnd_ - 1e-4f);
 }
 
 void SolutionPlayer::BeforeFrame(float frameStart, float frameEnd, engine::InputState& input) {
-  if (error_.empty() && next_ < play_.steps.size() && frameStart >= stepEnd_ - 1e-4f) {
-    if (next_ == 0) accel_ = input.acceleration;
-    float length = Begin(play_.steps[next_], frameStart);
-    ++next_;
+  frame_ = std::max(frameEnd - frameStart, 1e-4f);
+  if (next_ == 0 && stepEnd_ < 0 && input.acceleration != engine::InputState::kUpright)
+    script_.Accel(frameStart, engine::InputState::kUpright);  // whatever the last play left
+  if (polling_ && error_.empty() && Poll(*polling_, frameStart)) {
+    polling_ = nullptr;
+    stepEnd_ = std::max(stepEnd_, frameStart);
+  }
+  if (!polling_ && error_.empty() && next_ < play_.steps.size() && frameStart >= stepEnd_ - 1e-4f) {
+    const InputStep& step = play_.steps[next_++];
+    float length = Begin(step, frameStart);
     stepEnd_ = frameStart + std::max(length, kFrame);
+    if (error_.empty() && (step.kind == InputStep::Turn || step.kind == InputStep::Until)) {
+      polling_ = &step;
+      pollStart_ = frameStart;
+      // What is waited for may hold already; a turn begins with its press and moves from next frame.
+      if (step.kind == InputStep::Until && Poll(step, frameStart)) polling_ = nullptr;
+    }
   }
   script_.Feed(frameEnd, input);
   lastFeed_ = frameEnd;
@@ -125,6 +149,12 @@ float SolutionPlayer::Begin(const InputStep& s, float t0) {
     fingerAt_[finger] = to;
   };
   const int f = s.finger;
+  // Steps that press a finger lift it again by their end (Press alone leaves it down).
+  if (s.kind != InputStep::Press && s.kind != InputStep::Move && s.kind != InputStep::PinchBeside) {
+    fingerDown_[f] = false;
+    if (s.kind == InputStep::Pinch || s.kind == InputStep::Spread || s.kind == InputStep::Fingers)
+      std::fill(fingerDown_ + f, fingerDown_ + std::min<size_t>(16, static_cast<size_t>(f) + 5), false);
+  }
   switch (s.kind) {
     case InputStep::Tap: {
       auto p = at(s.target);
@@ -142,6 +172,7 @@ float SolutionPlayer::Begin(const InputStep& s, float t0) {
       if (!p) return 0;
       script_.Press(t0, f, *p);
       fingerAt_[f] = *p;
+      fingerDown_[f] = true;
       return kTapDown;
     }
     case InputStep::Move: {
@@ -185,11 +216,60 @@ float SolutionPlayer::Begin(const InputStep& s, float t0) {
       fingerAt_[f] = *p;
       return s.seconds + kGap;
     }
-    case InputStep::Pinch: {
+    case InputStep::Turn: {
+      auto p = at(s.target);
+      if (!p) return 0;
+      engine::GameObject* o = FindTargetObject(s.target.object, levelRoot_.get());
+      script_.Press(t0, f, *p);
+      fingerAt_[f] = *p;
+      watch_ = {};
+      watch_.object = o;
+      watch_.lastAngle = o->transform().localRotation;
+      return 0;
+    }
+    case InputStep::Swipe: {
+      auto from = at(s.target);
+      if (!from) return 0;
+      // Down in this frame, one move in each frame after, up in the frame of the last move.
+      float seconds = s.distance / s.speed;
+      int n = std::max(1, static_cast<int>(std::lround(seconds / frame_)));
+      engine::Vec2 by = s.direction * (s.distance * engine::Camera::MainView().PixelsPerUnit());
+      script_.Press(t0, f, *from);
+      for (int i = 1; i <= n; ++i) {
+        float t = t0 + (static_cast<float>(i) + 0.5f) * frame_;
+        engine::Vec2 p = *from + by * (static_cast<float>(i) / static_cast<float>(n));
+        if (i < n) script_.Move(t, f, p);
+        else script_.Release(t, f, p);
+      }
+      fingerAt_[f] = *from + by;
+      return (static_cast<float>(n) + 1) * frame_ + kGap;
+    }
+    case InputStep::PinchBeside: {
+      const int held = s.heldFinger;
+      if (!fingerDown_[held]) {
+        error_ = fmt::format("{}: finger {} is not held down (a \"press\" step holds it)", s.jsonPath, held);
+        return 0;
+      }
+      // Beside it to the right, or to the left where the screen ends.
+      engine::Vec2 c = fingerAt_[held];
+      float side = c.x + kPinchSpan * std::max(s.scale, 1.f) < static_cast<float>(engine::Screen.width) ? 1.f : -1.f;
+      engine::Vec2 start = c + engine::Vec2{side * kPinchSpan, 0}, end = c + engine::Vec2{side * kPinchSpan * s.scale, 0};
+      float seconds = std::max(s.seconds, kFrame);
+      script_.Press(t0, f, start);
+      glide(f, start, end, t0 + kTapDown, seconds);
+      float up = t0 + kTapDown + seconds + kTapDown;
+      script_.Release(up, f, end);
+      fingerDown_[f] = false;
+      return up - t0 + kGap;
+    }
+    case InputStep::Pinch:
+    case InputStep::Spread: {
       auto c = at(s.target);
       if (!c) return 0;
       const int g = f + 1;
-      engine::Vec2 half0{kPinchSpan / 2, 0}, half1{kPinchSpan * s.scale / 2, 0};
+      const float span =
+          s.kind == InputStep::Pinch ? kPinchSpan : kSpreadSpan * engine::Camera::MainView().PixelsPerUnit();
+      engine::Vec2 half0{span / 2, 0}, half1{span * s.scale / 2, 0};
       script_.Press(t0, f, *c - half0);
       script_.Press(t0, g, *c + half0);
       float seconds = std::max(s.seconds, kFrame);
@@ -231,8 +311,93 @@ float SolutionPlayer::Begin(const InputStep& s, float t0) {
     }
     case InputStep::Wait:
       return s.seconds;
+    case InputStep::Until:
+      watch_ = {};
+      return 0;
   }
   return 0;
+}
+
+bool SolutionPlayer::Poll(const InputStep& s, float now) {
+  const float elapsed = now - pollStart_;
+  if (s.kind == InputStep::Until) {
+    engine::GameObject* o = FindTargetObject(s.target.object, levelRoot_.get());
+    bool shown = o && o->activeInHierarchy();
+    bool done = false;
+    if (s.until == InputStep::Shown) {
+      done = shown;
+    } else if (s.until == InputStep::Hidden) {
+      done = !shown;
+    } else if (!shown) {
+      watch_.restSince = -1;
+    } else {
+      engine::Vec3 p = o->transform().position();
+      bool still = watch_.object == o && engine::math::Distance(p, watch_.lastPosition) < 1e-3f;
+      if (auto* body = o->GetComponent<engine::Rigidbody2D>())
+        still = still && body->velocity().Length() < 0.01f && std::fabs(body->angularVelocity()) < 1;
+      watch_.object = o;
+      watch_.lastPosition = p;
+      if (!still) watch_.restSince = now;
+      done = watch_.restSince >= 0 && now - watch_.restSince >= kRestSeconds - 1e-4f;
+    }
+    if (done) return true;
+    if (elapsed > s.within) {
+      static const char* kStates[] = {"shown", "hidden", "at rest"};
+      error_ = fmt::format("{}: \"{}\" was not {} within {} s", s.jsonPath, s.target.object, kStates[s.until], s.within);
+      return true;
+    }
+    return false;
+  }
+
+  // Turn: the finger drags on, one move a frame, until the object has turned as far as asked. How far a
+  // pixel turns it is learnt from the object itself, so any turning component and window size serve.
+  const int f = s.finger;
+  engine::GameObject* o = watch_.object.get();
+  if (!o) {
+    error_ = fmt::format("{}: \"{}\" was destroyed while it was turned", s.jsonPath, s.target.object);
+    return true;
+  }
+  Watch& w = watch_;
+  float angle = o->transform().localRotation;
+  float d = Wrap180(angle - w.lastAngle);
+  w.lastAngle = angle;
+  w.turned += d;
+  if (w.lastPx != 0) {
+    if (std::fabs(d) > 1e-3f) w.degreesPerPx = d / w.lastPx;
+    else if (w.degreesPerPx == 0) w.probe = std::min(w.probe * 2, kTurnMaxPx);
+  }
+  const float remaining = s.degrees - w.turned;
+  if (std::fabs(remaining) <= kTurnDone) {
+    script_.Release(now, f, fingerAt_[f]);
+    stepEnd_ = now + kTapDown + kGap;
+    return true;
+  }
+  if (elapsed > s.seconds + kTurnSlack) {
+    error_ = fmt::format("{}: \"{}\" turned {:.1f}° of {}° in {:.1f} s", s.jsonPath, s.target.object, w.turned,
+                         s.degrees, elapsed);
+    return true;
+  }
+  // Along a steady ramp over the step's seconds, then straight for what is left.
+  float ramp = s.degrees * std::min(1.f, elapsed / std::max(s.seconds, kFrame));
+  float want = std::fabs(ramp - w.turned) < 0.01f ? 0 : ramp - w.turned;
+  float px = w.degreesPerPx != 0 ? want / w.degreesPerPx : (want == 0 ? 0 : w.probe);
+  px = std::clamp(px, -kTurnMaxPx, kTurnMaxPx);
+  engine::Vec2 next = fingerAt_[f] + (w.alongY ? engine::Vec2{0, px} : engine::Vec2{px, 0});
+  const float size = static_cast<float>(w.alongY ? engine::Screen.height : engine::Screen.width);
+  if ((w.alongY ? next.y : next.x) < 1 || (w.alongY ? next.y : next.x) > size - 1) {
+    // No room left that way: go on up or down (or back across), learning the new axis afresh.
+    w.alongY = !w.alongY;
+    w.degreesPerPx = 0;
+    w.probe = 4;
+    w.lastPx = 0;
+    return false;
+  }
+  w.lastPx = px;
+  if (px != 0) {
+    fingerAt_[f] = next;
+    script_.Move(now, f, next);
+  }
+  return false;
 }
 
 std::string SolutionPlayer::Judge() const {
@@ -240,18 +405,22 @@ std::string SolutionPlayer::Judge() const {
   int completed = 0, wrong = 0;
   for (auto& r : reports_) (r.completed ? completed : wrong)++;
   const Expectation& e = play_.expect;
-  auto counts = [](int c, int w) {
-    return fmt::format("{} completion{} and {} wrong answer{}", c, c == 1 ? "" : "s", w, w == 1 ? "" : "s");
+  auto counts = [](int c, int w, bool orMore) {
+    return fmt::format("{}{} completion{} and {} wrong answer{}", c, orMore ? " or more" : "", c == 1 ? "" : "s", w,
+                       w == 1 ? "" : "s");
   };
-  if (completed != e.completed || wrong != e.wrong)
-    return fmt::format("{} raised {}, expected {}", play_.name, counts(completed, wrong),
-                       counts(e.completed, e.wrong));
-  for (auto& r : reports_) {
-    engine::Vec3 want = e.at == Expectation::Origin    ? engine::Vec3{}
-                        : e.at == Expectation::Pointer ? r.pointer
-                                                       : e.point;
+  bool countsRight = (e.completedAtLeast ? completed >= e.completed : completed == e.completed) && wrong == e.wrong;
+  if (!countsRight)
+    return fmt::format("{} raised {}, expected {}", play_.name, counts(completed, wrong, false),
+                       counts(e.completed, e.wrong, e.completedAtLeast));
+  for (size_t i = 0; i < reports_.size(); ++i) {
+    const Report& r = reports_[i];
+    const Place& place = i < e.atEach.size() ? e.atEach[i] : e.at;
+    engine::Vec3 want = place.at == Place::Origin    ? engine::Vec3{}
+                        : place.at == Place::Pointer ? r.pointer
+                                                     : place.point;
     if (!Near(r.at, want))
-      return fmt::format("{}: {} reported at {}, expected {}", play_.name,
+      return fmt::format("{}: report {} ({}) at {}, expected {}", play_.name, i + 1,
                          r.completed ? "completion" : "wrong answer", Show(r.at), Show(want));
   }
   return {};

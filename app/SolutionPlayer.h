@@ -1,7 +1,9 @@
 #pragma once
 // Replays one scripted play (a solution or a wrong action) through the input layer, at the screen
 // positions of the level's objects, and judges the reports it raised against the play's expectation.
-// Positions are found when each step begins, so a step acts on where things are by then.
+// Positions are found when each step begins, so a step acts on where things are by then; a turn and
+// a wait until something is shown, hidden or at rest look at the level each frame until they are done.
+// The play starts from an upright, still phone.
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,6 +48,8 @@ class SolutionPlayer {
 
  private:
   float Begin(const InputStep& s, float t0);  // schedules a step, returns its length
+  // One frame of a step that watches the level (turn, until); true when it is over.
+  bool Poll(const InputStep& s, float now);
   void OnReport(bool completed, engine::Vec3 at);
 
   const Play& play_;
@@ -54,8 +58,23 @@ class SolutionPlayer {
   size_t next_ = 0;
   float stepEnd_ = -1;
   float lastFeed_ = 0;
+  float frame_ = 1.f / 60.f;  // the length of the frame being fed
   engine::Vec2 fingerAt_[16];  // fingers 0 … 9, and up to five more in a pinch or a multi-finger step
-  engine::Vec3 accel_;
+  bool fingerDown_[16] = {};   // held down by a press step
+  engine::Vec3 accel_ = engine::InputState::kUpright;
+  // The step that watches the level, while it runs.
+  const InputStep* polling_ = nullptr;
+  float pollStart_ = 0;
+  struct Watch {
+    engine::Ref<engine::GameObject> object;
+    float lastAngle = 0, turned = 0;  // turn: degrees so far, unwrapped
+    float lastPx = 0;                 // turn: the finger's last move along its axis
+    float degreesPerPx = 0;           // turn: learnt from the object's answer; 0 while unknown
+    float probe = 4;                  // turn: pixels tried while nothing has turned yet
+    bool alongY = false;              // turn: the finger moves up and down (no room left and right)
+    engine::Vec3 lastPosition;        // until at rest
+    float restSince = -1;
+  } watch_;
   std::string error_;
   std::vector<Report> reports_;
 };

@@ -23,7 +23,7 @@ void InputState::Reset() {
   keysHeld_.clear();
   keysUp_.clear();
   claimed_.clear();
-  acceleration = {0, -1, 0};
+  acceleration = kUpright;
   pointerFinger_ = -1;
   pointerDown_ = pointerHeld_ = pointerUp_ = false;
 }

@@ -29,8 +29,10 @@ enum class KeyCode {
 
 class InputState {
  public:
+  static constexpr Vec3 kUpright{0, -1, 0};  // the accelerometer of an upright phone at rest
+
   std::vector<Touch> touches;      // this frame's touches, in the order the fingers went down
-  Vec3 acceleration{0, -1, 0};     // in g; upright phone at rest reads (0, -1, 0)
+  Vec3 acceleration = kUpright;    // in g
 
   int touchCount() const { return static_cast<int>(touches.size()); }
   const Touch* FindTouch(int fingerId) const;

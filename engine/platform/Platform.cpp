@@ -17,11 +17,25 @@ bool IsWebUrl(const std::string& url) {
   return true;
 }
 
+namespace {
+
+bool Refused(const std::string& url) {
+  if (IsWebUrl(url)) return false;
+  log::Warning("PLATFORM: refused to open \"{}\": only http and https addresses are opened", url);
+  return true;
+}
+
+}  // namespace
+
+bool ScriptedPlayPlatform::OpenURL(const std::string& url) {
+  if (Refused(url)) return false;
+  log::Info("PLATFORM: scripted play: not opening {}", url);
+  return true;
+}
+
 bool HeadlessPlatform::OpenURL(const std::string& url) {
-  if (!IsWebUrl(url)) {
-    log::Warning("PLATFORM: refused to open \"{}\": only http and https addresses are opened", url);
-    return false;
-  }
+  if (Refused(url)) return false;
+  log::Info("PLATFORM: headless: not opening {}", url);
   openedUrls.push_back(url);
   return true;
 }

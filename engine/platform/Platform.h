@@ -1,7 +1,9 @@
 #pragma once
 // Services of the device: vibration, opening a URL, the screen's sleep time-out, quitting, and the
-// folder for saved data. The SDL front end provides the real one; HeadlessPlatform records calls.
+// folder for saved data. The SDL front end provides the real one; HeadlessPlatform records calls
+// (and, as a scripted play's, opens nothing either).
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,21 @@ class Platform {
 
 // True for an http:// or https:// address with a host and no control characters or blanks.
 bool IsWebUrl(const std::string& url);
+
+// The device of a scripted play (--autoplay in the window): everything goes to `inner` except
+// opening a URL, which only logs the address, so a replayed level never opens a browser or a store page.
+class ScriptedPlayPlatform : public Platform {
+ public:
+  explicit ScriptedPlayPlatform(std::unique_ptr<Platform> inner) : inner_(std::move(inner)) {}
+  void Vibrate() override { inner_->Vibrate(); }
+  bool OpenURL(const std::string& url) override;  // checked as a real opening is, then logged
+  void SetScreenNeverSleep(bool never) override { inner_->SetScreenNeverSleep(never); }
+  void Quit() override { inner_->Quit(); }
+  std::filesystem::path dataPath() override { return inner_->dataPath(); }
+
+ private:
+  std::unique_ptr<Platform> inner_;
+};
 
 class HeadlessPlatform : public Platform {
  public:

@@ -46,7 +46,7 @@ TEST_P(LevelSolutions, WrongActionsAreAnsweredAsWrong) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, LevelSolutions, ::testing::ValuesIn(ListPlayableLevels()),
-                         [](const auto& info) { return "level" + std::to_string(info.param); });
+                         [](const auto& p) { return "level" + std::to_string(p.param); });
 
 }  // namespace
 

@@ -50,6 +50,47 @@ TEST(SolutionFile, ReadsEveryKindOfStep) {
   EXPECT_EQ(s->wrong[0].name, "wrong action 1");
 }
 
+TEST(SolutionFile, ReadsTheStepsOfTurnsThrowsPinchesAndWaits) {
+  std::vector<engine::ContentError> errors;
+  auto s = ParseSolution("Solutions/level36.json", R"({"solution": {"steps": [
+      {"turn": "Sign", "degrees": -180},
+      {"swipe": "Ball", "direction": [0, 2], "speed": 8},
+      {"swipe": "Ball", "direction": [1, 0], "speed": 3, "distance": 2.5, "finger": 1},
+      {"press": "Scissors"}, {"pinchBeside": 0, "scale": 2},
+      {"spread": "Elephant", "scale": 0.5, "seconds": 1},
+      {"until": "level36/Art/Egg", "is": "at rest", "within": 3}, {"until": "Egg", "is": "hidden"}],
+      "expect": {"completedAtLeast": 2, "atEach": ["pointer", [1, 2]], "at": "origin"}},
+      "wrong": [{"steps": [{"wait": 1}], "expect": {"wrong": 2, "atEach": ["pointer", "origin"]}}]})",
+                         36, errors);
+  ASSERT_TRUE(s) << (errors.empty() ? "" : errors[0].ToString());
+  const auto& st = s->solution.steps;
+  ASSERT_EQ(st.size(), 8u);
+  EXPECT_EQ(st[0].kind, InputStep::Turn);
+  EXPECT_FLOAT_EQ(st[0].degrees, -180);
+  EXPECT_FLOAT_EQ(st[0].seconds, 0.5f);
+  EXPECT_EQ(st[1].direction, (engine::Vec2{0, 1})) << "the direction is made a unit vector";
+  EXPECT_FLOAT_EQ(st[1].distance, 1.5f);
+  EXPECT_FLOAT_EQ(st[2].distance, 2.5f);
+  EXPECT_EQ(st[2].finger, 1);
+  EXPECT_EQ(st[4].kind, InputStep::PinchBeside);
+  EXPECT_EQ(st[4].heldFinger, 0);
+  EXPECT_EQ(st[4].finger, 1) << "the next finger moves beside the held one";
+  EXPECT_EQ(st[5].kind, InputStep::Spread);
+  EXPECT_EQ(st[6].until, InputStep::AtRest);
+  EXPECT_EQ(st[6].target.object, "level36/Art/Egg");
+  EXPECT_FLOAT_EQ(st[6].within, 3);
+  EXPECT_EQ(st[7].until, InputStep::Hidden);
+  EXPECT_FLOAT_EQ(st[7].within, 5);
+  const Expectation& e = s->solution.expect;
+  EXPECT_TRUE(e.completedAtLeast);
+  EXPECT_EQ(e.completed, 2);
+  ASSERT_EQ(e.atEach.size(), 2u);
+  EXPECT_EQ(e.atEach[0].at, Place::Pointer);
+  EXPECT_EQ(e.atEach[1].point, (engine::Vec3{1, 2, 0}));
+  EXPECT_TRUE(e.hasAt);
+  EXPECT_FALSE(s->wrong[0].expect.hasAt);
+}
+
 struct Bad {
   std::string text;
   const char* path;
@@ -76,6 +117,29 @@ TEST(SolutionFile, MalformedFilesNameThePlaceAndTheProblem) {
       {Wrap(R"([{"wait": -1}])"), "/solution/steps/0/wait", "negative"},
       {Wrap(R"([{"tap": "A", "finger": 12}])"), "/solution/steps/0/finger", "0 … 9"},
       {Wrap(R"([{"tap": "A", "speed": 2}])"), "/solution/steps/0", "unknown key \"speed\""},
+      {Wrap(R"([{"turn": "A"}])"), "/solution/steps/0", "needs \"degrees\""},
+      {Wrap(R"([{"turn": {"world": [0, 0]}, "degrees": 90}])"), "/solution/steps/0/turn", "needs an object"},
+      {Wrap(R"([{"swipe": "A", "speed": 5}])"), "/solution/steps/0", "needs \"direction\""},
+      {Wrap(R"([{"swipe": "A", "direction": [0, 0], "speed": 5}])"), "/solution/steps/0/direction", "(0, 0)"},
+      {Wrap(R"([{"swipe": "A", "direction": [0, 1]}])"), "/solution/steps/0", "needs \"speed\""},
+      {Wrap(R"([{"swipe": "A", "direction": [0, 1], "speed": 5, "distance": 0}])"), "/solution/steps/0/distance",
+       "above 0"},
+      {Wrap(R"([{"pinchBeside": "A", "scale": 2}])"), "/solution/steps/0/pinchBeside", "finger held down"},
+      {Wrap(R"([{"pinchBeside": 1, "scale": 2, "finger": 1}])"), "/solution/steps/0/finger", "held down"},
+      {Wrap(R"([{"spread": "A"}])"), "/solution/steps/0", "needs \"scale\""},
+      {Wrap(R"([{"until": "A", "is": "gone"}])"), "/solution/steps/0/is", "\"at rest\""},
+      {Wrap(R"([{"until": "A"}])"), "/solution/steps/0/is", "\"shown\""},
+      {Wrap(R"([{"until": "A", "is": "shown", "within": 0}])"), "/solution/steps/0/within", "above 0"},
+      {R"({"solution": {"steps": [{"wait": 1}], "expect": {"completed": 1, "completedAtLeast": 1, "at": "origin"}},
+          "wrong": [{"steps": [{"wait": 1}], "expect": {"wrong": 1, "at": "origin"}}]})",
+       "/solution/expect", "one of"},
+      {R"({"solution": {"steps": [{"wait": 1}], "expect": {"completedAtLeast": 1, "atEach": ["origin"]}},
+          "wrong": [{"steps": [{"wait": 1}], "expect": {"wrong": 1, "at": "origin"}}]})",
+       "/solution/expect", "add \"at\""},
+      {Wrap(R"([{"wait": 1}])", R"([{"steps": [{"wait": 1}], "expect": {"wrong": 1, "atEach": ["origin", "up"]}}])"),
+       "/wrong/0/expect/atEach/1", "\"origin\", \"pointer\""},
+      {Wrap(R"([{"wait": 1}])", R"([{"steps": [{"wait": 1}], "expect": {"wrong": 1, "completedAtLeast": 0, "at": "origin"}}])"),
+       "/wrong/0/expect", "answered as wrong"},
       {Wrap(R"([{"wait": 1}])", "[]"), "/wrong", "at least one wrong action"},
       {Wrap(R"([{"wait": 1}])", R"([{"steps": [{"wait": 1}], "expect": {"completed": 1, "at": "origin"}}])"),
        "/wrong/0/expect", "answered as wrong"},

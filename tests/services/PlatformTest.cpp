@@ -33,6 +33,22 @@ TEST(SdlPlatform, OpensOnlyWebAddresses) {
   }
 }
 
+// A scripted play's platform passes everything on but never opens an address: it logs it.
+TEST(ScriptedPlayPlatform, LogsAddressesInsteadOfOpeningThem) {
+  auto inner = std::make_unique<HeadlessPlatform>();
+  HeadlessPlatform* device = inner.get();
+  ScriptedPlayPlatform platform(std::move(inner));
+  LogCapture log;
+  EXPECT_TRUE(platform.OpenURL("https://example.com/store/apps/details?id=a.b"));
+  EXPECT_TRUE(device->openedUrls.empty());
+  EXPECT_TRUE(log.Contains("not opening https://example.com/store/apps/details?id=a.b")) << log.All();
+  EXPECT_FALSE(platform.OpenURL("javascript:alert(1)"));
+  EXPECT_TRUE(log.Contains("refused to open \"javascript:alert(1)\"")) << log.All();
+  platform.Vibrate();
+  EXPECT_EQ(device->vibrations, 1);
+  EXPECT_EQ(platform.dataPath(), device->dataPath());
+}
+
 TEST(SdlPlatform, DataFolderAndQuit) {
   TempDir dir;
   auto where = dir.path / "saves" / "mindfold";
