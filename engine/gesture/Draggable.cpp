@@ -5,6 +5,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
+#include "engine/time/Time.h"
 
 namespace engine {
 
@@ -12,27 +13,59 @@ void Draggable::OnPointerDown(const PointerEvent& e) {
   if (fingerId_ >= 0) return;  // already held by another finger
   fingerId_ = e.fingerId;
   grabOffset_ = transform().position().xy() - e.worldPosition;
+  // Held by the finger: kinematic, so gravity and pushes do not move it, and what it hits is found by
+  // Box2D's sweep however fast it goes (a dynamic body against another dynamic one has none).
+  Rigidbody2D* rb = MovingBody();
+  heldDynamic_ = rb && rb->bodyType == RigidbodyType2D::Dynamic;
+  if (heldDynamic_) rb->MakeKinematic();
 }
 
 void Draggable::OnPointerUp(const PointerEvent& e) {
-  if (e.fingerId == fingerId_) fingerId_ = -1;
+  if (e.fingerId == fingerId_) Let();
+}
+
+Rigidbody2D* Draggable::MovingBody() const {
+  auto* rb = gameObject()->GetComponent<Rigidbody2D>();
+  return rb && rb->isActiveAndEnabled() && rb->bodyType != RigidbodyType2D::Static ? rb : nullptr;
+}
+
+bool Draggable::Target(Vec2& out) const {
+  const Touch* t = fingerId_ >= 0 ? Input.FindTouch(fingerId_) : nullptr;
+  if (!t) return false;
+  out = Camera::MainView().ScreenToWorld(t->position) + grabOffset_;
+  return true;
+}
+
+void Draggable::Let() {
+  if (fingerId_ < 0) return;
+  fingerId_ = -1;
+  if (Rigidbody2D* rb = MovingBody()) {
+    rb->SetVelocity({});
+    rb->SetAngularVelocity(0);
+    // Dynamic again, unless a script chose another type meanwhile.
+    if (heldDynamic_ && rb->bodyType == RigidbodyType2D::Kinematic) rb->MakeDynamic();
+  }
+  heldDynamic_ = false;
+}
+
+void Draggable::FixedUpdate() {
+  Rigidbody2D* rb = MovingBody();
+  Vec2 to;
+  if (!rb || !Target(to)) return;
+  rb->SetVelocity((to - transform().position().xy()) * (1 / Time.fixedDeltaTime));
+  rb->SetAngularVelocity(0);
 }
 
 void Draggable::Update() {
   if (fingerId_ < 0) return;
-  const Touch* t = Input.FindTouch(fingerId_);
-  if (!t) {
-    fingerId_ = -1;
+  Vec2 to;
+  if (!Target(to)) {
+    Let();
     return;
   }
-  Vec2 to = Camera::MainView().ScreenToWorld(t->position) + grabOffset_;
+  if (MovingBody()) return;  // moved by its velocity, in FixedUpdate
   Transform& tr = transform();
   tr.SetPosition({to.x, to.y, tr.position().z});
-  // A dragged dynamic body is held: gravity and pushes must not build up speed for the release.
-  if (auto* rb = gameObject()->GetComponent<Rigidbody2D>(); rb && rb->bodyType == RigidbodyType2D::Dynamic) {
-    rb->SetVelocity({});
-    rb->SetAngularVelocity(0);
-  }
 }
 
 MF_REGISTER(Draggable) {}

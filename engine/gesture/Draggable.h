@@ -1,28 +1,44 @@
 #pragma once
 // Draggable: the object follows the finger that pressed on it (see GestureModule), keeping the
-// offset at which it was grabbed, in world coordinates, while that finger is down. It moves in
-// Update, so a script that pins or constrains the object in LateUpdate wins for the frame, and the
-// physics step of the next frame sees the pinned pose. Works with kinematic and dynamic bodies
-// (a dynamic body is held still while dragged) and with plain colliders; each Draggable follows one
-// finger, so several fingers drag several objects at once.
+// offset at which it was grabbed, in world coordinates, while that finger is down.
+//
+// An object without a rigid body (or with a static one) is moved in Update, so a script that pins or
+// constrains it in LateUpdate wins for the frame, and the physics step of the next frame sees the
+// pinned pose. A dynamic or kinematic body is moved by its velocity instead: before each physics step
+// it is given the velocity that brings it to the finger in that step, without turning, so what rests
+// on it or stands in its way is carried or pushed rather than passed through (eggs in a dragged
+// basket stay in it). Its picture follows the finger a physics step behind. A dynamic body is held
+// kinematic while dragged (gravity and pushes do not move it) and is dynamic again, at rest, when
+// the finger lifts: a release is no throw. Each Draggable follows one finger, so several fingers drag
+// several objects at once.
 #include "engine/gesture/PointerHandler.h"
 #include "engine/object/Math.h"
 
 namespace engine {
+
+class Rigidbody2D;
 
 class Draggable : public PointerHandler {
  public:
   bool isDragging() const { return fingerId_ >= 0; }
   int fingerId() const { return fingerId_; }
 
-  void OnDisable() override { fingerId_ = -1; }
+  void OnDisable() override { Let(); }
+  void FixedUpdate() override;
   void Update() override;
   void OnPointerDown(const PointerEvent& e) override;
   void OnPointerUp(const PointerEvent& e) override;
 
  private:
+  // The dynamic or kinematic body that carries the object, or null.
+  Rigidbody2D* MovingBody() const;
+  // Where the finger wants the object; false when the finger is gone.
+  bool Target(Vec2& out) const;
+  void Let();  // the drag ends
+
   int fingerId_ = -1;
   Vec2 grabOffset_;
+  bool heldDynamic_ = false;  // a dynamic body made kinematic for the drag
 };
 
 }  // namespace engine

@@ -9,6 +9,8 @@
 #include "engine/gesture/PointerHandler.h"
 #include "engine/input/Input.h"
 
+#include <cmath>
+
 namespace physics_test {
 namespace {
 
@@ -244,9 +246,46 @@ TEST_F(GestureFixture, TwoFingersDragTwoBodiesAtOnce) {
   EXPECT_NEAR(a.obj->transform().position().y, 3 + grabbedAt, 1e-3f);  // held against gravity
   EXPECT_NEAR(b.obj->transform().position().x, 1, 1e-3f);
   EXPECT_NEAR(b.obj->transform().position().y, -3, 1e-3f);
+  run.StepSeconds(0.04f);  // the finger still: so is the body, with no speed built up
   EXPECT_NEAR(a.rb->velocity().y, 0, 0.3f);
   run.StepSeconds(0.5f);  // released: the dynamic one falls from rest
   EXPECT_LT(a.obj->transform().position().y, 2.5f);
+}
+
+// A box open at the top with a ball resting in it, dragged sideways fast (6 units in 0.4 s) and back:
+// moved by velocity, the box carries the ball with it; moved by teleports, its wall would jump past
+// the ball.
+TEST_F(GestureFixture, ADraggedBodyCarriesWhatRestsInIt) {
+  for (Body body : {Body::Kinematic, Body::Dynamic}) {
+    SCOPED_TRACE(BodyName(body));
+    run.engine().scenes.CreateEmptyScene("Test");
+    run.RestartScript();
+    MakeBox("ground", {0, -2.6f}, Body::Static, false, {20, 1});  // a dynamic box stands on it
+    Made box = MakeBox("box", {-3, -2}, body, false, {1.6f, 0.2f});  // its floor
+    for (float side : {-1.f, 1.f}) {
+      auto* wall = GameObject::Create("wall", &box.obj->transform());
+      wall->transform().localPosition = {side * 0.75f, 0.5f, 0};
+      wall->AddComponent<BoxCollider2D>()->size = {0.1f, 0.8f};
+    }
+    box.obj->AddComponent<Draggable>();
+    auto* ball = GameObject::Create("ball");
+    ball->transform().localPosition = {-3, -1.6f, 0};
+    ball->AddComponent<Rigidbody2D>();
+    ball->AddComponent<CircleCollider2D>()->radius = 0.25f;
+    run.StepSeconds(0.5f);  // the ball settles on the floor
+
+    ScriptDrag(run.script, 0, 0.6f, {-3, -2}, {3, -2}, 0.4f);
+    ScriptDrag(run.script, 0, 1.3f, {3, -2}, {-2, -2}, 0.4f);
+    for (int i = 0; i < 180; ++i) {
+      run.Step(1);
+      Vec2 b = ball->transform().position().xy(), x = box.obj->transform().position().xy();
+      ASSERT_LT(std::fabs(b.x - x.x), 0.7f) << "the ball left the box at frame " << i;
+      ASSERT_GT(b.y, x.y) << "the ball fell through the floor at frame " << i;
+    }
+    EXPECT_NEAR(box.obj->transform().position().x, -2, 1e-3f);
+    EXPECT_NEAR(box.obj->transform().position().y, -2, 0.03f);  // a dynamic one rests on the ground, skin apart
+    EXPECT_NEAR(box.rb->velocity().Length(), 0, 1e-3f) << "left at rest when let go";
+  }
 }
 
 TEST_F(GestureFixture, PinchScalesWithinLimits) {
