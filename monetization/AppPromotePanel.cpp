@@ -3,7 +3,7 @@
 #include "core/GameMaster.h"
 #include "engine/content/Registry.h"
 #include "engine/platform/Platform.h"
-#include "monetization/StorePage.h"
+#include "core/StorePage.h"
 
 namespace game {
 

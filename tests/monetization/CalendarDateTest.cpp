@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "monetization/CalendarDate.h"
-#include "monetization/StorePage.h"
+#include "core/StorePage.h"
 
 using namespace game;
 

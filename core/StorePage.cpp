@@ -1,4 +1,4 @@
-#include "monetization/StorePage.h"
+#include "core/StorePage.h"
 
 #include <cctype>
 #include <cstdlib>
