@@ -1,0 +1,58 @@
+#include "levels/tap/OpenGameInStore.h"
+
+#include "core/StorePage.h"
+#include "engine/Engine.h"
+#include "engine/content/Registry.h"
+#include "engine/platform/Platform.h"
+#include "levels/common/LevelScript.h"
+
+namespace game {
+
+namespace {
+
+void Show(const engine::Ref<engine::GameObject>& obj, bool shown) {
+  if (obj) obj->SetActive(shown);
+}
+
+}  // namespace
+
+void OpenGameInStore::LikeGame(bool isLike) {
+  isLikedGame = isLike;
+  Show(reviewFrame, true);
+  Show(likedImage, isLike);
+  Show(dislikedImage, !isLike);
+  // Only a like that has not yet been to the store asks for the review.
+  bool askReview = isLike && !isOpenGameInStore;
+  Show(writeReviewText, askReview);
+  Show(continueGameText, !askReview);
+}
+
+void OpenGameInStore::HandleOkButtonClick() {
+  if (isLikedGame && !isOpenGameInStore) {
+    isOpenGameInStore = true;
+    Show(continueGameText, true);
+    Show(writeReviewText, false);
+    // The platform refuses anything but http and https; the package id is checked on the way in.
+    level::Delay(this, 0.3f, [] {
+      if (auto url = StorePageUrl(kGamePackage)) engine::Engine::Get().platform().OpenURL(*url);
+    });
+    return;
+  }
+  if (!isLikedGame) {
+    Show(continueGameText, true);
+    Show(writeReviewText, false);
+  }
+  level::ReportCompleted(level::kOrigin);
+}
+
+MF_REGISTER(OpenGameInStore) {
+  r.field("reviewFrame", &OpenGameInStore::reviewFrame);
+  r.field("writeReviewText", &OpenGameInStore::writeReviewText);
+  r.field("continueGameText", &OpenGameInStore::continueGameText);
+  r.field("likedImage", &OpenGameInStore::likedImage);
+  r.field("dislikedImage", &OpenGameInStore::dislikedImage);
+  r.op("LikeGame", &OpenGameInStore::LikeGame);
+  r.op("HandleOkButtonClick", &OpenGameInStore::HandleOkButtonClick);
+}
+
+}  // namespace game
