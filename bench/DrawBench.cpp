@@ -1,9 +1,13 @@
-// One frame of drawing on the software renderer at 1080 × 1920: a scene of 100 emoji sprites (ten
-// kinds, some turned or mirrored) and 20 texts, from building the draw list to the finished picture.
+// One frame of drawing on the software renderer at 1080 × 1920, from building the draw list to the
+// finished picture: every shipped level as the player sees it (the game scene's bars and the level),
+// and a synthetic scene of 100 emoji sprites and 20 texts.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "app/AutoplaySolution.h"
+#include "bench/BenchSupport.h"
+#include "core/Singleton.h"
 #include "engine/object/GameObject.h"
 #include "engine/platform/HeadlessRunner.h"
 #include "engine/platform/SdlFrontend.h"
@@ -17,7 +21,49 @@ using namespace engine;
 
 namespace {
 
-void BuildScene() {
+std::unique_ptr<SdlFrontend> SoftwareFrontend(benchmark::State& state) {
+  FrontendOptions fo;
+  fo.offscreen = true;
+  std::string err;
+  auto frontend = SdlFrontend::Create(fo, err);
+  if (!frontend) state.SkipWithError(err.c_str());
+  return frontend;
+}
+
+// Build and draw, after one frame that rasterises the emoji and texts.
+void DrawFrames(benchmark::State& state, SdlFrontend& frontend) {
+  RenderModule& render = RenderModule::Get();
+  render.Build();
+  frontend.Present(render.drawList());
+  for (auto _ : state) {
+    render.Build();
+    frontend.Present(render.drawList());
+  }
+  state.counters["commands"] = static_cast<double>(render.drawList().commands.size());
+}
+
+void BM_DrawLevel(benchmark::State& state, int level) {
+  bench::QuietOffline();
+  HeadlessRunner run;
+  auto frontend = SoftwareFrontend(state);
+  if (!frontend) return;
+  if (bench::OpenLevel(run, level))
+    DrawFrames(state, *frontend);
+  else
+    state.SkipWithError("the game scene did not open");
+  run.engine().Shutdown();
+  game::ResetSingletons();
+}
+
+// One benchmark per level that has a scripted play, that is every shipped level.
+const bool kLevelsRegistered = [] {
+  for (int level : game::autoplay::ListSolutionLevels())
+    benchmark::RegisterBenchmark(("BM_DrawLevel/" + std::to_string(level)).c_str(), BM_DrawLevel, level)
+        ->Unit(benchmark::kMillisecond);
+  return true;
+}();
+
+void BuildSpriteScene() {
   const char* emoji[] = {"🍎", "🐈", "🐕", "🚗", "🌳", "🥚", "🐥", "🍌", "⚽", "🧠"};
   GameObject::Create("Main Camera")->AddComponent<Camera>();
   for (int i = 0; i < 100; ++i) {
@@ -41,33 +87,18 @@ void BuildScene() {
   }
 }
 
-void BM_DrawFrame(benchmark::State& state) {
+void BM_DrawSprites(benchmark::State& state) {
   HeadlessRunner run;
   run.engine().scenes.CreateEmptyScene("Bench");
-  BuildScene();
-  FrontendOptions fo;
-  fo.offscreen = true;
-  std::string err;
-  auto frontend = SdlFrontend::Create(fo, err);
-  if (!frontend) {
-    state.SkipWithError(err.c_str());
-    return;
-  }
-  RenderModule& render = RenderModule::Get();
-  render.Build();
-  frontend->Present(render.drawList());  // rasterises the emoji and texts once
-  for (auto _ : state) {
-    render.Build();
-    frontend->Present(render.drawList());
-  }
-  state.counters["commands"] = static_cast<double>(render.drawList().commands.size());
+  BuildSpriteScene();
+  if (auto frontend = SoftwareFrontend(state)) DrawFrames(state, *frontend);
 }
-BENCHMARK(BM_DrawFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawSprites)->Unit(benchmark::kMillisecond);
 
 void BM_BuildDrawList(benchmark::State& state) {
   HeadlessRunner run;
   run.engine().scenes.CreateEmptyScene("Bench");
-  BuildScene();
+  BuildSpriteScene();
   RenderModule& render = RenderModule::Get();
   for (auto _ : state) {
     render.Build();

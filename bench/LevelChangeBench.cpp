@@ -3,32 +3,20 @@
 // both ways.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <thread>
-
-#include "app/GameStart.h"
+#include "bench/BenchSupport.h"
 #include "core/LevelManager.h"
 #include "core/Singleton.h"
-#include "engine/object/Scene.h"
-#include "engine/platform/HeadlessRunner.h"
-#include "engine/platform/Log.h"
 #include "persistence/Helper.h"
 #include "persistence/PlayerData.h"
 
 namespace {
 
 void BM_LevelChange(benchmark::State& state) {
-  engine::log::SetMinLevel(engine::log::Level::Warning);
+  bench::QuietOffline();
   engine::HeadlessRunner run;
-  game::GameStart::Begin({false, "", 1});
-  auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (run.engine().scenes.GetActiveScene()->name != "GameScene") {
-    if (std::chrono::steady_clock::now() > giveUp) {
-      state.SkipWithError("the game scene did not open");
-      return;
-    }
-    run.Step(1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  if (!bench::OpenLevel(run, 1, 0)) {
+    state.SkipWithError("the game scene did not open");
+    return;
   }
   game::LevelManager* lm = game::LevelManager::Instance();
   for (auto _ : state) {

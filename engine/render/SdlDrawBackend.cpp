@@ -424,14 +424,40 @@ void SdlDrawBackend::DrawShape(const engine::DrawCommand& c) {
     StrokePath(mesh_, c.points, closed, std::max(c.outlineWidth, 1.f), c.color);
   } else {
     ShapePath(c, path_);
-    if (c.filled) FillPath(mesh_, path_, c.color);
+    // An opaque outline's solid band covers the fill's feathered edge: the fill needs none.
+    bool covered = c.outlineWidth >= 2 && c.outlineColor.a >= 1;
+    float feather = covered ? 0.f : 1.f;
+    if (c.filled && c.rotation == 0 && (c.shape == ShapeKind::Rect || c.shape == ShapeKind::RoundedRect)) {
+      Vec2 half{std::abs(c.size.x) / 2, std::abs(c.size.y) / 2};
+      float radius = c.shape == ShapeKind::Rect ? 0 : std::clamp(c.cornerRadius, 0.f, std::min(half.x, half.y));
+      FillBox(mesh_, path_, half, radius, c.color, feather);
+    } else if (c.filled) {
+      FillPath(mesh_, path_, c.color, feather);
+    }
     if (c.outlineWidth > 0) StrokePath(mesh_, path_, true, c.outlineWidth, c.outlineColor);
   }
   SubmitMesh(c.center, c.rotation);
 }
 
 void SdlDrawBackend::SubmitMesh(Vec2 center, float rotation) {
-  if (mesh_.indices.empty()) return;
+  if (mesh_.indices.empty() && mesh_.opaque.empty() && mesh_.rects.empty()) return;
+  // SDL's software renderer blends each triangle through a temporary surface the size of its
+  // bounding box; rectangles, and opaque parts drawn without blending, are written straight into
+  // the picture.
+  for (const MeshRect& r : mesh_.rects) {
+    // The whole pixels whose centres the rectangle covers (rectangles come unrotated).
+    int x0 = static_cast<int>(std::lround(center.x + r.rect.x));
+    int x1 = static_cast<int>(std::lround(center.x + r.rect.x + r.rect.w));
+    int y0 = static_cast<int>(std::lround(SdlY(center.y + r.rect.y + r.rect.h)));
+    int y1 = static_cast<int>(std::lround(SdlY(center.y + r.rect.y)));
+    if (x1 <= x0 || y1 <= y0) continue;
+    SDL_Color col = ToSdl(r.color);
+    SDL_SetRenderDrawBlendMode(renderer_, col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
+    SDL_Rect px{x0, y0, x1 - x0, y1 - y0};
+    SDL_RenderFillRect(renderer_, &px);
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   static thread_local std::vector<SDL_Vertex> verts;
   verts.clear();
   verts.reserve(mesh_.vertices.size());
@@ -440,8 +466,14 @@ void SdlDrawBackend::SubmitMesh(Vec2 center, float rotation) {
     Vec2 p{v.pos.x * cs - v.pos.y * sn + center.x, v.pos.x * sn + v.pos.y * cs + center.y};
     verts.push_back({{p.x, SdlY(p.y)}, ToSdl(v.color), {0, 0}});
   }
-  SDL_RenderGeometry(renderer_, nullptr, verts.data(), static_cast<int>(verts.size()), mesh_.indices.data(),
-                     static_cast<int>(mesh_.indices.size()));
+  int count = static_cast<int>(verts.size());
+  if (!mesh_.opaque.empty())
+    SDL_RenderGeometry(renderer_, nullptr, verts.data(), count, mesh_.opaque.data(),
+                       static_cast<int>(mesh_.opaque.size()));
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  if (!mesh_.indices.empty())
+    SDL_RenderGeometry(renderer_, nullptr, verts.data(), count, mesh_.indices.data(),
+                       static_cast<int>(mesh_.indices.size()));
 }
 
 // ---- text ---------------------------------------------------------------------------------------

@@ -17,8 +17,13 @@ Vec2 Perp(Vec2 d) {
   return {d.y, -d.x};
 }  // right of the direction: outward for a counter-clockwise path
 
+// Enough straight pieces that none strays more than a tenth of a pixel from the arc: each piece is a
+// triangle or two more to draw, and a software rasteriser pays for every one.
 int Segments(float radius, float arc) {
-  return std::clamp(static_cast<int>(std::ceil(radius * arc / 3.f)), 2, 96);
+  constexpr float kTolerance = 0.1f;
+  if (radius <= kTolerance) return 2;
+  float step = 2 * std::acos(1 - kTolerance / radius);
+  return std::clamp(static_cast<int>(std::ceil(arc / step)), 2, 96);
 }
 
 void AddArc(std::vector<Vec2>& path, Vec2 c, Vec2 r, float from, float to, int n) {
@@ -88,8 +93,53 @@ bool IsConvex(const std::vector<Vec2>& p) {
   return true;
 }
 
-void Quad(Mesh& m, int a, int b, int c, int d) {
-  m.indices.insert(m.indices.end(), {a, b, c, a, c, d});
+// A convex outline as a strip between its two sides, from its highest point down to its lowest:
+// each triangle spans the shape's width over a short height. A fan from one corner would make long
+// thin triangles instead, and a software rasteriser pays for every triangle's bounding box.
+void ConvexStrip(const std::vector<Vec2>& p, int base, std::vector<int>& out) {
+  int n = static_cast<int>(p.size());
+  int top = 0;
+  for (int i = 1; i < n; ++i)
+    if (p[i].y > p[top].y) top = i;
+  // Both sides go down from the top; each step takes the side whose next point is higher.
+  int left = (top + 1) % n, right = (top + n - 1) % n;
+  out.insert(out.end(), {base + top, base + left, base + right});
+  for (int made = 1; made < n - 2; ++made) {
+    int nextLeft = (left + 1) % n, nextRight = (right + n - 1) % n;
+    if (p[nextLeft].y >= p[nextRight].y) {
+      out.insert(out.end(), {base + left, base + right, base + nextLeft});
+      left = nextLeft;
+    } else {
+      out.insert(out.end(), {base + left, base + right, base + nextRight});
+      right = nextRight;
+    }
+  }
+}
+
+void Quad(std::vector<int>& indices, int a, int b, int c, int d) {
+  indices.insert(indices.end(), {a, b, c, a, c, d});
+}
+
+// The outline's feather: an inner ring of solid vertices half a feather inside the counter-clockwise
+// path and an outer ring of transparent ones half a feather outside. Returns the index of the first
+// inner vertex (the inner ring follows the path's order); FeatherQuads joins the two rings.
+int FeatherRing(Mesh& m, const std::vector<Vec2>& p, Color color, float feather) {
+  std::vector<Vec2> normals;
+  Normals(p, true, normals);
+  int base = static_cast<int>(m.vertices.size());
+  Color clear = color;
+  clear.a = 0;
+  float half = feather / 2;
+  for (size_t i = 0; i < p.size(); ++i) m.vertices.push_back({p[i] - normals[i] * half, color});
+  for (size_t i = 0; i < p.size(); ++i) m.vertices.push_back({p[i] + normals[i] * half, clear});
+  return base;
+}
+
+void FeatherQuads(Mesh& m, int base, int n) {
+  for (int i = 0; i < n; ++i) {
+    int j = (i + 1) % n;
+    Quad(m.indices, base + i, base + j, base + n + j, base + n + i);
+  }
 }
 
 }  // namespace
@@ -141,24 +191,57 @@ void FillPath(Mesh& m, const std::vector<Vec2>& input, Color color, float feathe
   if (input.size() < 3 || color.a <= 0) return;
   std::vector<Vec2> p = input;
   if (SignedArea2(p) < 0) std::reverse(p.begin(), p.end());
-  std::vector<Vec2> normals;
-  Normals(p, true, normals);
-  int base = static_cast<int>(m.vertices.size());
+  int base = FeatherRing(m, p, color, feather);
   int n = static_cast<int>(p.size());
-  Color clear = color;
-  clear.a = 0;
-  float half = feather / 2;
-  // Inner ring (solid) and outer ring (transparent), half a feather either side of the edge.
-  for (int i = 0; i < n; ++i) m.vertices.push_back({p[i] - normals[i] * half, color});
-  for (int i = 0; i < n; ++i) m.vertices.push_back({p[i] + normals[i] * half, clear});
-  if (IsConvex(p)) {
-    for (int i = 1; i + 1 < n; ++i) m.indices.insert(m.indices.end(), {base, base + i, base + i + 1});
+  std::vector<int>& inside = color.a >= 1 ? m.opaque : m.indices;
+  if (n == 4 && IsConvex(p)) {
+    // Two triangles in this order are what SDL's software renderer recognises as a rectangle.
+    inside.insert(inside.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+  } else if (IsConvex(p)) {
+    ConvexStrip(p, base, inside);
   } else {
-    Triangulate(p, base, m.indices);
+    Triangulate(p, base, inside);
   }
-  for (int i = 0; i < n; ++i) {
-    int j = (i + 1) % n;
-    Quad(m, base + i, base + j, base + n + j, base + n + i);
+  if (feather > 0) FeatherQuads(m, base, n);
+}
+
+void FillBox(Mesh& m, const std::vector<Vec2>& path, Vec2 half, float radius, Color color, float feather) {
+  bool rounded = path.size() > 4;
+  // Small corners are not worth splitting off; the parts of a translucent rounded box would overlap.
+  if ((rounded && (color.a < 1 || radius < 4 || path.size() % 4 != 0)) || half.x <= radius + 1 ||
+      half.y <= radius + 1) {
+    FillPath(m, path, color, feather);
+    return;
+  }
+  int base = FeatherRing(m, path, color, feather);
+  if (feather > 0) FeatherQuads(m, base, static_cast<int>(path.size()));
+  float inset = feather / 2;
+  if (!rounded) {
+    // Translucent too: the rectangle ends where the feather begins.
+    m.rects.push_back({{-half.x + inset, -half.y + inset, 2 * (half.x - inset), 2 * (half.y - inset)}, color});
+    return;
+  }
+  // Three rectangles (a band the full height between the corners' centres, and one at each side
+  // between the corners) and the four corners. Inner edges reach a pixel into their neighbours, so
+  // that no seam shows where the rectangles' and the triangles' pixels meet.
+  float cx = half.x - radius, cy = half.y - radius;
+  m.rects.push_back({{-cx - 1, -half.y + inset, 2 * cx + 2, 2 * (half.y - inset)}, color});
+  m.rects.push_back({{-half.x + inset, -cy - 1, radius - inset + 1, 2 * cy + 2}, color});
+  m.rects.push_back({{cx - 1, -cy - 1, radius - inset + 1, 2 * cy + 2}, color});
+  // The corners' arcs follow one another in the path, bottom right first, counter-clockwise. Each
+  // corner is a strip of thin quads between its arc (on the solid side of the feather) and the
+  // vertical through its centre, where the middle band begins.
+  const float centreX[4] = {cx, cx, -cx, -cx};
+  size_t perArc = path.size() / 4;
+  for (size_t k = 0; k < 4; ++k) {
+    int at = static_cast<int>(m.vertices.size());
+    for (size_t i = 0; i < perArc; ++i) {
+      Vec2 arc = m.vertices[base + k * perArc + i].pos;
+      m.vertices.push_back({arc, color});
+      m.vertices.push_back({{centreX[k], arc.y}, color});
+    }
+    for (int i = 0; i + 1 < static_cast<int>(perArc); ++i)
+      Quad(m.opaque, at + 2 * i, at + 2 * i + 2, at + 2 * i + 3, at + 2 * i + 1);
   }
 }
 
@@ -187,7 +270,9 @@ void StrokePath(Mesh& m, const std::vector<Vec2>& input, bool closed, float widt
   int segments = closed ? n : n - 1;
   for (int i = 0; i < segments; ++i) {
     int a = base + 4 * i, b = base + 4 * ((i + 1) % n);
-    for (int k = 0; k < 3; ++k) Quad(m, a + k, b + k, b + k + 1, a + k + 1);
+    Quad(m.indices, a, b, b + 1, a + 1);
+    Quad(color.a >= 1 ? m.opaque : m.indices, a + 1, b + 1, b + 2, a + 2);
+    Quad(m.indices, a + 2, b + 2, b + 3, a + 3);
   }
 }
 

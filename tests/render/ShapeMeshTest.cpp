@@ -10,15 +10,31 @@ using namespace engine;
 
 namespace {
 
-// Area covered by triangles whose corners are all opaque.
+float TriangleArea(Vec2 a, Vec2 b, Vec2 c) {
+  return std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+}
+
+// Area covered by triangles whose corners are all opaque, and by the opaque rectangles.
 float SolidArea(const Mesh& m) {
   float area = 0;
-  for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
-    const MeshVertex &a = m.vertices[m.indices[i]], &b = m.vertices[m.indices[i + 1]],
-                     &c = m.vertices[m.indices[i + 2]];
-    if (a.color.a < 1 || b.color.a < 1 || c.color.a < 1) continue;
-    area +=
-        std::abs((b.pos.x - a.pos.x) * (c.pos.y - a.pos.y) - (c.pos.x - a.pos.x) * (b.pos.y - a.pos.y)) / 2;
+  for (const std::vector<int>* list : {&m.opaque, &m.indices})
+    for (size_t i = 0; i + 2 < list->size(); i += 3) {
+      const MeshVertex &a = m.vertices[(*list)[i]], &b = m.vertices[(*list)[i + 1]],
+                       &c = m.vertices[(*list)[i + 2]];
+      if (a.color.a < 1 || b.color.a < 1 || c.color.a < 1) continue;
+      area += TriangleArea(a.pos, b.pos, c.pos);
+    }
+  for (const MeshRect& r : m.rects) area += r.rect.w * r.rect.h;
+  return area;
+}
+
+// What a rasteriser that walks each triangle's bounding box pays for the solid triangles.
+float BoundingBoxArea(const Mesh& m, const std::vector<int>& list) {
+  float area = 0;
+  for (size_t i = 0; i + 2 < list.size(); i += 3) {
+    Vec2 a = m.vertices[list[i]].pos, b = m.vertices[list[i + 1]].pos, c = m.vertices[list[i + 2]].pos;
+    area += (std::max({a.x, b.x, c.x}) - std::min({a.x, b.x, c.x})) *
+            (std::max({a.y, b.y, c.y}) - std::min({a.y, b.y, c.y}));
   }
   return area;
 }
@@ -62,6 +78,47 @@ TEST(ShapeMeshTest, FillsCoverTheShapeArea) {
     EXPECT_LE(solid, c.area * 1.01f) << c.what;
     EXPECT_GE(solid, c.area * 0.99f - band) << c.what;
   }
+}
+
+TEST(ShapeMeshTest, ConvexFillsAreStripsOfCompactTriangles) {
+  // A fan from one corner of a wide rounded panel makes long thin triangles whose boxes add up to
+  // many times the panel; a strip between its sides keeps them near its own area.
+  DrawCommand panel;
+  panel.shape = ShapeKind::RoundedRect;
+  panel.size = {1000, 700};
+  panel.cornerRadius = 70;
+  std::vector<Vec2> path;
+  ShapePath(panel, path);
+  Mesh m;
+  FillPath(m, path, Color::White());
+  EXPECT_LT(BoundingBoxArea(m, m.opaque), 2.2f * 1000 * 700);
+  EXPECT_NEAR(SolidArea(m), 1000 * 700 - (4 - math::kPi) * 70 * 70, 1000 * 700 * 0.01f);
+}
+
+TEST(ShapeMeshTest, OpaqueBoxesFillTheirInsideWithRectangles) {
+  DrawCommand panel;
+  panel.shape = ShapeKind::RoundedRect;
+  panel.size = {1000, 700};
+  panel.cornerRadius = 70;
+  std::vector<Vec2> path;
+  ShapePath(panel, path);
+  Mesh opaque;
+  FillBox(opaque, path, {500, 350}, 70, Color::White());
+  ASSERT_EQ(opaque.rects.size(), 3u);
+  // Only the corners are left to triangles; every rectangle stays inside the box.
+  EXPECT_LT(BoundingBoxArea(opaque, opaque.opaque), 4 * 2.5f * 70 * 70);
+  for (const MeshRect& r : opaque.rects) {
+    EXPECT_GE(r.rect.x, -500.f);
+    EXPECT_LE(r.rect.x + r.rect.w, 500.f);
+    EXPECT_GE(r.rect.y, -350.f);
+    EXPECT_LE(r.rect.y + r.rect.h, 350.f);
+  }
+  // A translucent box cannot overlap itself: it is filled as any path.
+  Mesh glass;
+  FillBox(glass, path, {500, 350}, 70, Color{1, 1, 1, 0.5f});
+  EXPECT_TRUE(glass.rects.empty());
+  EXPECT_TRUE(glass.opaque.empty());
+  EXPECT_FALSE(glass.indices.empty());
 }
 
 TEST(ShapeMeshTest, StrokesAreAsWideAsAsked) {
