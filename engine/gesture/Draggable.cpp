@@ -1,5 +1,7 @@
 #include "engine/gesture/Draggable.h"
 
+#include <algorithm>
+
 #include "engine/content/Registry.h"
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
@@ -33,6 +35,8 @@ bool Draggable::Target(Vec2& out) const {
   const Touch* t = fingerId_ >= 0 ? Input.FindTouch(fingerId_) : nullptr;
   if (!t) return false;
   out = Camera::MainView().ScreenToWorld(t->position) + grabOffset_;
+  if (areaMax.x > areaMin.x && areaMax.y > areaMin.y)
+    out = {std::clamp(out.x, areaMin.x, areaMax.x), std::clamp(out.y, areaMin.y, areaMax.y)};
   return true;
 }
 
@@ -68,6 +72,9 @@ void Draggable::Update() {
   tr.SetPosition({to.x, to.y, tr.position().z});
 }
 
-MF_REGISTER(Draggable) {}
+MF_REGISTER(Draggable) {
+  r.field("areaMin", &Draggable::areaMin);
+  r.field("areaMax", &Draggable::areaMax);
+}
 
 }  // namespace engine

@@ -11,6 +11,10 @@
 // kinematic while dragged (gravity and pushes do not move it) and is dynamic again, at rest, when
 // the finger lifts: a release is no throw. Each Draggable follows one finger, so several fingers drag
 // several objects at once.
+//
+// `areaMin` … `areaMax` (world units) is where its position may go while dragged, so a dragged thing
+// stays inside the picture (or in the corner a level keeps it in); a finger beyond it drags the object
+// along the edge. Left at the default (an empty area), the object goes wherever the finger goes.
 #include "engine/gesture/PointerHandler.h"
 #include "engine/object/Math.h"
 
@@ -20,6 +24,9 @@ class Rigidbody2D;
 
 class Draggable : public PointerHandler {
  public:
+  Vec2 areaMin;  // scene: lower-left corner of the area the position is kept in
+  Vec2 areaMax;  // scene: upper-right corner; the area counts only when it is larger than areaMin
+
   bool isDragging() const { return fingerId_ >= 0; }
   int fingerId() const { return fingerId_; }
 

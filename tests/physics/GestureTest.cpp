@@ -288,6 +288,29 @@ TEST_F(GestureFixture, ADraggedBodyCarriesWhatRestsInIt) {
   }
 }
 
+// A finger dragged past the edge of the area takes the object only to the edge, whether it moves by
+// its body's velocity or is placed in Update; a drag inside the area is untouched.
+TEST_F(GestureFixture, ADragStaysInsideItsArea) {
+  for (Body body : {Body::None, Body::Kinematic, Body::Dynamic}) {
+    SCOPED_TRACE(BodyName(body));
+    run.engine().scenes.CreateEmptyScene("Test");
+    run.RestartScript();
+    Made cat = MakeBox("cat", {0, 0}, body, true, {0.5f, 0.5f});
+    auto* drag = cat.obj->AddComponent<Draggable>();
+    drag->areaMin = {-1, -0.5f};
+    drag->areaMax = {1, 2};
+    if (cat.rb) cat.rb->gravityScale = 0;
+    ScriptDrag(run.script, 0, 0.1f, {0, 0}, {4, -3}, 0.4f);
+    ScriptDrag(run.script, 0, 0.8f, {1, -0.5f}, {0.5f, 1.5f}, 0.3f);
+    run.StepSeconds(0.6f);
+    EXPECT_NEAR(cat.obj->transform().position().x, 1, 1e-3f);
+    EXPECT_NEAR(cat.obj->transform().position().y, -0.5f, 1e-3f);
+    run.StepSeconds(0.6f);
+    EXPECT_NEAR(cat.obj->transform().position().x, 0.5f, 1e-3f);
+    EXPECT_NEAR(cat.obj->transform().position().y, 1.5f, 1e-3f);
+  }
+}
+
 TEST_F(GestureFixture, PinchScalesWithinLimits) {
   auto* elephant = GameObject::Create("elephant");
   auto* pinch = elephant->AddComponent<PinchScale>();
