@@ -10,6 +10,8 @@
 #include "levels/trigger/FindBiggestFish.h"
 #include "levels/trigger/MakeLampWork.h"
 #include "levels/trigger/MakeRectangle.h"
+#include "levels/trigger/WakeUpTheDog.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 using namespace game;
@@ -167,6 +169,39 @@ TEST_F(LampLevel, TheOKeyOpensTheHeldScissors) {
   run.script.Key(run.scriptTime(), KeyCode::O, true);
   run.Step(2);
   EXPECT_TRUE(s->isOpenScissors);
+}
+
+TEST_F(TriggerLevels, ShortSniffsAddUpAndTheDogWakesTwoSecondsLater) {
+  testing_support::LogCapture log;
+  auto* s = Script<WakeUpTheDog>();
+  s->sleepDog = Add("Sleeping");
+  s->wakeUpDog = Add("Awake");
+  s->wakeUpDog->SetActive(false);
+  GameObject* chicken = Add("fried_chicken");
+  GameObject* nose = Add("noise");
+  auto exit = [&] { CollisionTrigger::OnExit.Raise(chicken, nose); };
+
+  Enter(chicken, nose);
+  EXPECT_TRUE(log.Contains(" _isSmelling True"));
+  run.StepSeconds(2);
+  s->WrongAction();  // shaking the dog while it sniffs does nothing
+  exit();
+  EXPECT_TRUE(log.Contains(" _isSmelling False"));
+  run.StepSeconds(5);  // away from the nose, the time does not run on
+  s->WrongAction();
+  EXPECT_EQ(reports.Take(), "W ");
+  EXPECT_TRUE(s->sleepDog->activeSelf());
+
+  Enter(chicken, nose);
+  run.StepSeconds(1.05f);
+  EXPECT_FALSE(s->sleepDog->activeSelf());
+  EXPECT_TRUE(s->wakeUpDog->activeSelf());
+  run.StepSeconds(1.9f);
+  EXPECT_EQ(reports.Take(), "");
+  run.StepSeconds(0.2f);
+  EXPECT_EQ(reports.Take(), "C ");  // under the pointer, not at the origin
+  run.StepSeconds(5);
+  EXPECT_EQ(reports.Take(), "") << "it wakes once";
 }
 
 }  // namespace
