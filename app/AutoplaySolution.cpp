@@ -285,7 +285,8 @@ class Reader {
         return Fail(path + "/" + key, "expected a count of reports (0 or more)");
       *out = j[key].get<int>();
     }
-    if (!j.contains("at") && !j.contains("atEach"))
+    bool reports = e.completed + e.wrong > 0 || e.completedAtLeast;  // a play that raises nothing has no place
+    if (reports && !j.contains("at") && !j.contains("atEach"))
       return Fail(path, "\"expect\" needs \"at\": \"origin\", \"pointer\" or [x, y]");
     if (j.contains("at")) {
       e.hasAt = true;
@@ -321,8 +322,13 @@ class Reader {
     if (!ReadExpect(j["expect"], path + "/expect", p.expect)) return false;
     if (isSolution && p.expect.completed < 1)
       return Fail(path + "/expect", "a solution must complete the level");
-    if (!isSolution && (p.expect.wrong < 1 || p.expect.completed != 0 || p.expect.completedAtLeast))
-      return Fail(path + "/expect", "a wrong action must be answered as wrong and not complete the level");
+    // In a level that never answers wrong, a wrong action is a play that must raise nothing: it says
+    // so with an explicit "wrong": 0.
+    bool raisesNothing = j["expect"].is_object() && j["expect"].contains("wrong") && p.expect.wrong == 0;
+    if (!isSolution && ((p.expect.wrong < 1 && !raisesNothing) || p.expect.completed != 0 || p.expect.completedAtLeast))
+      return Fail(path + "/expect",
+                  "a wrong action must be answered as wrong (or, with \"wrong\": 0, raise nothing) and not complete "
+                  "the level");
     return ok;
   }
 

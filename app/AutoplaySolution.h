@@ -46,7 +46,8 @@
 // "completedAtLeast": N where a level may complete again) and where they must appear: "at" for
 // every report, "origin", "pointer" (the pointer's world position when reported) or [x, y(, z)];
 // "atEach": [ ... ] gives the reports in the order they are raised a position each (reports past the
-// list take "at").
+// list take "at"). A wrong action in a level that never answers wrong expects "wrong": 0, written
+// out: it must raise nothing at all.
 #include <optional>
 #include <string>
 #include <string_view>

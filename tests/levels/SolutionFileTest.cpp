@@ -165,4 +165,25 @@ TEST(SolutionFile, ASolutionThatDoesNotCompleteIsRefused) {
   EXPECT_EQ(errors[0].jsonPath, "/solution/expect");
 }
 
+// A level that never answers wrong shows its wrong actions as plays that raise nothing; the file
+// says so with "wrong": 0 written out, so that a forgotten count is still refused.
+TEST(SolutionFile, AWrongActionRaisesNothingOnlyWhenItSaysSo) {
+  const std::pair<const char*, bool> cases[] = {
+      {R"({"wrong": 0})", true},
+      {R"({})", false},
+      {R"({"completed": 0})", false},
+      {R"({"wrong": 0, "completed": 1, "at": "origin"})", false},
+  };
+  for (auto& [expect, accepted] : cases) {
+    std::string text = std::string(R"({"solution": {"steps": [{"wait": 1}], "expect": {"completed": 1, "at": "origin"}},
+                                       "wrong": [{"steps": [{"wait": 1}], "expect": )") +
+                       expect + "}]}";
+    std::vector<engine::ContentError> errors;
+    auto solution = ParseSolution("Solutions/level1.json", text, 1, errors);
+    EXPECT_EQ(solution.has_value(), accepted) << expect;
+    if (solution) EXPECT_EQ(solution->wrong[0].expect.wrong, 0);
+  }
+}
+
+
 }  // namespace
