@@ -193,7 +193,7 @@ def level22():
         obj("elevator", (shaft_x, top_y), [
             shape("RoundedRect", "#d6d9de", (1.5, 1.4), -30, radius=0.08, outline=0.05, line="#7d828a"),
             body("Kinematic"), box((1.5, 1.4), trigger=True), RELAY,
-            drag((shaft_x, ground_y), (shaft_x, top_y)), wobble(0.5, 3)], children=[
+            drag((shaft_x - 0.01, ground_y), (shaft_x + 0.01, top_y)), wobble(0.5, 3)], children=[
             obj("Doors", (0, -0.06), [shape("Rect", "#b9bec6", (1.24, 1.16), -29)]),
             obj("Seam", (0, -0.06), [shape("Rect", "#8a9098", (0.04, 1.16), -28)]),
             obj("Rider", (0, -0.12), [sprite("🧑", 0.9, -27)]),
