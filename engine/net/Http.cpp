@@ -1,5 +1,7 @@
 #include "engine/net/Http.h"
 
+#include <atomic>
+
 #include <curl/curl.h>
 #include <fmt/format.h>
 
@@ -214,6 +216,12 @@ class HttpClient : public EngineModule {
 
 }  // namespace
 
+namespace {
+std::atomic<bool> g_offline{false};
+}  // namespace
+
+void Http::SetOffline(bool offline) { g_offline = offline; }
+
 std::shared_ptr<HttpRequest> Http::Get(const std::string& url, float timeoutSeconds) {
   return Get(url, nullptr, timeoutSeconds);
 }
@@ -233,6 +241,10 @@ std::shared_ptr<HttpRequest> Http::Get(const std::string& url, HttpCallback onDo
     t->failure = HttpFailure::BadUrl;
     t->error = fmt::format("refused \"{}\": only http and https addresses are fetched", url);
     log::Warning("NET: {}", t->error);
+    client.Refuse(std::move(t));
+  } else if (g_offline) {
+    t->failure = HttpFailure::Network;
+    t->error = "offline: no request is made";
     client.Refuse(std::move(t));
   } else {
     client.Submit(std::move(t));

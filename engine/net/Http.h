@@ -77,6 +77,10 @@ class Http {
   // first). A callback that touches objects should hold Ref<> handles to them.
   static std::shared_ptr<HttpRequest> Get(const std::string& url, HttpCallback onDone,
                                           float timeoutSeconds = kDefaultTimeout);
+
+  // Offline, no request leaves the machine: each one finishes in the next frame as a network failure,
+  // as with no connection (benchmarks and runs that must not touch the network). Off by default.
+  static void SetOffline(bool offline);
 };
 
 }  // namespace engine

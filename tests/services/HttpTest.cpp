@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -150,6 +151,27 @@ TEST_F(HttpTest, RoutineWaitsAcrossFrames) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   EXPECT_EQ(fetcher->result, "error: HTTP status 404");
+}
+
+TEST_F(HttpTest, OfflineNothingLeavesTheMachine) {
+  std::atomic<bool> served{false};
+  TestHttpServer watched([&](const std::string&) {
+    served = true;
+    return TestHttpServer::Text(200, "OK", "reached");
+  });
+  Http::SetOffline(true);
+  auto req = Http::Get(watched.Url("/hello"));
+  run.Step(1);
+  Http::SetOffline(false);
+  EXPECT_TRUE(req->done);
+  EXPECT_EQ(req->failure, HttpFailure::Network);
+  EXPECT_NE(req->error.find("offline"), std::string::npos) << req->error;
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_FALSE(served);
+
+  auto online = Http::Get(watched.Url("/hello"));
+  ASSERT_TRUE(StepUntilDone({online}));
+  EXPECT_EQ(online->body, "reached");
 }
 
 TEST_F(HttpTest, OnlyWebAddressesAreFetched) {
