@@ -1,22 +1,21 @@
 #pragma once
 // What the game's benchmarks share: a quiet, offline run and a level opened as a player opens it.
 #include <chrono>
-#include <cstdlib>
 #include <thread>
 
 #include "app/GameStart.h"
+#include "engine/net/Http.h"
 #include "engine/object/Scene.h"
 #include "engine/platform/HeadlessRunner.h"
 #include "engine/platform/Log.h"
 
 namespace bench {
 
-// No log lines, and no request leaves the machine: the HTTP client's proxy is a closed local port,
-// so the daily reward's clock and the connection check fail at once, as offline.
+// No log lines, and no request leaves the machine: HTTP is offline, so the daily reward's clock and
+// the connection check fail at once, as without a connection.
 inline void QuietOffline() {
   engine::log::SetSink([](engine::log::Level, const std::string&) {});
-  setenv("ALL_PROXY", "http://127.0.0.1:9", 1);
-  setenv("NO_PROXY", "", 1);
+  engine::Http::SetOffline(true);
 }
 
 // The game's normal start with `level` chosen in the level grid, stepped until the game scene is up

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "BenchSupport.h"
 #include "app/Autoplay.h"
 #include "app/SolutionPlayer.h"
 #include "core/LevelManager.h"
@@ -16,9 +17,7 @@
 #include "core/Singleton.h"
 #include "engine/object/Scene.h"
 #include "engine/input/Input.h"
-#include "engine/net/Http.h"
 #include "engine/platform/HeadlessRunner.h"
-#include "engine/platform/Log.h"
 #include "engine/time/Time.h"
 
 namespace {
@@ -56,8 +55,7 @@ struct Session {
 };
 
 void BM_LevelFrame(benchmark::State& state, int level) {
-  auto sink = engine::log::SetSink([](engine::log::Level, const std::string&) {});
-  engine::Http::SetOffline(true);
+  bench::QuietOffline();
   std::vector<engine::ContentError> errors;
   auto solution = LoadSolution(level, errors);
   Session s;
@@ -86,8 +84,6 @@ void BM_LevelFrame(benchmark::State& state, int level) {
     state.counters["plays"] = static_cast<double>(plays);
   }
   s.Close();
-  engine::Http::SetOffline(false);
-  engine::log::SetSink(sink);
 }
 
 const bool kRegistered = [] {
