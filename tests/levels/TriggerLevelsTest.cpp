@@ -4,12 +4,15 @@
 
 #include <cmath>
 
+#include "app/Autoplay.h"
 #include "core/CollisionTrigger.h"
+#include "core/LevelManager.h"
 #include "core/LevelEvents.h"
 #include "engine/platform/HeadlessRunner.h"
 #include "levels/trigger/FindBiggestFish.h"
 #include "levels/trigger/MakeLampWork.h"
 #include "levels/trigger/MakeRectangle.h"
+#include "levels/trigger/RescueDogCat.h"
 #include "levels/trigger/WakeUpTheDog.h"
 #include "support/LogCapture.h"
 
@@ -202,6 +205,81 @@ TEST_F(TriggerLevels, ShortSniffsAddUpAndTheDogWakesTwoSecondsLater) {
   EXPECT_EQ(reports.Take(), "C ");  // under the pointer, not at the origin
   run.StepSeconds(5);
   EXPECT_EQ(reports.Take(), "") << "it wakes once";
+}
+
+class RescueLevel : public TriggerLevels {
+ protected:
+  void SetUp() override {
+    TriggerLevels::SetUp();
+    cat = Add("cat");
+    cat->transform().localPosition = {-1, -1, 0};
+    dog = Add("dog");
+    dog->transform().localPosition = {1, -1.2f, 0};
+    zone = Add("Zone");
+    s = Add("Script")->AddComponent<RescueDogCat>();
+    s->cat = cat;
+    s->dog = dog;
+    run.Step(1);
+  }
+  // Fingers down on the animals, then up one after the other: what each lift reported.
+  std::string Release(int fingers, bool cat, bool dog) {
+    if (cat) Enter(zone, this->cat);
+    if (dog) Enter(zone, this->dog);
+    for (int i = 0; i < fingers; ++i) s->TouchOn();
+    std::string out;
+    for (int i = 0; i < fingers; ++i) {
+      s->TouchUp();
+      out += "[" + reports.Take() + "]";
+    }
+    return out;
+  }
+  GameObject *cat = nullptr, *dog = nullptr, *zone = nullptr;
+  RescueDogCat* s = nullptr;
+};
+
+TEST_F(RescueLevel, AnimalsKeepToTheirLineAndNeverGoBelowTheDogsStart) {
+  cat->transform().SetPosition({2, -3, 0});  // dragged sideways and down
+  dog->transform().SetPosition({-2, 0.5f, 0});
+  run.Step(1);
+  EXPECT_EQ(cat->transform().position(), (Vec3{-1, -1.2f, 0}));  // the dog's start is the floor
+  EXPECT_EQ(dog->transform().position(), (Vec3{1, 0.5f, 0}));
+}
+
+TEST_F(RescueLevel, TheLastFingerUpJudges) {
+  EXPECT_EQ(Release(1, false, false), "[]");    // nobody safe yet: nothing
+  EXPECT_EQ(Release(2, false, false), "[][]");  // and two fingers leave the count at 0
+  EXPECT_EQ(s->touches, 0);
+  EXPECT_EQ(Release(2, true, true), "[][C@0 ]");  // the first lift decides nothing
+  EXPECT_EQ(Release(1, false, false), "[C@0 ]");  // safe for good
+}
+
+TEST_F(RescueLevel, OneAnimalLeftBehindIsSquashed) {
+  EXPECT_EQ(Release(1, true, false), "[W@0 ]");
+  run.StepSeconds(0.55f);
+  EXPECT_NEAR(dog->transform().localScale.y, 0, 1e-4f);
+  EXPECT_NEAR(dog->transform().localScale.x, 1, 1e-4f);
+  EXPECT_EQ(cat->transform().localScale, (Vec2{1, 1}));
+}
+
+// In the game the level starts over with a fresh copy 4 s after a death.
+TEST(RescueDogCatInGame, ADeathReloadsTheLevelFourSecondsLater) {
+  HeadlessRunner run;
+  std::string why;
+  ASSERT_TRUE(game::autoplay::OpenLevel(run, 40, why)) << why;
+  Ref<GameObject> first = LevelManager::Instance()->currLevelObj;
+  auto* s = first->GetComponentInChildren<RescueDogCat>();
+  ASSERT_NE(s, nullptr);
+  s->isDogRescued = true;
+  s->TouchOn();
+  s->TouchUp();
+  run.StepSeconds(3.9f);
+  EXPECT_FALSE(first.expired());
+  run.StepSeconds(0.2f);
+  EXPECT_TRUE(first.expired());
+  GameObject* fresh = LevelManager::Instance()->currLevelObj.get();
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_EQ(fresh->name, "Level40");
+  EXPECT_FALSE(fresh->GetComponentInChildren<RescueDogCat>()->isDogRescued);
 }
 
 }  // namespace
