@@ -146,24 +146,6 @@ void Engine::RunDestroyQueue() {
   }
 }
 
-namespace {
-// Runs `f` on the modules as they were when the phase began. A module may be created while they
-// run (the first tween of a scene, made by a tap that completes a level inside the gesture module's
-// PreUpdate); it takes part from the next phase on, and the list being walked stays valid.
-template <class F>
-void EachModule(const std::vector<std::unique_ptr<EngineModule>>& modules, F&& f) {
-  EngineModule* fixed[32];
-  std::vector<EngineModule*> more;
-  EngineModule** list = fixed;
-  size_t n = modules.size();
-  if (n > std::size(fixed)) {
-    more.resize(n);
-    list = more.data();
-  }
-  for (size_t i = 0; i < n; ++i) list[i] = modules[i].get();
-  for (size_t i = 0; i < n; ++i) f(*list[i]);
-}
-}  // namespace
 
 void Engine::Frame(float realDelta) {
   float raw = config.fixedFrameTime > 0 ? config.fixedFrameTime : realDelta;
@@ -176,7 +158,7 @@ void Engine::Frame(float realDelta) {
 
   Input.BeginFrame();
   dispatcher.Drain();
-  EachModule(modules_, [](EngineModule& m) { m.PreUpdate(); });
+  EachModule([](EngineModule& m) { m.PreUpdate(); });
 
   // Fixed steps at 0.02 s of game time.
   accumulator_ += Time.deltaTime;
@@ -188,7 +170,7 @@ void Engine::Frame(float realDelta) {
     size_t n = components_.size();
     for (size_t i = 0; i < n; ++i)
       if (Component* c = components_[i]; c && c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
-    EachModule(modules_, [](EngineModule& m) { m.FixedStep(Time.fixedDeltaTime); });
+    EachModule([](EngineModule& m) { m.FixedStep(Time.fixedDeltaTime); });
     Time.inFixedStep = false;
   }
   Time.deltaTime = frameDelta;
@@ -208,17 +190,17 @@ void Engine::Frame(float realDelta) {
   }
   timers.Step(Time.time);
   routines.Step(Time.time);
-  EachModule(modules_, [](EngineModule& m) { m.PostUpdate(); });
+  EachModule([](EngineModule& m) { m.PostUpdate(); });
   n = components_.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
     if (c && c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
   }
-  EachModule(modules_, [](EngineModule& m) { m.LateFrame(); });
+  EachModule([](EngineModule& m) { m.LateFrame(); });
 
   RunDestroyQueue();
   if (scenes.ProcessPendingLoad()) RunDestroyQueue();
-  EachModule(modules_, [](EngineModule& m) { m.EndFrame(); });
+  EachModule([](EngineModule& m) { m.EndFrame(); });
 
   if (nulls_ > 64 && nulls_ * 2 > components_.size()) {
     std::vector<Component*> kept;
@@ -243,7 +225,7 @@ void Engine::Pause(bool paused) {
 }
 
 void Engine::NotifySceneUnloading() {
-  EachModule(modules_, [](EngineModule& m) { m.OnSceneUnloading(); });
+  EachModule([](EngineModule& m) { m.OnSceneUnloading(); });
 }
 
 void Engine::Shutdown() {

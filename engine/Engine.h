@@ -10,6 +10,7 @@
 //   timers → routines → modules' PostUpdate (tweens) → LateUpdate → modules' LateFrame (render
 //   preparation) → deferred destruction → a pending scene load → modules' EndFrame.
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -90,11 +91,13 @@ class Engine {
     InsertModule(std::move(m));
     return ref;
   }
-  // Visits every module of type M (or derived from it), in module order.
+  // Visits every module of type M (or derived from it), in module order. A module added by `f` is
+  // not visited in this pass.
   template <class M, class F>
   void ForEachModule(F&& f) const {
-    for (auto& m : modules_)
-      if (auto* t = dynamic_cast<M*>(m.get())) f(*t);
+    EachModule([&](EngineModule& m) {
+      if (auto* t = dynamic_cast<M*>(&m)) f(*t);
+    });
   }
   // The module of type M, created on first use.
   template <class M>
@@ -130,6 +133,23 @@ class Engine {
 
  private:
   void InsertModule(std::unique_ptr<EngineModule> m);
+  // Runs `f` on the modules as they were when the pass began. A module may be created while they
+  // run (the first tween of a scene, made by a tap that completes a level inside the gesture
+  // module's PreUpdate); inserting it moves the list, so it takes part from the next pass on.
+  // Modules are only removed with the engine, so the pointers stay valid for the pass.
+  template <class F>
+  void EachModule(F&& f) const {
+    EngineModule* fixed[32];
+    std::vector<EngineModule*> more;
+    EngineModule** list = fixed;
+    size_t n = modules_.size();
+    if (n > std::size(fixed)) {
+      more.resize(n);
+      list = more.data();
+    }
+    for (size_t i = 0; i < n; ++i) list[i] = modules_[i].get();
+    for (size_t i = 0; i < n; ++i) f(*list[i]);
+  }
   void RunDestroyQueue();
   void DestroyComponentNow(Component* c);
 
