@@ -1,4 +1,4 @@
-// The preference store on its real SQLite file: one Set (a transaction synced to disk, as each save
+// The preference store on its real SQLite file: one Set (a committed transaction, as each save
 // of a record is) and one Get of a record-sized value.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>

@@ -169,7 +169,10 @@ void GameMaster::WrongAnswerHandler(engine::Vec3 vfxPosition) {
 void GameMaster::LevelCompleteHanlder(engine::Vec3 vfxPosition) {
   log::Info("level completed => LevelCompleteHanlder()");
   LevelManager* lm = LevelManager::Instance();
-  if (lm && playerData.LastCompletedLevel + 1 == lm->CurrentLevelIndex) ++playerData.LastCompletedLevel;
+  if (lm && playerData.LastCompletedLevel + 1 == lm->CurrentLevelIndex) {
+    ++playerData.LastCompletedLevel;
+    SaverLoader::SavePlayerData();  // a solved level survives a crash or a kill from here on
+  }
   scene::CreateCorrectlyNotify(vfxPosition);
   scene::ShowWinPanel(1.5f);
 }
@@ -182,6 +185,7 @@ void GameMaster::RequestNextLevelHandler() {
 void GameMaster::GetHintFromRewardVideo() {
   MobileDebugHelper::Write("Hint = " + std::to_string(playerData.TotalHint));
   ++playerData.TotalHint;
+  SaverLoader::SavePlayerData();
   MobileDebugHelper::Write("Hint ++ = " + std::to_string(playerData.TotalHint));
   Engine::Get().timers.Once(this, 0.6f, [] { scene::UpdateHintButton(); });
   scene::ShowPlusHintEffect();
@@ -191,6 +195,7 @@ void GameMaster::GetHintFromRewardVideo() {
 void GameMaster::GetHintFromRewardVideo(int amount) {
   MobileDebugHelper::Write("GM => GetHintFromRewardVideo()");
   playerData.TotalHint += amount;
+  SaverLoader::SavePlayerData();
   Engine::Get().timers.Once(this, 0.6f, [] { scene::UpdateHintButton(); });
   scene::ShowPlusHintEffect();
 }

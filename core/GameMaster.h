@@ -3,9 +3,10 @@
 // them at creation, saving them at the save points), handles the level outcome events, starts the
 // game scene from the main menu, answers the back key, grants rewarded hints and quits.
 //
-// Save points: player record when the main menu has loaded, on pause and on resume; both records
-// when the component is disabled; both plus the game information on quit; the settings at the very
-// first start.
+// Save points: player record when the main menu has loaded, on pause and on resume, and whenever the
+// progress advances or the hint stock changes (so a crash loses nothing the player has earned or
+// spent); both records when the component is disabled; both plus the game information on quit; the
+// settings at the very first start.
 #include "core/Singleton.h"
 #include "engine/object/Math.h"
 #include "engine/object/Object.h"

@@ -4,6 +4,7 @@
 #include "engine/content/Registry.h"
 #include "monetization/HintButtonUI.h"
 #include "monetization/UIEffectController.h"
+#include "persistence/SaverLoader.h"
 
 namespace game {
 
@@ -11,6 +12,7 @@ void HintManager::ComsumeHint() {
   if (isJustShowHint) return;  // already paid for in this visit; the counter stays as it is
   if (GameMaster* gm = GameMaster::Instance.get(); gm && gm->playerData.TotalHint >= 1) {
     gm->playerData.TotalHint--;
+    SaverLoader::SavePlayerData();  // a spent hint stays spent after a crash
     isJustShowHint = true;
     if (auto* fx = UIEffectController::Instance()) fx->ShowMinusHintEffect();
   }

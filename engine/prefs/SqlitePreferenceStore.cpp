@@ -10,9 +10,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// How long a statement waits for another program's lock before giving up. Long enough to ride out
-// another process's commit, short enough not to freeze the game for long.
-constexpr int kBusyTimeoutMs = 500;
+// A statement never waits for another program's lock: saves run on the main thread, so a wait
+// would freeze the frame. A locked store fails the save at once (logged) and the next save point
+// writes the same record again.
+constexpr int kBusyTimeoutMs = 0;
 
 std::string Describe(sqlite3* db, int rc) {
   switch (rc & 0xff) {
@@ -96,8 +97,10 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::pat
   if (rc != SQLITE_OK) return fail(rc);
   if (mode != "wal")
     return fail(rc, fmt::format("cannot be switched to write-ahead logging (mode \"{}\")", mode));
-  // FULL: every commit reaches the disk before Set returns, so it also survives a power cut.
-  rc = sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+  // NORMAL: with write-ahead logging a commit is whole once Set returns and survives the process
+  // dying at any moment; only the disk sync waits for the next checkpoint, so a save costs no sync
+  // in the frame (a power cut may take back the last commits, never part of one).
+  rc = sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
   if (rc == SQLITE_OK)
     rc = sqlite3_exec(db,
                       "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)",

@@ -1,7 +1,8 @@
 #pragma once
 // The preference store on disk: one SQLite file (WAL) with one key-value table. Every Set and Delete
-// is its own transaction, synced before it returns, so a process killed at any moment leaves the old
-// or the new value of a key, never part of one. Keys and values are bound as parameters.
+// is its own transaction, committed before it returns, so a process killed at any moment leaves the
+// old or the new value of a key, never part of one. A write never waits for another program's lock:
+// it fails at once and says so. Keys and values are bound as parameters.
 //
 // OpenPreferenceStore is what the game uses: when the file cannot be used (locked by another
 // process, unreadable, not a database, damaged) it logs one error naming the file and hands back an

@@ -8,6 +8,7 @@
 #include "core/GameMaster.h"
 #include "core/LevelEvents.h"
 #include "core/LevelManager.h"
+#include "monetization/HintManager.h"
 #include "persistence/SaverLoader.h"
 
 using namespace game;
@@ -157,6 +158,26 @@ TEST_F(GameMasterTest, SavePointsPauseResumeDisableAndQuit) {
   EXPECT_FALSE(SaverLoader::LoadGameSetting().enableSound);
   EXPECT_EQ(store().count("game_information"), 1u);
   EXPECT_TRUE(logs.Has("GameMaster => OnApplicationQuit()"));
+}
+
+// Between the fixed save points a crash used to lose every level solved and every hint earned or
+// spent: those changes now reach the store at once.
+TEST_F(GameMasterTest, ProgressAndHintChangesAreStoredAtOnce) {
+  GameMaster* gm = Create();
+  LevelManager::Instance()->CurrentLevelIndex = 1;
+  LevelEvents::OnCompletedLevel.Raise({});
+  EXPECT_EQ(StoredPlayer().LastCompletedLevel, 1);
+  int saves = logs.CountContaining("Save player data", engine::log::Level::Info);
+  LevelEvents::OnCompletedLevel.Raise({});  // the same level again: no progress, nothing to store
+  EXPECT_EQ(logs.CountContaining("Save player data", engine::log::Level::Info), saves);
+
+  gm->GetHintFromRewardVideo();
+  EXPECT_EQ(StoredPlayer().TotalHint, 3);
+  gm->GetHintFromRewardVideo(2);
+  EXPECT_EQ(StoredPlayer().TotalHint, 5);
+  HintManager::Instance()->ComsumeHint();
+  EXPECT_EQ(StoredPlayer().TotalHint, 4);
+  EXPECT_EQ(StoredPlayer().LastCompletedLevel, 1);
 }
 
 TEST_F(GameMasterTest, RewardedHints) {

@@ -140,9 +140,7 @@ TEST_F(SceneFlowTest, CompletingTheNextLevelAdvancesAndTheNextRequestMovesOn) {
   EXPECT_EQ(LevelManager::Instance()->CurrentLevelIndex, 2);
   EXPECT_EQ(FindInScene("Level1"), nullptr);
   EXPECT_NE(FindInScene("Level2"), nullptr);
-  // Nothing was saved on the way; the pause is the next save point.
-  EXPECT_EQ(SaverLoader::LoadPlayerData().LastCompletedLevel, 0);
-  run->engine().Pause(true);
+  // The completion was stored when it was made, not at the next save point.
   EXPECT_EQ(SaverLoader::LoadPlayerData().LastCompletedLevel, 1);
 }
 

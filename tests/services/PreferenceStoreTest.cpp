@@ -200,6 +200,39 @@ INSTANTIATE_TEST_SUITE_P(Files, UnusableStoreFile, ::testing::ValuesIn(kUnusable
   return n;
 });
 
+// Saves run in the frame: a store that another program holds fails each write at once (it used to
+// wait half a second per write for the lock) and takes the next one once the lock is gone.
+TEST(PreferenceStore, AWriteToALockedStoreFailsAtOnceAndALaterOneGoesThrough) {
+  TempDir dir;
+  fs::path file = dir.path / kPreferenceFileName;
+  auto store = OpenOrFail(file);
+  ASSERT_TRUE(store);
+  ASSERT_TRUE(store->Set("kept", "value"));
+  // Another program in the middle of its own write (the store's connection is open, so it cannot
+  // take the file for itself as Locker does).
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; UPDATE prefs SET value = 'theirs' WHERE key = 'kept';", nullptr,
+                         nullptr, nullptr),
+            SQLITE_OK);
+  {
+    LogCapture log;
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(store->Set("playerdata", "a"));
+    EXPECT_FALSE(store->Set("setting", "b"));
+    EXPECT_FALSE(store->Delete("kept"));
+    // Not a speed measurement: three waits for the lock would take well over a second.
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 0.4);
+    EXPECT_EQ(log.Count(log::Level::Error), 3) << log.All();
+    EXPECT_TRUE(log.Contains("locked")) << log.All();
+  }
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_TRUE(store->Set("playerdata", "a"));
+  EXPECT_EQ(store->Get("playerdata"), "a");
+  EXPECT_EQ(store->Get("kept"), "value");
+}
+
 // Values whose every byte depends on a sequence number, so a mix of two writes is seen.
 std::string WholeValue(uint32_t n) {
   std::string v = std::to_string(n) + ":";
