@@ -7,8 +7,11 @@
 #include "app/Autoplay.h"
 #include "core/CollisionTrigger.h"
 #include "core/LevelManager.h"
+#include "engine/audio/AudioBackend.h"
+#include "feedback/SfxPlayer.h"
 #include "core/LevelEvents.h"
 #include "engine/platform/HeadlessRunner.h"
+#include "levels/trigger/DogCatBitting.h"
 #include "levels/trigger/FindBiggestFish.h"
 #include "levels/trigger/MakeLampWork.h"
 #include "levels/trigger/MakeRectangle.h"
@@ -280,6 +283,91 @@ TEST(RescueDogCatInGame, ADeathReloadsTheLevelFourSecondsLater) {
   ASSERT_NE(fresh, nullptr);
   EXPECT_EQ(fresh->name, "Level40");
   EXPECT_FALSE(fresh->GetComponentInChildren<RescueDogCat>()->isDogRescued);
+}
+
+class FightLevel : public TriggerLevels {
+ protected:
+  void SetUp() override {
+    TriggerLevels::SetUp();
+    cat = Add("cat");
+    dog = Add("dog");
+    dog->transform().localPosition = {1, -1, 0};
+    auto* holder = Add("Script");
+    holder->AddComponent<SfxPlayer>()->sfxs = {{"dog_cat", "Sounds/dog_cat"}, {"punch", "Sounds/punch"}};
+    s = holder->AddComponent<DogCatBitting>();
+    s->cat = cat;
+    s->dog = dog;
+    s->catStunt = Add("CatStars");
+    s->catStunt->SetActive(false);
+    s->dogStunt = Add("DogStars");
+    s->dogStunt->SetActive(false);
+    run.Step(1);
+  }
+  // Where the dog is after a drag of `by` this frame (the drag moves it before the script's pin).
+  Vec3 DogAfterDrag(Vec3 by) {
+    dog->transform().SetPosition(dog->transform().position() + by);
+    run.Step(1);
+    return dog->transform().position();
+  }
+  int Played() { return static_cast<SilentAudioBackend&>(run.engine().audio()).playCount; }
+  GameObject *cat = nullptr, *dog = nullptr;
+  DogCatBitting* s = nullptr;
+};
+
+TEST_F(FightLevel, TheDogMovesOnlyWhileBothAreHeld) {
+  const Vec3 start{1, -1, 0};
+  s->TouchOn(dog);
+  EXPECT_EQ(DogAfterDrag({1, 0, 0}), start);  // one finger on the dog: it stays put
+  s->TouchOn(cat);
+  EXPECT_EQ(DogAfterDrag({1, 0, 0}), (Vec3{2, -1, 0}));
+  s->TouchUp(cat);  // either finger up pins it again, at its start
+  EXPECT_EQ(DogAfterDrag({0, 1, 0}), start);
+  s->TouchOn(cat);
+  EXPECT_TRUE(s->canMoveThem);
+  s->TouchUp(dog);
+  EXPECT_FALSE(s->canMoveThem);
+  EXPECT_EQ(DogAfterDrag({0, 1, 0}), start);
+}
+
+TEST_F(FightLevel, TheBraComingOffTheCatsHeadCompletesEachTimeAndFreesTheDog) {
+  GameObject* bra = Add("bra");
+  GameObject* head = Add("cat_head");
+  CollisionTrigger::OnExit.Raise(head, bra);  // the other way round
+  EXPECT_EQ(reports.Take(), "");
+  CollisionTrigger::OnExit.Raise(bra, head);
+  CollisionTrigger::OnExit.Raise(bra, head);
+  EXPECT_EQ(reports.Take(), "C@0 C@0 ");
+  EXPECT_EQ(DogAfterDrag({-1, 0, 0}), (Vec3{0, -1, 0}));  // free for good, held or not
+}
+
+TEST_F(FightLevel, ABlowStunsEveryHeadItHitsForABitAndIsNoWrongAnswer) {
+  GameObject* stick = Add("stick");
+  GameObject* hammer = Add("hammer");
+  Enter(stick, Add("cat_head"));
+  Enter(stick, Add("dog_head"));
+  EXPECT_TRUE(s->catStunt->activeSelf());
+  EXPECT_TRUE(s->dogStunt->activeSelf());
+  run.StepSeconds(1.4f);
+  Enter(cat, hammer);  // the pair the wrong way round is no blow
+  EXPECT_TRUE(s->catStunt->activeSelf());
+  run.StepSeconds(0.2f);
+  EXPECT_FALSE(s->catStunt->activeSelf());
+  EXPECT_FALSE(s->dogStunt->activeSelf());
+  EXPECT_EQ(reports.Take(), "");
+}
+
+TEST_F(FightLevel, TheFightIsHeardAtTheStartAndEveryFifteenSeconds) {
+  int atStart = Played();
+  EXPECT_EQ(atStart, 1);
+  run.StepSeconds(14.9f);
+  EXPECT_EQ(Played(), atStart);
+  run.StepSeconds(0.2f);
+  EXPECT_EQ(Played(), atStart + 1);
+  run.StepSeconds(15);
+  EXPECT_EQ(Played(), atStart + 2);
+  GameObject::Destroy(s->gameObject());  // the noise stops with the level
+  run.StepSeconds(30);
+  EXPECT_EQ(Played(), atStart + 2);
 }
 
 }  // namespace
