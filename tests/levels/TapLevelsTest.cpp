@@ -36,6 +36,11 @@ class TapLevels : public ::testing::Test {
     return s;
   }
   Text* Slot(const std::string& name) { return Add(name)->AddComponent<Text>(); }
+  static void Touch(Component* detector, GameObject* other) {
+    Contact2D c;
+    c.other = other;
+    detector->OnTriggerEnter2D(c);
+  }
 
   HeadlessRunner run;
   testing_support::ReportLog reports;
@@ -145,9 +150,9 @@ TEST_F(TapLevels, OrangeBoxAppearsOnlyWhereTheRedOneWasAndThenAloneAnswers) {
 
   s->WrongSpot();
   GameObject* elsewhere = Add("detector_blue");
-  detector->OnTriggerEnter2D({elsewhere});
+  Touch(detector, elsewhere);
   EXPECT_FALSE(s->isCorrectMove);
-  detector->OnTriggerEnter2D({Add("detector_red")});
+  Touch(detector, Add("detector_red"));
   EXPECT_TRUE(s->isCorrectMove);
   EXPECT_TRUE(s->orange->activeSelf());
   EXPECT_FALSE(s->red->activeSelf());
@@ -162,7 +167,7 @@ TEST_F(TapLevels, OrangeBoxAppearsOnlyWhereTheRedOneWasAndThenAloneAnswers) {
 TEST_F(TapLevels, MergeWithoutAnOrangeBoxScriptDoesNothing) {
   auto* detector = Script<MergeDetector>();
   EXPECT_FALSE(detector->whereOrangeBox);
-  detector->OnTriggerEnter2D({Add("detector_red")});
+  Touch(detector, Add("detector_red"));
   EXPECT_EQ(reports.Take(), "");
 }
 
