@@ -451,6 +451,13 @@ void PhysicsWorld::Impl::WriteBack() {
   }
 }
 
+namespace {
+// An object destroyed this frame is gone for new contacts: when a level's content is swapped for the
+// next one in a frame, the step before the old content goes must not pair it with the new, or the
+// old content's removal would then end those pairs in front of the new content's listeners.
+bool Leaving(const PhysicsShape* s) { return s->collider->gameObject()->destroyPending(); }
+}  // namespace
+
 void PhysicsWorld::Impl::FindPairs() {
   found.clear();
   for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
@@ -460,7 +467,7 @@ void PhysicsWorld::Impl::FindPairs() {
     if (fa->IsSensor() || fb->IsSensor()) continue;
     auto* sa = reinterpret_cast<PhysicsShape*>(fa->GetUserData().pointer);
     auto* sb = reinterpret_cast<PhysicsShape*>(fb->GetUserData().pointer);
-    if (sa == sb || sa->body == sb->body) continue;
+    if (sa == sb || sa->body == sb->body || Leaving(sa) || Leaving(sb)) continue;
     uint64_t key = Key(sa->id, sb->id, false);
     if (found.count(key)) continue;
     b2WorldManifold wm;
@@ -477,7 +484,7 @@ void PhysicsWorld::Impl::FindPairs() {
     b2Fixture* f;
     bool ReportFixture(b2Fixture* g) override {
       auto* o = reinterpret_cast<PhysicsShape*>(g->GetUserData().pointer);
-      if (o == s || o->body == s->body || (!s->body->rb && !o->body->rb)) return true;
+      if (o == s || o->body == s->body || (!s->body->rb && !o->body->rb) || Leaving(o)) return true;
       uint64_t key = Key(s->id, o->id, true);
       if (impl->found.count(key)) return true;
       if (!b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, f->GetBody()->GetTransform(),
@@ -492,7 +499,7 @@ void PhysicsWorld::Impl::FindPairs() {
   q.impl = this;
   for (auto& sp : shapes) {
     PhysicsShape* s = sp.get();
-    if (!s->trigger || !s->body) continue;
+    if (!s->trigger || !s->body || Leaving(s)) continue;
     q.s = s;
     for (b2Fixture* f : s->fixtures) {
       q.f = f;

@@ -122,6 +122,17 @@ INSTANTIATE_TEST_SUITE_P(
       return n;
     });
 
+TEST_F(PhysicsFixture, AnObjectOnItsWayOutMakesNoNewContacts) {
+  // The step between Destroy and the end of the frame must not pair it with what was just placed.
+  Made zone = MakeBox("zone", {0, 0}, Body::None, true, {2, 2});
+  run.Step(1);  // so that the next frame holds a physics step
+  Made leaving = MakeBox("leaving", {0, 0}, Body::Kinematic, false);
+  GameObject::Destroy(leaving.obj);
+  run.Step(3);
+  EXPECT_EQ(zone.rec->Count("TriggerEnter:leaving"), 0);
+  EXPECT_EQ(zone.rec->Count("TriggerExit:leaving"), 0);
+}
+
 TEST_F(PhysicsFixture, ReactivatedColliderEntersAgain) {
   Made zone = MakeBox("zone", {0, 0}, Body::None, true, {2, 2});
   Made mover = MakeBox("mover", {0, 0}, Body::Kinematic, false);
