@@ -24,6 +24,7 @@ void InputState::Reset() {
   keysUp_.clear();
   claimed_.clear();
   acceleration = kUpright;
+  pointer_ = {};
   pointerFinger_ = -1;
   pointerDown_ = pointerHeld_ = pointerUp_ = false;
 }
