@@ -76,8 +76,9 @@ def circle(radius, offset=(0, 0), trigger=False, bounce=None):
     return c
 
 
-def body(kind="Kinematic", gravity=None, mass=None, drag=None, freeze=None):
+def body(kind="Kinematic", gravity=None, mass=None, drag=None, freeze=None, spin_drag=None):
     c = {"type": "Rigidbody2D", "bodyType": kind}
+    if spin_drag is not None: c["angularDrag"] = spin_drag
     if gravity is not None: c["gravityScale"] = gravity
     if mass is not None: c["mass"] = mass
     if drag is not None: c["drag"] = drag
@@ -217,15 +218,18 @@ def level28():
 
     def egg(name, x, delay):
         return obj(name, (x, egg_y), [sprite("🥚", 0.62, 2), body("Kinematic", gravity=0.3, mass=0.2),
-                                     circle(0.26, bounce=0.15), wobble(delay, 5)])
+                                     circle(0.26, bounce=0.15)])
 
     # The basket: a zone for the eggs inside, a floor and two walls that hold them.
-    basket = obj("basket", (-1.75, basket_y), [
-        sprite("🧺", 1.55, 4), body("Kinematic"), box((1.2, 0.55), (0, 0.05), trigger=True), RELAY,
-        drag(*inset(0.9)), pointer(down=[bind(S, "BasketCatchEggs", "OnTouchBasket")])], children=[
-        obj("Floor", (0, -0.42), [box((1.3, 0.16))]),
-        obj("LeftWall", (-0.72, 0.0), [box((0.14, 0.9))], rot=-8),
-        obj("RightWall", (0.72, 0.0), [box((0.14, 0.9))], rot=8),
+    basket = obj("basket", (-1.6, basket_y), [
+        sprite("🧺", 1.8, 4), body("Kinematic"), box((1.45, 0.6), (0, 0.0), trigger=True), RELAY,
+        # The drag keeps the basket's height too (the script pins it after the step), so its floor never
+        # jumps up under the eggs.
+        drag((PIC_MIN[0] + 1.0, basket_y - 0.001), (PIC_MAX[0] - 1.0, basket_y + 0.001)),
+        pointer(down=[bind(S, "BasketCatchEggs", "OnTouchBasket")])], children=[
+        obj("Floor", (0, -0.5), [box((1.55, 0.16))]),
+        obj("LeftWall", (-0.86, -0.02), [box((0.14, 1.0))], rot=-8),
+        obj("RightWall", (0.86, -0.02), [box((0.14, 1.0))], rot=8),
     ])
     art = [
         backdrop("#d5ecf7"),
@@ -233,14 +237,14 @@ def level28():
         obj("Perch", (0, 0.88), [shape("RoundedRect", "#9b6a3c", (4.2, 0.14), -50, radius=0.07)]),
         hen("Hen1", -0.62, False),
         hen("Hen2", 0.62, True),
-        egg("egg1", -0.62, 0.3),
-        egg("egg2", 0.62, 1.1),
+        egg("egg1", -0.55, 0.3),
+        egg("egg2", 0.55, 1.1),
         basket,
         obj("Ground", (0, -3.55), [box((5.3, 0.3), trigger=True), RELAY]),
         obj("Floor", (0, -3.85), [box((5.6, 0.3))]),
         obj("LeftSide", (-2.8, -1.0), [box((0.3, 6))]),
         obj("RightSide", (2.8, -1.0), [box((0.3, 6))]),
-        obj("SwipeHand", (-1.75, -2.2), [sprite("👆", 0.8, 8)]),
+        obj("SwipeHand", (-1.6, -2.2), [sprite("👆", 0.8, 8)]),
     ]
     script = [{"type": "BasketCatchEggs", "basket": "level28/Art/basket", "egg1": "level28/Art/egg1",
                "egg2": "level28/Art/egg2", "swipeHand": "level28/Art/SwipeHand"}, sfx("bounce")]
@@ -277,10 +281,14 @@ def level31():
         ]),
         obj("Path", (0, 0), [shape("Line", "#00000033", points=[(-1.55, -2.6), (-0.9, -0.9), (0.1, 0.6),
                                                                  (0.9, 1.2)], width=0.06, order=-60)]),
-        obj("Ball", (-1.7, -2.85), [sprite("🏀", 0.7, 2), body("Dynamic", mass=0.8, drag=0.1),
+        obj("Ball", (-1.7, -2.85), [sprite("🏀", 0.7, 2), body("Dynamic", mass=0.8, drag=0.1, spin_drag=2),
                                     circle(0.33, bounce=0.55), RELAY, pointer(down=touch, up=lift),
                                     wobble(0.4, 6)]),
         obj("Floor", (0, -3.3), [box((5.6, 0.3), friction=0.6)]),
+        # A ramp in the corner under the basket rolls the ball back out to where it can be thrown.
+        obj("Ramp", (0, 0), [{"type": "PolygonCollider2D", "points": [[1.2, -3.15], [2.65, -3.15], [2.65, -2.5]]},
+                             shape("Polygon", "#b87a3f", points=[(1.2, -3.15), (2.65, -3.15), (2.65, -2.5)],
+                                   order=-79)]),
         obj("LeftWall", (-2.8, 0), [box((0.3, 10), bounce=0.4)]),
         obj("RightWall", (2.8, 0), [box((0.3, 10), bounce=0.4)]),
         obj("Ceiling", (0, 5.15), [box((5.6, 0.3))]),
@@ -346,7 +354,7 @@ def level39():
         cloud("cloud_1", (1.0, 1.05), 0.2),
         cloud("cloud_2", (1.75, 1.3), 0.9),
         cloud("cloud_3", (1.6, 0.65), 1.6),
-        obj("Hill", (0, -3.35), [shape("Ellipse", "#3d4a3a", (6.0, 1.4), -60)]),
+        obj("Hill", (0, -3.15), [shape("Ellipse", "#3d4a3a", (5.3, 1.2), -60)]),
         obj("Castle", (-1.6, -2.55), [sprite("🏰", 1.5, -50)]),
         obj("Dracula", (0.2, -1.3), [sprite("🧛", 1.7, 5), box((1.2, 1.6)), drag(*inset(0.7)),
                                      pointer(up=[bind(S, "MakeDraculaFly", "DraculaMoveBack")])]),
@@ -361,7 +369,7 @@ def level39():
 # ---- level 41: bowling -----------------------------------------------------------------------------
 def pins(name, standing, active):
     """Six pins in three rows; those not standing lie on their side."""
-    spots = [(-0.45, 0.55), (0, 0.55), (0.45, 0.55), (-0.22, 0.2), (0.22, 0.2), (0, -0.15)]
+    spots = [(-0.45, 0.35), (0, 0.35), (0.45, 0.35), (-0.22, 0.05), (0.22, 0.05), (0, -0.25)]
     kids = []
     for i, (x, y) in enumerate(spots):
         up = i in standing
@@ -369,7 +377,7 @@ def pins(name, standing, active):
         kids.append(obj(f"Pin{i + 1}", pos, [shape("RoundedRect", "#ffffff", (0.22, 0.6), 3, radius=0.1, outline=0.03,
                                                    line="#9a9a9a")], rot=0 if up else (80 if i % 2 else -80),
                         children=[obj("Stripe", (0, 0.14), [shape("Rect", "#e0523f", (0.2, 0.06), 4)])]))
-    return obj(name, (0, 1.0), children=kids, active=active)
+    return obj(name, (0, 0.95), children=kids, active=active)
 
 
 def level41():
@@ -388,9 +396,9 @@ def level41():
         pins("Pins1", {0, 2}, False),
         pins("Pins2", {1}, False),
         pins("Pins3", set(), False),
-        obj("Pins", (0, 1.0), [box((1.8, 0.9), trigger=True)]),
-        obj("Target1", (-0.45, 0.95)),
-        obj("Target2", (0.45, 0.95)),
+        obj("Pins", (0, 0.95), [box((1.8, 0.9), trigger=True)]),
+        obj("Target1", (-0.4, 0.8)),
+        obj("Target2", (0.4, 0.8)),
         obj("ball", (0, -2.9), [shape("Ellipse", "#3d5bd9", (1.0, 1.0), 6, outline=0.04, line="#1f2f7a"),
                                 body("Kinematic"), circle(0.5, trigger=True), RELAY,
                                 pointer(down=touch, up=lift), {"type": "PinchScale", "minScale": 0.35, "maxScale": 1.2},

@@ -3,6 +3,9 @@
 // (what the physics, the drags and the swipes do there).
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 #include "app/Autoplay.h"
 #include "app/AutoplaySolution.h"
 #include "app/SolutionPlayer.h"
@@ -16,6 +19,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/time/Random.h"
 #include "feedback/SfxPlayer.h"
 #include "levels/catch/BasketCatchEggs.h"
 #include "levels/catch/BeatTheHamster.h"
@@ -236,6 +240,123 @@ TEST_F(SceneScripts, PipeKeepsCountingWhenTheWoodLeavesUnderTheFinger) {
   EXPECT_EQ(reports.Take(), "C@0 ");
 }
 
+// ---- catch and whack -------------------------------------------------------------------------------
+
+TEST_F(SceneScripts, EggsFallOnlyFromTheTouchAndCountWhileBothAreInTheBasket) {
+  auto* s = Script<BasketCatchEggs>();
+  s->basket = Add("basket", {-1, -3});
+  s->egg1 = Add("egg1", {-0.5f, 1});
+  s->egg2 = Add("egg2", {0.5f, 1});
+  s->swipeHand = Add("Hand", {-1, -2});
+  for (GameObject* egg : {s->egg1.get(), s->egg2.get()}) {
+    egg->AddComponent<Rigidbody2D>()->bodyType = RigidbodyType2D::Kinematic;
+    egg->AddComponent<CircleCollider2D>()->radius = 0.25f;
+  }
+  Step();
+  Step(1);
+  EXPECT_EQ(s->egg1->transform().position().y, 1);  // held until the basket is touched
+  EXPECT_TRUE(s->swipeHand->activeSelf());
+
+  s->basket->transform().SetPosition({0.5f, -1, 0});  // dragged up and sideways
+  Step();
+  EXPECT_EQ(s->basket->transform().position(), (Vec3{0.5f, -3, 0}));
+
+  s->OnTouchBasket();
+  EXPECT_FALSE(s->swipeHand->activeSelf());
+  Step(0.3f);
+  EXPECT_LT(s->egg1->transform().position().y, 0.9f);
+  EXPECT_LT(s->egg2->transform().position().y, 0.9f);
+
+  Enter(s->basket.get(), s->egg1.get());
+  EXPECT_EQ(Sounds(), "bounce ");
+  EXPECT_EQ(reports.Take(), "");
+  Enter(s->basket.get(), s->egg2.get());
+  EXPECT_EQ(reports.Take(), "C@0 ");
+  Exit(s->basket.get(), s->egg2.get());  // bounced out and back in while the other stays
+  Enter(s->basket.get(), s->egg2.get());
+  EXPECT_EQ(reports.Take(), "C@0 ");
+  Enter(Add("Ground"), s->egg1.get());
+  EXPECT_EQ(s->totalEggs, 0);
+  EXPECT_EQ(reports.Take(), "W@0 ");
+}
+
+TEST_F(SceneScripts, HamsterShowsUpInARandomHoleAndFleesToAnother) {
+  std::set<int> firstHoles;
+  std::map<int, std::set<int>> fled;
+  for (uint32_t seed = 1; seed <= 30; ++seed) {
+    Random::Seed(seed);
+    GameObject* level = Add("level");
+    GameObject* holder = Add("Script", {}, level);
+    holder->AddComponent<SfxPlayer>();
+    auto* s = holder->AddComponent<BeatTheHamster>();
+    GameObject* holes[] = {Add("hole1", {-1.5f, -1}, level), Add("hole2", {0, -1}, level),
+                           Add("hole3", {1.5f, -1}, level)};
+    s->hole1 = holes[0];
+    s->hole2 = holes[1];
+    s->hole3 = holes[2];
+    s->hamster = Add("hamster", {0, 2}, level);
+    GameObject* head = Add("HH", {}, level);
+    Step();
+    EXPECT_FALSE(s->hamster->activeSelf());  // hidden for 0.3 s
+    Step(0.32f);
+    int first = s->activeHole;
+    firstHoles.insert(first);
+    EXPECT_TRUE(s->hamster->activeSelf());
+    EXPECT_EQ(s->hamster->transform().position(), holes[first - 1]->transform().position());
+    EXPECT_EQ(Sounds(), "bounce ");
+
+    Enter(head, Add("Mouse", {}, level));  // the hamster struck inside its hole: nothing
+    Enter(head, holes[first % 3]);         // another hole: nothing
+    Step(0.35f);
+    EXPECT_EQ(s->activeHole, first);
+    Enter(head, holes[first - 1]);
+    Step(0.35f);
+    EXPECT_NE(s->activeHole, first);
+    fled[first].insert(s->activeHole);
+    EXPECT_EQ(Sounds(), "bounce ");
+    EXPECT_EQ(reports.Take(), "");
+    GameObject::Destroy(level);
+    Step();
+  }
+  EXPECT_EQ(firstHoles, (std::set<int>{1, 2, 3}));
+  EXPECT_EQ(fled[1], (std::set<int>{2, 3}));
+  EXPECT_EQ(fled[2], (std::set<int>{1, 3}));
+  EXPECT_EQ(fled[3], (std::set<int>{1, 2}));
+}
+
+TEST_F(SceneScripts, HamsterPulledOutIsWhackedOnlyWithTheHammerHeld) {
+  auto* s = Script<BeatTheHamster>();
+  GameObject* holes[] = {Add("hole1"), Add("hole2"), Add("hole3")};
+  s->hole1 = holes[0];
+  s->hole2 = holes[1];
+  s->hole3 = holes[2];
+  s->hamster = Add("hamster");
+  GameObject* mouse = Add("Mouse");
+  GameObject* head = Add("HH");
+  Step();
+  Step(0.35f);
+  Sounds();
+  Exit(mouse, holes[s->activeHole % 3]);  // leaving another hole is no pulling out
+  EXPECT_FALSE(s->isHamsterOutside);
+  Exit(mouse, holes[s->activeHole - 1]);
+  EXPECT_TRUE(s->isHamsterOutside);
+
+  Enter(head, mouse);  // the hammer moved without a finger on it
+  Enter(head, holes[s->activeHole - 1]);  // outside, the hole is no target any more
+  Step(1.2f);
+  EXPECT_EQ(reports.Take() + Sounds(), "");
+  s->TouchHammerState(true);
+  Enter(head, mouse);
+  Enter(head, mouse);
+  EXPECT_EQ(Sounds(), "punch punch ");
+  Step(0.9f);
+  EXPECT_EQ(reports.Take(), "");
+  Step(0.2f);
+  EXPECT_EQ(reports.Take(), "C@0 ");  // once, however often it is struck
+  Step(1.5f);
+  EXPECT_EQ(reports.Take(), "");
+}
+
 // ---- throws and races ------------------------------------------------------------------------------
 
 TEST_F(SceneScripts, RaceIsWonOnlyByTheRedCarOnTheObstacleDuringTheRace) {
@@ -266,6 +387,181 @@ TEST_F(SceneScripts, RaceIsWonOnlyByTheRedCarOnTheObstacleDuringTheRace) {
   EXPECT_EQ(reports.Take(), "");
   Step(0.2f);
   EXPECT_EQ(reports.Take(), "C@0 ");
+}
+
+// A finger in screen pixels at a world point, through the default camera.
+Vec2 Screen(Vec2 world) { return Camera::MainView().WorldToScreen(world); }
+
+TEST_F(SceneScripts, BasketCountsOnlyABallThatFallsInFromAbove) {
+  auto* s = Script<PlayBasketBall>();
+  GameObject* ball = Add("Ball");
+  s->ball = ball;
+  ball->AddComponent<Rigidbody2D>()->gravityScale = 0;
+  ball->AddComponent<CircleCollider2D>();
+  auto* sprite = ball->AddComponent<SpriteRenderer>();
+  sprite->sortingOrder = 2;
+  s->scoreText = Add("Score")->AddComponent<TextRenderer>();
+  s->leftSideNet = Add("LeftSideNet", {-3, 3});
+  s->rightSideNet = Add("RightSideNet", {3, 3});
+  auto* left = s->leftSideNet->AddComponent<BoxCollider2D>();
+  auto* right = s->rightSideNet->AddComponent<BoxCollider2D>();
+  left->isTrigger = right->isTrigger = true;
+  GameObject* up = Add("goUpTrigger");
+  GameObject* down = Add("goDownTrigger");
+  GameObject* zone = Add("scoreTrigger");
+  EXPECT_EQ(s->targetScore, 5);
+  Step();
+
+  Enter(ball, zone);  // through the hoop on the way up
+  s->rbBall->SetVelocity({0, -1});
+  Exit(ball, up);  // out of the lower zone falling: not above the basket
+  Enter(ball, zone);
+  EXPECT_EQ(s->score, 0);
+
+  for (int basket = 1; basket <= 6; ++basket) {
+    s->rbBall->SetVelocity({0.5f, 3});
+    Exit(ball, up);
+    EXPECT_EQ(sprite->sortingOrder, 0);
+    EXPECT_FALSE(left->isTrigger || right->isTrigger);
+    Enter(ball, zone);
+    Exit(ball, down);
+    EXPECT_EQ(sprite->sortingOrder, 2);
+    EXPECT_TRUE(left->isTrigger && right->isTrigger);
+  }
+  EXPECT_EQ(s->scoreText->text, "6");
+  EXPECT_EQ(reports.Take(), "C@0 C@0 ");  // the fifth basket, and every one after it
+}
+
+TEST_F(SceneScripts, BasketballPushIsTheSwipeSpeedFromTheLastTouchOnTheBall) {
+  auto* s = Script<PlayBasketBall>();
+  GameObject* ball = Add("Ball");
+  s->ball = ball;
+  auto* body = ball->AddComponent<Rigidbody2D>();
+  body->gravityScale = 0;
+  ball->AddComponent<CircleCollider2D>();
+  s->scoreText = Add("Score")->AddComponent<TextRenderer>();
+  s->leftSideNet = s->rightSideNet = Add("Side");
+  Step();
+
+  // A flick of 2 units up in about 0.2 s.
+  s->TouchOnBall();
+  Input.FingerDown(0, Screen({0, 0}));
+  Step();
+  float start = Time.time;
+  Step(0.2f);
+  Input.FingerMove(0, Screen({0, 2}));
+  Input.FingerUp(0, Screen({0, 2}));
+  Step();
+  float interval = Time.time - start;
+  Step(0.05f);
+  EXPECT_FALSE(s->isOnTouchBall);
+  // The force acts for one 0.02 s step on the 1 kg ball.
+  EXPECT_NEAR(body->velocity().y, 2 / interval * 30 * 0.02f, 0.05f);
+  EXPECT_NEAR(body->velocity().x, 0, 1e-4f);
+
+  // A touch anywhere else, lifted much later, pushes from the old start over the long time: weakly.
+  body->SetVelocity({});
+  Step(2);
+  Input.FingerDown(1, Screen({2, 2}));
+  Step();
+  Input.FingerUp(1, Screen({2, 2}));
+  Step();
+  float late = Time.time - start;
+  Step(0.05f);
+  EXPECT_NEAR(body->velocity().x, 2 / late * 0.6f, 0.05f);
+  EXPECT_LT(body->velocity().Length(), 1);
+}
+
+TEST_F(SceneScripts, BowlingThrowsOncePerSwipeAndOnlyATouchedBall) {
+  auto* s = Script<PlayBowling>();
+  GameObject* ball = Add("ball", {0, -3});
+  s->ball = ball;
+  ball->transform().localScale = {0.5f, 0.5f};
+  s->pin0 = Add("pin0");
+  for (auto* pin : {&s->pin1, &s->pin2, &s->pin3}) {
+    *pin = Add("pin");
+    (*pin)->SetActive(false);
+  }
+  s->target1 = Add("t1", {-0.4f, 1});
+  s->target2 = Add("t2", {0.4f, 1});
+  s->swipeHand = Add("Hand", {0.5f, -3});
+  Step();
+  EXPECT_EQ(s->endPosHand, (Vec3{0.5f, 0, 0}));
+
+  auto swipe = [&](Vec2 from, Vec2 to) {
+    Input.FingerDown(0, Screen(from));
+    Step();
+    Input.FingerMove(0, Screen(to));
+    Step();
+    Input.FingerUp(0, Screen(to));
+    Step();  // the pointer and the single touch both end here
+    return Tween::Kill(ball);
+  };
+  EXPECT_EQ(swipe({0, -3}, {0, 0}), 0);  // never touched
+  s->TouchOnBall();
+  EXPECT_EQ(swipe({0, -3}, {0, -3}), 0);  // a tap is no swipe
+  EXPECT_EQ(swipe({0, -3}, {0.1f, 2}), 1);  // one throw, though both paths saw the swipe
+
+  // At the pins, a small ball knocks over one of the two partial pictures; 1.5 s after the throw
+  // everything is back.
+  s->HandleTrigger(ball, Add("Pins"));
+  EXPECT_FALSE(s->pin0->activeSelf());
+  EXPECT_NE(s->pin1->activeSelf(), s->pin2->activeSelf());
+  EXPECT_FALSE(s->pin3->activeSelf());
+  EXPECT_EQ(swipe({0, -3}, {0, 0}), 0);  // until the ball is touched again
+  Step(1.5f);
+  EXPECT_TRUE(s->pin0->activeSelf());
+  EXPECT_FALSE(s->pin1->activeSelf() || s->pin2->activeSelf());
+  EXPECT_EQ(ball->transform().position(), (Vec3{0, -3, 0}));
+  EXPECT_TRUE(s->swipeHand->activeSelf());
+  Step(2.5f);
+  EXPECT_FALSE(s->swipeHand->activeSelf());  // gone 4 s after the start
+  EXPECT_EQ(reports.Take(), "");
+}
+
+TEST_F(SceneScripts, BowlingBallOnceBigKnocksEveryPinDown) {
+  std::set<bool> partial;  // which partial picture showed, over many throws
+  for (uint32_t seed = 1; seed <= 12; ++seed) {
+    Random::Seed(seed);
+    GameObject* level = Add("lane");
+    GameObject* holder = Add("Script", {}, level);
+    auto* s = holder->AddComponent<PlayBowling>();
+    GameObject* ball = Add("ball", {0, -3}, level);
+  s->ball = ball;
+    ball->transform().localScale = {0.5f, 0.5f};
+    for (auto* pin : {&s->pin0, &s->pin1, &s->pin2, &s->pin3}) *pin = Add("pin", {}, level);
+    s->target1 = s->target2 = s->swipeHand = static_cast<GameObject*>(Add("x", {}, level));
+    Step();
+    s->HandleTrigger(ball, Add("Pins", {}, level));
+    partial.insert(s->pin1->activeSelf());
+    GameObject::Destroy(level);
+    Step();
+  }
+  EXPECT_EQ(partial, (std::set<bool>{true, false}));
+
+  auto* s = Script<PlayBowling>();
+  GameObject* ball = Add("ball", {0, -3});
+  s->ball = ball;
+  ball->transform().localScale = {0.5f, 0.5f};
+  for (auto* pin : {&s->pin0, &s->pin1, &s->pin2, &s->pin3}) *pin = Add("pin");
+  s->target1 = s->target2 = s->swipeHand = static_cast<GameObject*>(Add("x"));
+  Step();
+  ball->transform().localScale = {0.95f, 0.95f};
+  Step();
+  ball->transform().localScale = {0.5f, 0.5f};  // once big is enough
+  Step();
+  s->TouchOnBall();
+  s->ThrowTheBall();
+  ball->transform().SetPosition({0, 1, 0});
+  s->HandleTrigger(ball, Add("Pins"));
+  EXPECT_TRUE(s->pin3->activeSelf());
+  EXPECT_FALSE(s->pin0->activeSelf() || s->pin1->activeSelf() || s->pin2->activeSelf());
+  Step(1.9f);
+  EXPECT_EQ(reports.Take(), "");
+  Step(0.2f);
+  EXPECT_EQ(reports.Take(), "C@0 ");
+  EXPECT_TRUE(s->pin3->activeSelf());  // no reset after a strike
+  EXPECT_NE(ball->transform().position(), (Vec3{0, -3, 0}));
 }
 
 // A shipped level opened in the game as a player opens it, with scripted input.
@@ -329,6 +625,68 @@ TEST_F(ShippedLevel, RaceRedCarStopsAtTheRock) {
   run.StepSeconds(4);
   EXPECT_LT(car->transform().position().x, 0.2f - 0.6f);
   EXPECT_EQ(reports.Take(), "C@0 ");
+}
+
+// The eggs ride in the basket however fast it is slid about, and neither leaves the picture.
+TEST_F(ShippedLevel, EggsStayInTheBasketSlidQuicklyToAndFro) {
+  Open(28);
+  Play(R"([{"press": "basket"}, {"move": {"world": [0, -2.95]}, "seconds": 0.5}, {"wait": 2.5},
+           {"move": {"world": [-1.6, -2.95]}, "seconds": 0.15}, {"move": {"world": [1.6, -2.95]}, "seconds": 0.2},
+           {"move": {"world": [-1.6, -2.95]}, "seconds": 0.2}, {"move": {"world": [0.5, -2.95]}, "seconds": 0.15},
+           {"wait": 1}, {"release": null}, {"wait": 0.5}])");
+  Vec3 basket = Find("basket")->transform().position();
+  for (const char* name : {"egg1", "egg2"}) {
+    Vec3 egg = Find(name)->transform().position();
+    EXPECT_NEAR(egg.x, basket.x, 0.8f) << name;
+    EXPECT_NEAR(egg.y, basket.y, 0.6f) << name;
+  }
+  EXPECT_EQ(reports.Take().find('W'), std::string::npos);
+}
+
+// Both eggs on the ground: two wrong answers, and the level starts over with the eggs held again.
+TEST_F(ShippedLevel, EggsOnTheGroundAreWrongTwiceAndTheLevelStartsOver) {
+  Open(28);
+  Ref<GameObject> first = root;
+  Play(R"([{"tap": "basket"}, {"wait": 2.2}])");
+  EXPECT_EQ(reports.Take(), "W@0 W@0 ");
+  run.StepSeconds(1.6f);  // 2 s after the first egg landed
+  EXPECT_FALSE(first);
+  root = autoplay::PlacedLevel();
+  ASSERT_TRUE(root);
+  run.StepSeconds(1);
+  EXPECT_NEAR(Find("egg1")->transform().position().y, 0.7f, 1e-4f);
+  EXPECT_EQ(reports.Take(), "");
+}
+
+// A slow drag from the ball hardly moves it; a quick flick throws it high; the hardest flick a
+// mouse can make still leaves it inside the walls, the floor and the ceiling.
+TEST_F(ShippedLevel, BasketballFlickThrowsASlowDragDoesNotAndNothingPassesTheWalls) {
+  Open(31);
+  GameObject* ball = Find("Ball");
+  auto highest = [&](const char* swipe, float seconds, Vec2* lowest = nullptr, Vec2* top = nullptr) {
+    Play(swipe);
+    float high = -10;
+    Vec2 lo{10, 10}, hi{-10, -10};
+    for (float t = 0; t < seconds; t += run.frameTime()) {
+      run.Step(1);
+      Vec3 p = ball->transform().position();
+      high = std::max(high, p.y);
+      lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+      hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    if (lowest) *lowest = lo;
+    if (top) *top = hi;
+    return high;
+  };
+  EXPECT_LT(highest(R"([{"swipe": "Ball", "direction": [0.24, 0.97], "speed": 1.5, "distance": 1.5}])", 1.5f), -2.3f);
+  EXPECT_GT(highest(R"([{"swipe": "Ball", "direction": [0.24, 0.97], "speed": 12.5, "distance": 1.5}])", 1.2f), 0.9f);
+  run.StepSeconds(4);
+  Vec2 lo, hi;
+  highest(R"([{"swipe": "Ball", "direction": [0.6, 0.8], "speed": 150, "distance": 4}])", 4, &lo, &hi);
+  EXPECT_GT(lo.x, -2.65f);
+  EXPECT_LT(hi.x, 2.65f);
+  EXPECT_GT(lo.y, -3.2f);
+  EXPECT_LT(hi.y, 5.0f);
 }
 
 }  // namespace
