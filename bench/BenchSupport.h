@@ -21,7 +21,10 @@ inline void QuietOffline() {
 // The game's normal start with `level` chosen in the level grid, stepped until the game scene is up
 // (scenes load on a worker thread, so this waits in real time too) and `settle` seconds after.
 inline bool OpenLevel(engine::HeadlessRunner& run, int level, float settle = 2) {
-  game::GameStart::Begin({false, "", level});
+  game::GameStart::Options start;
+  start.level = level;
+  start.highestLevel = level;  // levels above TotalLevel (not all shipped yet) open too
+  game::GameStart::Begin(start);
   auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   while (run.engine().scenes.GetActiveScene()->name != "GameScene") {
     if (std::chrono::steady_clock::now() > giveUp) return false;
