@@ -10,6 +10,7 @@
 #include "app/ContentCheck.h"
 #include "engine/content/Resources.h"
 #include "engine/platform/Log.h"
+#include "support/AutoplayRun.h"
 #include "support/ScratchContent.h"
 #include "support/TempDir.h"
 
@@ -101,15 +102,8 @@ TEST_F(LevelAboveTotal, IsOpenedAndPlayedByTheTestsAndByAutoplay) {
     EXPECT_EQ(PlayHeadless(run, solution->solution), "");
   }
 
-  std::FILE* out = std::tmpfile();
-  ASSERT_NE(out, nullptr);
-  int code = RunAutoplayHeadless(out);
-  std::rewind(out);
-  std::string printed;
-  char buf[512];
-  while (std::fgets(buf, sizeof buf, out)) printed += buf;
-  std::fclose(out);
-  EXPECT_EQ(printed, "level 1: solved\nlevel 9: solved\n");
+  int code = -1;
+  EXPECT_EQ(testing_support::PrintedByAutoplay(code), "level 1: solved\nlevel 9: solved\n");
   EXPECT_EQ(code, 0);
 }
 

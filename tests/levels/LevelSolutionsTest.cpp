@@ -10,6 +10,7 @@
 #include "app/SolutionPlayer.h"
 #include "engine/content/Resources.h"
 #include "engine/platform/Log.h"
+#include "support/AutoplayRun.h"
 
 using namespace game::autoplay;
 
@@ -56,14 +57,8 @@ namespace {
 // after the one before (its congratulations panel opened and closed), then the end content.
 TEST(Autoplay, PlaysEveryLevelInOneRun) {
   engine::log::SetMinLevel(engine::log::Level::Warning);
-  std::FILE* out = std::tmpfile();
-  ASSERT_NE(out, nullptr);
-  int code = RunAutoplayHeadless(out);
-  std::rewind(out);
-  std::string printed;
-  char buf[512];
-  while (std::fgets(buf, sizeof buf, out)) printed += buf;
-  std::fclose(out);
+  int code = -1;
+  std::string printed = testing_support::PrintedByAutoplay(code);
   engine::log::SetMinLevel(engine::log::Level::Info);
   std::string expected;
   for (int level : ListPlayableLevels()) expected += "level " + std::to_string(level) + ": solved\n";

@@ -97,18 +97,28 @@ TEST_F(SolutionPlayerTest, HoldKeepsOneFingerOnTheTargetForItsTime) {
   EXPECT_NEAR(down, 30, 1);  // 0.5 s at 60 frames a second
 }
 
-TEST_F(SolutionPlayerTest, PinchSpreadsTwoFingersAroundTheTarget) {
-  auto frames = Replay(Parse(R"([{"pinch": "Target", "scale": 2, "seconds": 0.3}])"));
-  float first = -1, last = -1;
-  for (auto& f : frames)
-    if (f.touches.size() == 2) {
-      float d = math::Distance(f.touches[0].position, f.touches[1].position);
-      if (first < 0) first = d;
-      last = d;
-      EXPECT_NEAR((f.touches[0].position + f.touches[1].position).x / 2, TargetOnScreen().x, 0.01f);
-    }
-  EXPECT_NEAR(first, 240, 0.01f);
-  EXPECT_NEAR(last, 480, 0.01f);
+// A pinch starts 240 px wide around its target; a spread puts both fingers on the target itself.
+TEST_F(SolutionPlayerTest, PinchAndSpreadMoveTwoFingersApartAroundTheTarget) {
+  const float ppu = Camera::MainView().PixelsPerUnit();
+  struct Case {
+    const char* step;
+    float first, last;  // pixels between the fingers
+  };
+  const Case cases[] = {{R"({"pinch": "Target", "scale": 2, "seconds": 0.3})", 240, 480},
+                        {R"({"spread": "Target", "scale": 3, "seconds": 0.3})", 0.3f * ppu, 0.9f * ppu}};
+  for (const Case& c : cases) {
+    auto frames = Replay(Parse(std::string("[") + c.step + "]"));
+    float first = -1, last = -1;
+    for (auto& f : frames)
+      if (f.touches.size() == 2) {
+        float d = math::Distance(f.touches[0].position, f.touches[1].position);
+        if (first < 0) first = d;
+        last = d;
+        EXPECT_NEAR((f.touches[0].position + f.touches[1].position).x / 2, TargetOnScreen().x, 0.01f) << c.step;
+      }
+    EXPECT_NEAR(first, c.first, 0.01f) << c.step;
+    EXPECT_NEAR(last, c.last, 0.01f) << c.step;
+  }
 }
 
 TEST_F(SolutionPlayerTest, FingersGoDownInTheSameFrame) {
@@ -201,21 +211,6 @@ TEST_F(SolutionPlayerTest, PinchBesideAHeldFingerLeavesThatFingerStillAndDown) {
   std::string error;
   Replay(Parse(R"([{"pinchBeside": 2, "scale": 2}])"), &error);
   EXPECT_NE(error.find("finger 2 is not held down"), std::string::npos) << error;
-}
-
-TEST_F(SolutionPlayerTest, SpreadPutsBothFingersOnTheObject) {
-  auto frames = Replay(Parse(R"([{"spread": "Target", "scale": 3, "seconds": 0.3}])"));
-  const float ppu = Camera::MainView().PixelsPerUnit();
-  float first = -1, last = -1;
-  for (auto& f : frames)
-    if (f.touches.size() == 2) {
-      float d = math::Distance(f.touches[0].position, f.touches[1].position);
-      if (first < 0) first = d;
-      last = d;
-      EXPECT_NEAR((f.touches[0].position + f.touches[1].position).x / 2, TargetOnScreen().x, 0.01f);
-    }
-  EXPECT_NEAR(first, 0.3f * ppu, 0.01f);
-  EXPECT_NEAR(last, 0.9f * ppu, 0.01f);
 }
 
 TEST_F(SolutionPlayerTest, UntilWaitsForShownHiddenAndAtRestOrFailsAtItsLimit) {
