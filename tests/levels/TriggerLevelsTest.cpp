@@ -264,6 +264,14 @@ TEST_F(RescueLevel, OneAnimalLeftBehindIsSquashed) {
   EXPECT_EQ(cat->transform().localScale, (Vec2{1, 1}));
 }
 
+TEST_F(RescueLevel, MeowsOfALevelWithoutASoundPlayerPlayNothing) {
+  testing_support::LogCapture log;
+  auto& audio = static_cast<SilentAudioBackend&>(run.engine().audio());
+  run.StepSeconds(21);  // two meows due
+  EXPECT_EQ(audio.playCount, 0);
+  EXPECT_EQ(log.Count(log::Level::Warning), 1) << log.All();
+}
+
 // In the game the level starts over with a fresh copy 4 s after a death.
 TEST(RescueDogCatInGame, ADeathReloadsTheLevelFourSecondsLater) {
   HeadlessRunner run;
