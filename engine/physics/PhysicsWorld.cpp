@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/object/GameObject.h"
+#include "engine/object/Polygon.h"
 #include "engine/object/Scene.h"
 #include "engine/physics/PhysicsInternal.h"
 #include "engine/platform/Log.h"
@@ -58,60 +59,22 @@ Affine2 ToBody(const GameObject* colliderObj, const GameObject* bodyObj) {
   return Compose(Affine2{s.x, 0, 0, s.y, {}}, m);
 }
 
-float SignedArea(const std::vector<Vec2>& p) {
-  float a = 0;
-  for (size_t i = 0, n = p.size(); i < n; ++i) {
-    const Vec2& u = p[i];
-    const Vec2& v = p[(i + 1) % n];
-    a += u.x * v.y - v.x * u.y;
-  }
-  return a * 0.5f;
-}
-
-float Cross(Vec2 o, Vec2 a, Vec2 b) {
-  return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
-}
-
-bool InTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
-  return Cross(a, b, p) >= 0 && Cross(b, c, p) >= 0 && Cross(c, a, p) >= 0;
-}
-
 // Splits a simple polygon into convex pieces Box2D accepts (at most 8 points): the polygon itself
-// when it is convex and small enough, otherwise ear-clipped triangles.
+// when it is convex and small enough, otherwise its triangles.
 void ConvexPieces(std::vector<Vec2> p, std::vector<std::vector<Vec2>>& out) {
   out.clear();
   p.erase(std::unique(p.begin(), p.end()), p.end());
   while (p.size() > 1 && p.front() == p.back()) p.pop_back();
   if (p.size() < 3) return;
-  if (SignedArea(p) < 0) std::reverse(p.begin(), p.end());
-  size_t n = p.size();
-  bool convex = true;
-  for (size_t i = 0; i < n && convex; ++i) convex = Cross(p[i], p[(i + 1) % n], p[(i + 2) % n]) >= -1e-7f;
-  if (convex && n <= b2_maxPolygonVertices) {
+  if (polygon::SignedArea2(p) < 0) std::reverse(p.begin(), p.end());
+  if (polygon::IsConvex(p) && p.size() <= b2_maxPolygonVertices) {
     out.push_back(std::move(p));
     return;
   }
-  std::vector<size_t> idx(n);
-  for (size_t i = 0; i < n; ++i) idx[i] = i;
-  while (idx.size() > 3) {
-    bool clipped = false;
-    for (size_t i = 0, m = idx.size(); i < m; ++i) {
-      Vec2 a = p[idx[(i + m - 1) % m]], b = p[idx[i]], c = p[idx[(i + 1) % m]];
-      if (Cross(a, b, c) <= 0) continue;
-      bool empty = true;
-      for (size_t j = 0; j < m && empty; ++j) {
-        if (j == i || j == (i + 1) % m || j == (i + m - 1) % m) continue;
-        empty = !InTriangle(p[idx[j]], a, b, c);
-      }
-      if (!empty) continue;
-      out.push_back({a, b, c});
-      idx.erase(idx.begin() + static_cast<long>(i));
-      clipped = true;
-      break;
-    }
-    if (!clipped) break;  // not a simple polygon: keep what was clipped
-  }
-  if (idx.size() == 3) out.push_back({p[idx[0]], p[idx[1]], p[idx[2]]});
+  std::vector<int> triangles;
+  polygon::Triangulate(p, 0, triangles);
+  for (size_t i = 0; i + 2 < triangles.size(); i += 3)
+    out.push_back({p[triangles[i]], p[triangles[i + 1]], p[triangles[i + 2]]});
 }
 
 // Box2D asserts on polygons it cannot hull; such pieces (a zero scale, collinear points) are skipped.

@@ -3,7 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/object/Polygon.h"
+
 namespace engine {
+
+using polygon::IsConvex;
+using polygon::SignedArea2;
+using polygon::Triangulate;
 
 namespace {
 
@@ -52,45 +58,6 @@ void Normals(const std::vector<Vec2>& p, bool closed, std::vector<Vec2>& out) {
     float len = cosHalf > 0.25f ? 1.f / cosHalf : 4.f;
     out[i] = m * len;
   }
-}
-
-bool InTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
-  return Cross(b - a, p - a) >= 0 && Cross(c - b, p - b) >= 0 && Cross(a - c, p - c) >= 0;
-}
-
-// Ear clipping of a counter-clockwise simple polygon; indices are into `p`.
-void Triangulate(const std::vector<Vec2>& p, int base, std::vector<int>& out) {
-  std::vector<int> v(p.size());
-  for (size_t i = 0; i < p.size(); ++i) v[i] = static_cast<int>(i);
-  size_t guard = 0;
-  while (v.size() > 3 && guard++ < p.size() * p.size()) {
-    bool cut = false;
-    for (size_t i = 0; i < v.size(); ++i) {
-      int a = v[(i + v.size() - 1) % v.size()], b = v[i], c = v[(i + 1) % v.size()];
-      if (Cross(p[b] - p[a], p[c] - p[b]) <= 0) continue;  // reflex or flat
-      bool empty = true;
-      for (int k : v)
-        if (k != a && k != b && k != c && InTriangle(p[k], p[a], p[b], p[c])) {
-          empty = false;
-          break;
-        }
-      if (!empty) continue;
-      out.insert(out.end(), {base + a, base + b, base + c});
-      v.erase(v.begin() + static_cast<long>(i));
-      cut = true;
-      break;
-    }
-    if (!cut) break;  // degenerate input: fan what is left
-  }
-  for (size_t i = 1; i + 1 < v.size(); ++i)
-    out.insert(out.end(), {base + v[0], base + v[i], base + v[i + 1]});
-}
-
-bool IsConvex(const std::vector<Vec2>& p) {
-  size_t n = p.size();
-  for (size_t i = 0; i < n; ++i)
-    if (Cross(p[(i + 1) % n] - p[i], p[(i + 2) % n] - p[(i + 1) % n]) < -1e-4f) return false;
-  return true;
 }
 
 // A convex outline as a strip between its two sides, from its highest point down to its lowest:
@@ -143,12 +110,6 @@ void FeatherQuads(Mesh& m, int base, int n) {
 }
 
 }  // namespace
-
-float SignedArea2(const std::vector<Vec2>& p) {
-  float a = 0;
-  for (size_t i = 0; i < p.size(); ++i) a += Cross(p[i], p[(i + 1) % p.size()]);
-  return a;
-}
 
 void ShapePath(const DrawCommand& c, std::vector<Vec2>& path) {
   path.clear();

@@ -49,7 +49,5 @@ void FillBox(Mesh& mesh, const std::vector<Vec2>& path, Vec2 half, float radius,
 // Strokes a path `width` wide, centred on it; closed joins the last point to the first.
 void StrokePath(Mesh& mesh, const std::vector<Vec2>& path, bool closed, float width, Color color,
                 float feather = 1);
-// Twice the signed area: positive for a counter-clockwise path.
-float SignedArea2(const std::vector<Vec2>& path);
 
 }  // namespace engine
