@@ -154,8 +154,12 @@ void KillMosquito::FlyOver(float seconds) {
   if (!mosquito) return;
   // Faces the way it flies, judged from where it was at the start (the picture faces left).
   mosquito->transform().localScale = nextPos.x - currPos.x > 0 ? engine::Vec2{-1, 1} : engine::Vec2{1, 1};
+  // The bait asks for a dart every frame; one already under way to the same spot goes on, so the
+  // dart takes its 0.1 s instead of starting over and crawling.
+  if (flight_.active() && flightTarget_ == nextPos) return;
   flight_.Kill();
   flight_ = engine::Tween::LocalMove(mosquito.get(), nextPos, seconds, engine::Ease::Smooth);
+  flightTarget_ = nextPos;
 }
 
 MF_REGISTER(KillMosquito) {

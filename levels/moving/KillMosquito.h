@@ -50,7 +50,8 @@ class KillMosquito : public engine::Component {
   void FlyOver(float seconds);
   void Release();
 
-  engine::Tween flight_;  // the flight under way; a new one replaces it
+  engine::Tween flight_;      // the flight under way; a new one to another spot replaces it
+  engine::Vec3 flightTarget_;
 };
 
 const char* StateName(KillMosquito::MosquitoState state);

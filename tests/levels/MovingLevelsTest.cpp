@@ -1,11 +1,14 @@
 // The movers and the moving-target scripts on small levels built in code: when a rest-and-run mover
-// sets off, which marker ends a run, how a patrol turns, where the mice start and what a catch stops.
+// sets off, which marker ends a run, how a patrol turns, where the mice start and what a catch stops;
+// how the mosquito takes the bait, feeds, gets away and dies.
 #include <gtest/gtest.h>
 
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/HeadlessRunner.h"
 #include "engine/time/Random.h"
+#include "feedback/SpriteAnimator.h"
 #include "levels/moving/CatchTheMouse.h"
+#include "levels/moving/KillMosquito.h"
 #include "levels/moving/Mouse.h"
 #include "levels/moving/Patrol.h"
 #include "levels/moving/TapTheAnt.h"
@@ -203,6 +206,143 @@ TEST_F(MovingLevels, AntLevelGivesEachAntItsMoverAndAKinematicBody) {
   EXPECT_FALSE(ants[2]->GetComponent<TapTheAnt::Ant>()->_canMove);
   EXPECT_TRUE(ants[0]->GetComponent<TapTheAnt::Ant>()->_canMove);
   EXPECT_EQ(reports.Take(), "C@-2.8,-5.0");
+}
+
+// The mosquito level: a mosquito with its live and dead pictures, the bait, the blood bar and the
+// flight borders (±2 by ±1). A finger goes down at the centre of the view, the world origin.
+class Mosquito : public MovingLevels {
+ protected:
+  void SetUp() override {
+    MovingLevels::SetUp();
+    mosquito = Add("Mosquito", {1, 0.5f, 0});
+    body = GameObject::Create("body", &mosquito->transform());
+    died = GameObject::Create("died", &mosquito->transform());
+    died->SetActive(false);
+    detector = GameObject::Create("detector", &mosquito->transform());
+    bloodBar = Add("BloodBar");
+    bar = GameObject::Create("Bar", &bloodBar->transform());
+    bar->transform().localScale = {0, 1};
+    bloodBar->SetActive(false);
+    s = Add("Script")->AddComponent<KillMosquito>();
+    s->mosquito = mosquito;
+    s->bloodBar = bloodBar;
+    s->virtualFinger = Add("virtualFinger");
+    auto* wings = Add("Wings")->AddComponent<SpriteAnimator>();
+    wings->frames = {"a", "b"};
+    s->animator = wings;
+    s->leftBorder = Add("l", {-2, 0, 0});
+    s->rightBorder = Add("r", {2, 0, 0});
+    s->topBorder = Add("t", {0, 1, 0});
+    s->bottomBorder = Add("b", {0, -1, 0});
+    run.Step(1);
+    run.RestartScript();
+  }
+  // Down at the centre of the view `at` seconds from now, up `held` seconds later.
+  void Finger(float at, float held) {
+    run.script.Press(at, 0, {540, 960});
+    run.script.Release(at + held, 0, {540, 960});
+  }
+  // Lures the mosquito onto a finger kept down and lets the bait's relay report the landing.
+  void Feed() {
+    run.script.Press(0, 0, {540, 960});
+    run.StepSeconds(2.1f);
+    ASSERT_EQ(s->mosquitoState, KillMosquito::MosquitoState::Attack);
+    s->HandleTrigger(s->virtualFinger.get(), detector);
+    run.Step(1);
+    ASSERT_EQ(s->mosquitoState, KillMosquito::MosquitoState::Bloodsucking);
+  }
+  void Lift() {
+    run.RestartScript();
+    run.script.Release(0, 0, {540, 960});
+    run.Step(1);
+  }
+
+  GameObject *mosquito, *body, *died, *detector, *bloodBar, *bar;
+  KillMosquito* s = nullptr;
+};
+
+TEST_F(Mosquito, ATapInFlightMakesItDartWithinTheBordersButNotDie) {
+  s->OnTapOnMosquito();
+  run.StepSeconds(0.15f);
+  Vec3 p = mosquito->transform().localPosition;
+  EXPECT_EQ(p, s->nextPos);
+  EXPECT_TRUE(p.x >= -2 && p.x <= 2 && p.y >= -1 && p.y <= 1) << p.x << ", " << p.y;
+  EXPECT_FALSE(s->killed);
+  EXPECT_TRUE(body->activeSelf());
+  EXPECT_LT(s->_timer, 0.2f);  // the next hop waits a whole second again
+}
+
+TEST_F(Mosquito, OnlyAFingerHeldTwoSecondsLuresItAndItFollowsTheFinger) {
+  Finger(0, 1.9f);
+  bool attacked = false;
+  for (int i = 0; i < 150; ++i) {
+    run.Step(1);
+    attacked |= s->mosquitoState != KillMosquito::MosquitoState::FreeFly;
+  }
+  EXPECT_FALSE(attacked);
+
+  run.RestartScript();
+  run.script.Press(0, 0, {540, 960});
+  run.script.Move(2.2f, 0, {732, 960});  // one world unit to the right
+  run.StepSeconds(2.1f);
+  EXPECT_EQ(s->mosquitoState, KillMosquito::MosquitoState::Attack);
+  EXPECT_EQ(s->virtualFinger->transform().position(), Vec3(0, 0, 0));
+  run.StepSeconds(0.3f);
+  EXPECT_NEAR(mosquito->transform().position().x, 1, 0.01f);
+  EXPECT_NEAR(s->virtualFinger->transform().position().x, 1, 0.01f);
+}
+
+TEST_F(Mosquito, FeedingFillsTheBarAndASwatWithinASecondOfTheLiftKillsOnce) {
+  Feed();
+  EXPECT_FALSE(s->animator->enable);
+  EXPECT_TRUE(bloodBar->activeSelf());
+  run.StepSeconds(1.2f);
+  EXPECT_EQ(bar->transform().localScale, Vec2(1, 1));  // full, and it stays so
+  Lift();
+  run.StepSeconds(0.5f);
+  s->OnTapOnMosquito();
+  EXPECT_FALSE(body->activeSelf());
+  EXPECT_TRUE(died->activeSelf());
+  EXPECT_FALSE(bloodBar->activeSelf());
+  s->OnTapOnMosquito();  // the dead one is neither killed twice nor sent flying
+  EXPECT_EQ(mosquito->transform().localPosition, Vec3(0, 0, 0));
+  run.StepSeconds(1.9f);
+  EXPECT_EQ(reports.Take(), "");
+  run.StepSeconds(0.2f);
+  EXPECT_EQ(reports.Take(), "C@0");
+  run.StepSeconds(3);
+  EXPECT_EQ(reports.Take(), "");
+  EXPECT_TRUE(died->activeSelf());
+}
+
+TEST_F(Mosquito, WaitingLongerThanASecondAfterTheLiftLetsItFlyOff) {
+  Feed();
+  run.StepSeconds(0.5f);
+  Lift();
+  run.StepSeconds(0.9f);
+  EXPECT_EQ(s->mosquitoState, KillMosquito::MosquitoState::Bloodsucking);
+  run.StepSeconds(0.2f);
+  EXPECT_EQ(s->mosquitoState, KillMosquito::MosquitoState::FreeFly);
+  EXPECT_FALSE(bloodBar->activeSelf());
+  EXPECT_EQ(bar->transform().localScale, Vec2(0, 1));
+  EXPECT_TRUE(s->animator->enable);
+  s->OnTapOnMosquito();
+  run.StepSeconds(3);
+  EXPECT_EQ(reports.Take(), "");
+}
+
+TEST_F(Mosquito, TheKeyKKillsItOnlyWhileItFeeds) {
+  run.script.Key(0, KeyCode::K, true);
+  run.script.Key(0.1f, KeyCode::K, false);
+  run.StepSeconds(0.2f);
+  EXPECT_FALSE(s->killed);
+  Feed();
+  run.RestartScript();
+  run.script.Key(0, KeyCode::K, true);
+  run.StepSeconds(0.1f);
+  EXPECT_TRUE(s->killed);
+  run.StepSeconds(2.1f);
+  EXPECT_EQ(reports.Take(), "C@0");
 }
 
 }  // namespace
