@@ -29,6 +29,7 @@
 #include "levels/throw/CarRacing.h"
 #include "levels/throw/PlayBasketBall.h"
 #include "levels/throw/PlayBowling.h"
+#include "support/LevelReports.h"
 #include "support/LogCapture.h"
 
 using namespace engine;
@@ -36,21 +37,7 @@ using namespace game;
 
 namespace {
 
-// The reports raised while it lives, as "C" (completed) and "W" (wrong), each followed by "@0" when
-// it was shown at the origin.
-struct Reports {
-  std::string list;
-  Reports() {
-    LevelEvents::OnAnswerWrong.Add(this, [this](Vec3 at) { Note("W", at); });
-    LevelEvents::OnCompletedLevel.Add(this, [this](Vec3 at) { Note("C", at); });
-  }
-  ~Reports() {
-    LevelEvents::OnAnswerWrong.Remove(this);
-    LevelEvents::OnCompletedLevel.Remove(this);
-  }
-  void Note(const char* kind, Vec3 at) { list += std::string(kind) + (at == Vec3{} ? "@0 " : " "); }
-  std::string Take() { return std::exchange(list, {}); }
-};
+using Reports = testing_support::LevelReports;
 
 // A level built in code. Its script's object carries an SfxPlayer without clips, so every sound a
 // script plays leaves "Clip <name> not found!" in the log: `Sounds()` lists them in order.

@@ -8,15 +8,15 @@
 #include "core/CollisionTrigger.h"
 #include "core/LevelManager.h"
 #include "engine/audio/AudioBackend.h"
-#include "feedback/SfxPlayer.h"
-#include "core/LevelEvents.h"
 #include "engine/platform/HeadlessRunner.h"
+#include "feedback/SfxPlayer.h"
 #include "levels/trigger/DogCatBitting.h"
 #include "levels/trigger/FindBiggestFish.h"
 #include "levels/trigger/MakeLampWork.h"
 #include "levels/trigger/MakeRectangle.h"
 #include "levels/trigger/RescueDogCat.h"
 #include "levels/trigger/WakeUpTheDog.h"
+#include "support/LevelReports.h"
 #include "support/LogCapture.h"
 
 using namespace engine;
@@ -24,21 +24,7 @@ using namespace game;
 
 namespace {
 
-// The reports raised while it lives, as "C" (completed) and "W" (wrong), each followed by "@0" when
-// it was shown at the origin.
-struct Reports {
-  std::string list;
-  Reports() {
-    LevelEvents::OnAnswerWrong.Add(this, [this](Vec3 at) { Note("W", at); });
-    LevelEvents::OnCompletedLevel.Add(this, [this](Vec3 at) { Note("C", at); });
-  }
-  ~Reports() {
-    LevelEvents::OnAnswerWrong.Remove(this);
-    LevelEvents::OnCompletedLevel.Remove(this);
-  }
-  void Note(const char* kind, Vec3 at) { list += std::string(kind) + (at == Vec3{} ? "@0 " : " "); }
-  std::string Take() { return std::exchange(list, {}); }
-};
+using Reports = testing_support::LevelReports;
 
 class TriggerLevels : public ::testing::Test {
  protected:

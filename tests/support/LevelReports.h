@@ -1,5 +1,6 @@
 #pragma once
 // Records the level reports (wrong, completed, with their positions) raised while it lives.
+#include <string>
 #include <vector>
 
 #include "core/LevelEvents.h"
@@ -25,6 +26,14 @@ class LevelReports {
   }
   int completed() const { return Count(true); }
   int wrong() const { return Count(false); }
+  // The reports since the last call, in order, as text: "C" (completed) or "W" (wrong), each followed
+  // by "@0" when it was shown at the origin and a blank ("W C@0 ").
+  std::string Take() {
+    std::string out;
+    for (auto& r : list) out += std::string(r.completed ? "C" : "W") + (r.at == engine::Vec3{} ? "@0 " : " ");
+    list.clear();
+    return out;
+  }
 
  private:
   int Count(bool completed) const {
