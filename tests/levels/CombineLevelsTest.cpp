@@ -20,30 +20,12 @@
 #include "levels/combine/PutElephantToCloset.h"
 #include "levels/combine/PutThemIntoCorrect.h"
 #include "support/LogCapture.h"
+#include "support/ReportLog.h"
 
 using namespace engine;
 using namespace game;
 
 namespace {
-
-// "C" for each completion and "W" for each wrong answer raised while it lives, with where.
-struct Reports {
-  std::string seen;
-  Vec3 lastAt;
-  Reports() {
-    LevelEvents::OnAnswerWrong.Add(this, [this](Vec3 at) { Note("W", at); });
-    LevelEvents::OnCompletedLevel.Add(this, [this](Vec3 at) { Note("C", at); });
-  }
-  ~Reports() {
-    LevelEvents::OnAnswerWrong.Remove(this);
-    LevelEvents::OnCompletedLevel.Remove(this);
-  }
-  void Note(const char* what, Vec3 at) {
-    seen += what;
-    lastAt = at;
-  }
-  std::string Take() { return std::exchange(seen, ""); }
-};
 
 // A level root holding named objects and one script; the script starts at the first step.
 class CombineScripts : public ::testing::Test {
@@ -69,10 +51,16 @@ class CombineScripts : public ::testing::Test {
     return GameObject::Create("Script", &root->transform())->AddComponent<T>();
   }
   static void Enter(GameObject* first, GameObject* second) { CollisionTrigger::OnEnter.Raise(first, second); }
+  // A finger held at world (1, 0.5), where a report at the pointer shows.
+  void HoldPointer() {
+    run.RestartScript();
+    run.script.Press(0, 0, Camera::MainView().WorldToScreen({1, 0.5f}));
+    run.Step(1);
+  }
   static void Exit(GameObject* first, GameObject* second) { CollisionTrigger::OnExit.Raise(first, second); }
 
   HeadlessRunner run;
-  Reports reports;
+  testing_support::ReportLog reports;
   GameObject* root = nullptr;
 };
 
@@ -102,14 +90,14 @@ TEST_F(CombineScripts, BalanceScaleCompletesOnce2SecondsAfterTheSecondThingIsOut
   run.StepSeconds(1.9f);
   EXPECT_EQ(reports.Take(), "");
   run.StepSeconds(0.2f);
-  EXPECT_EQ(reports.Take(), "C");
-  EXPECT_EQ(reports.lastAt, Vec3{});
+  EXPECT_EQ(reports.Take(), "C@0");
   Exit(elephant, box2);
   run.StepSeconds(3);
   EXPECT_EQ(reports.Take(), "");
 
-  s->WrongMove();  // still answered after success
-  EXPECT_EQ(reports.Take(), "W");
+  HoldPointer();
+  s->WrongMove();  // still answered after success, under the finger
+  EXPECT_EQ(reports.Take(), "W@1.0,0.5");
 }
 
 // The boy in a small level of its own: each gift, and what shows in his hands.
@@ -178,8 +166,7 @@ TEST_F(HelpHimProposeScript, AWrongGiftAngersHerAfter1SecondAndIsWrongAfter2) {
     EXPECT_TRUE(s->crazyGirlAnimator->enable) << c.gift;
     EXPECT_EQ(reports.Take(), "") << c.gift;
     run.StepSeconds(1);
-    EXPECT_EQ(reports.Take(), "W") << c.gift;
-    EXPECT_EQ(reports.lastAt, Vec3{}) << c.gift;
+    EXPECT_EQ(reports.Take(), "W@0") << c.gift;
     NextLevel();
     Build();
   }
@@ -194,7 +181,7 @@ TEST_F(HelpHimProposeScript, TheRingMakesHerHappyAfter1SecondAndCompletesAfter3)
   run.StepSeconds(1.8f);
   EXPECT_EQ(reports.Take(), "");
   run.StepSeconds(0.2f);
-  EXPECT_EQ(reports.Take(), "C");
+  EXPECT_EQ(reports.Take(), "C@0");
   EXPECT_FALSE(s->crazyGirlAnimator->enable);
 }
 
@@ -226,11 +213,12 @@ TEST_F(CombineScripts, BalloonFliesOnlyFromAStruckMatchAndEachLightingReportsAga
   run.StepSeconds(2.9f);
   EXPECT_EQ(reports.Take(), "");
   run.StepSeconds(0.2f);
-  EXPECT_EQ(reports.Take(), "C");
+  EXPECT_EQ(reports.Take(), "C@0");
   run.StepSeconds(1);
-  EXPECT_EQ(reports.Take(), "C");
+  EXPECT_EQ(reports.Take(), "C@0");
+  HoldPointer();
   s->WrongMove();
-  EXPECT_EQ(reports.Take(), "W");
+  EXPECT_EQ(reports.Take(), "W@1.0,0.5");
 }
 
 TEST_F(CombineScripts, ElephantGoesInOnlySmallAndIntoAnOpenClosetOnANewContact) {
@@ -259,7 +247,7 @@ TEST_F(CombineScripts, ElephantGoesInOnlySmallAndIntoAnOpenClosetOnANewContact) 
     Enter(elephant, closet);  // the pair the wrong way round
     Enter(closet, elephant);
     Enter(closet, elephant);
-    EXPECT_EQ(reports.Take(), c.small ? "C" : "") << c.scale;
+    EXPECT_EQ(reports.Take(), c.small ? "C@0" : "") << c.scale;
     NextLevel();
   }
 }
@@ -275,7 +263,7 @@ TEST_F(CombineScripts, ElephantNeedsTheClosetOpen) {
   EXPECT_EQ(reports.Take(), "");
   s->OpenCloset();
   Enter(closet, elephant);
-  EXPECT_EQ(reports.Take(), "C");
+  EXPECT_EQ(reports.Take(), "C@0");
 }
 
 // Contacts of PutThemIntoCorrect written as "s" (scissors into their outline), "f" (the fish into
@@ -286,8 +274,8 @@ TEST_F(CombineScripts, EachThingCountsOnceAndTheFishOnlyBeforeTheApple) {
     const char* contacts;
     const char* reports;
   } cases[] = {
-      {"sfa", "C"},   {"fsa", "C"},  {"saf", ""},   {"sss", ""},  {"ssf", ""},
-      {"aasf", ""},   {"ffsa", "C"}, {"sfaa", "C"}, {"Fsa", ""},  {"sfaasf", "C"},
+      {"sfa", "C@0"},  {"fsa", "C@0"},  {"saf", ""},  {"sss", ""},    {"ssf", ""},
+      {"aasf", ""},    {"ffsa", "C@0"}, {"sfaa", "C@0"}, {"Fsa", ""}, {"sfaasf", "C@0"},
   };
   for (auto c : cases) {
     auto* s = Script<PutThemIntoCorrect>();
@@ -352,8 +340,7 @@ TEST_F(CombineScripts, ToolsAreWrongAndGoBackToWhereTheyStarted) {
   s->saw->transform().localPosition = {0, 0, 0};
   s->hammer->transform().localPosition = {0, 0, 0};
   s->WrongMove(s->saw.get());
-  EXPECT_EQ(reports.Take(), "W");
-  EXPECT_EQ(reports.lastAt, Vec3{});
+  EXPECT_EQ(reports.Take(), "W@0");
   EXPECT_TRUE(log.Has("saw pos need to move = (-2.00, 1.00, 0.00)"));
   run.StepSeconds(0.6f);
   EXPECT_EQ(s->saw->transform().localPosition, (Vec3{-2, 1, 0}));
@@ -361,7 +348,7 @@ TEST_F(CombineScripts, ToolsAreWrongAndGoBackToWhereTheyStarted) {
   s->WrongMove(s->hammer.get());
   run.StepSeconds(0.6f);
   EXPECT_EQ(s->hammer->transform().localPosition, (Vec3{2, 1, 0}));
-  EXPECT_EQ(reports.Take(), "W");
+  EXPECT_EQ(reports.Take(), "W@0");
 }
 
 // ---- on the shipped levels ----------------------------------------------------------------------
@@ -416,7 +403,7 @@ TEST_F(ShippedCombineLevel, GiftLidMovesOnlyWhileTheBoxIsHeld) {
   };
 
   // One finger alone: the lid stays put however far it is pulled, even into the zone above the box.
-  Reports reports;
+  testing_support::ReportLog reports;
   run.RestartScript();
   run.script.Press(0, 0, screen(start));
   pull(0, 1.6f);
