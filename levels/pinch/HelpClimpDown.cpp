@@ -6,7 +6,6 @@
 #include "engine/content/Registry.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
-#include "feedback/MobileDebugHelper.h"
 #include "levels/common/LevelScript.h"
 #include "levels/pinch/PinchStep.h"
 
@@ -36,7 +35,7 @@ void HelpClimpDown::Update() {
 }
 
 void HelpClimpDown::zoom(float v) {
-  if (auto* debug = MobileDebugHelper::Instance()) debug->LogOneLine("Scale = " + level::Text(v));
+  pinch::ShowScale(v);
   if (chair) chair->transform().localScale = {scaleYOriginal, std::max(scaleMin, std::min(v, scaleMax))};
 }
 

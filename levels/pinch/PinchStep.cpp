@@ -1,6 +1,8 @@
 #include "levels/pinch/PinchStep.h"
 
 #include "engine/input/Input.h"
+#include "feedback/MobileDebugHelper.h"
+#include "levels/common/LevelScript.h"
 
 namespace game::pinch {
 
@@ -17,6 +19,10 @@ bool Step(float speed, float& scale, float& difference) {
   else if (before < now)
     scale += difference;
   return true;
+}
+
+void ShowScale(float v) {
+  if (auto* debug = MobileDebugHelper::Instance()) debug->LogOneLine("Scale = " + level::Text(v));
 }
 
 }  // namespace game::pinch

@@ -8,4 +8,7 @@ namespace game::pinch {
 // the step, |d0 − d1| × speed, and `scale` moves by it (unchanged when the distance stayed the same).
 bool Step(float speed, float& scale, float& difference);
 
+// Shows "Scale = " + v alone on the on-screen debug log: the unclamped value, for tuning on a phone.
+void ShowScale(float v);
+
 }  // namespace game::pinch

@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "engine/content/Registry.h"
-#include "feedback/MobileDebugHelper.h"
-#include "levels/common/LevelScript.h"
 #include "levels/pinch/PinchStep.h"
 
 namespace game {
@@ -16,7 +14,7 @@ void ZoomToFind::Update() {
 }
 
 void ZoomToFind::zoom(float v) {
-  if (auto* debug = MobileDebugHelper::Instance()) debug->LogOneLine("Scale = " + level::Text(v));
+  pinch::ShowScale(v);
   float c = std::max(scaleMin, std::min(v, scaleMax));
   transform().localScale = {c, c};
 }

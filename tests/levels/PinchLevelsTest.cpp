@@ -6,6 +6,8 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/platform/HeadlessRunner.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
+#include "feedback/MobileDebugHelper.h"
 #include "levels/pinch/DriveToWest.h"
 #include "levels/pinch/HelpClimpDown.h"
 #include "levels/pinch/Rotator.h"
@@ -57,6 +59,8 @@ TEST_F(PinchLevels, ZoomAccumulatesRelativeMovementAndShowsItWithinTheLimits) {
   auto* zoom = picture->AddComponent<ZoomToFind>();
   zoom->scaleMin = 1;
   zoom->scaleMax = 3;
+  auto* logText = Obj("Log")->AddComponent<Text>();
+  Obj("Debug")->AddComponent<MobileDebugHelper>()->logText = logText->gameObject();
   run.Step(1);
   ASSERT_EQ(zoom->scale, 1.f) << "starts at the object's own scale";
 
@@ -71,6 +75,7 @@ TEST_F(PinchLevels, ZoomAccumulatesRelativeMovementAndShowsItWithinTheLimits) {
 
   for (int i = 0; i < 4; ++i) Move({140, 0}, {-140, 0});  // closing past the start
   EXPECT_NEAR(zoom->scale, 0.88f, 1e-4f) << "the accumulated value is not clamped";
+  EXPECT_EQ(logText->text.rfind("Scale = 0.88", 0), 0u) << logText->text;
   EXPECT_EQ(picture->transform().localScale.x, 1.f);
   Move({-40, 0}, {40, 0});
   EXPECT_EQ(picture->transform().localScale.x, 1.f) << "opening again to 0.96: still below the limit";
