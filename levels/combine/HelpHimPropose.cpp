@@ -12,12 +12,17 @@ void HelpHimPropose::Start() {
   CollisionTrigger::OnEnter.Add(this, &HelpHimPropose::HandleTrigger);
 }
 
-void HelpHimPropose::OnDisable() { CollisionTrigger::OnEnter.Remove(this, &HelpHimPropose::HandleTrigger); }
+void HelpHimPropose::OnDisable() {
+  CollisionTrigger::OnEnter.Remove(this, &HelpHimPropose::HandleTrigger);
+}
 
-void HelpHimPropose::Give(engine::GameObject* dragged, engine::GameObject* inHands) {
+namespace {
+// The dragged gift goes; the same thing shows in the boy's hands.
+void Give(engine::GameObject* dragged, engine::GameObject* inHands) {
   if (dragged) dragged->SetActive(false);
   if (inHands) inHands->SetActive(true);
 }
+}  // namespace
 
 void HelpHimPropose::HandleTrigger(engine::GameObject* first, engine::GameObject* second) {
   if (!first || !second) return;

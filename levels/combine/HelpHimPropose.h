@@ -11,14 +11,14 @@ namespace game {
 
 class HelpHimPropose : public engine::Component {
  public:
-  engine::Ref<engine::GameObject> mKey, mFlower, mRing;         // scene: the draggable gifts
-  engine::Ref<engine::GameObject> key, flower, ring, box;       // scene: the same, in the boy's hands
-  engine::Ref<engine::GameObject> closedBox;                    // scene: the draggable "closed_box"
-  engine::Ref<engine::GameObject> openedBox;                    // scene
-  engine::Ref<engine::GameObject> crazyGirl, lovelyGirl;        // scene: the girl angry and happy
-  engine::Ref<SpriteAnimator> crazyGirlAnimator;                // scene: started by a wrong gift
-  engine::Ref<SfxPlayer> sfxPlayer;                             // code: on this object, at start
-  bool isBoxOpen = false;                                       // code: nothing reads it
+  engine::Ref<engine::GameObject> mKey, mFlower, mRing;    // scene: the draggable gifts
+  engine::Ref<engine::GameObject> key, flower, ring, box;  // scene: the same, in the boy's hands
+  engine::Ref<engine::GameObject> closedBox;               // scene: the draggable "closed_box"
+  engine::Ref<engine::GameObject> openedBox;               // scene
+  engine::Ref<engine::GameObject> crazyGirl, lovelyGirl;   // scene: the girl angry and happy
+  engine::Ref<SpriteAnimator> crazyGirlAnimator;           // scene: started by a wrong gift
+  engine::Ref<SfxPlayer> sfxPlayer;  // code: on this object, at start; Punch plays through level::PlaySfx
+  bool isBoxOpen = false;            // code: nothing reads it
 
   // On the relay's trigger-enter event.
   void HandleTrigger(engine::GameObject* first, engine::GameObject* second);
@@ -26,9 +26,6 @@ class HelpHimPropose : public engine::Component {
 
   void Start() override;
   void OnDisable() override;
-
- private:
-  void Give(engine::GameObject* dragged, engine::GameObject* inHands);
 };
 
 }  // namespace game

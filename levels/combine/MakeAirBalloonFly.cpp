@@ -8,9 +8,13 @@
 
 namespace game {
 
-void MakeAirBalloonFly::Start() { CollisionTrigger::OnEnter.Add(this, &MakeAirBalloonFly::HandleTrigger); }
+void MakeAirBalloonFly::Start() {
+  CollisionTrigger::OnEnter.Add(this, &MakeAirBalloonFly::HandleTrigger);
+}
 
-void MakeAirBalloonFly::OnDisable() { CollisionTrigger::OnEnter.Remove(this, &MakeAirBalloonFly::HandleTrigger); }
+void MakeAirBalloonFly::OnDisable() {
+  CollisionTrigger::OnEnter.Remove(this, &MakeAirBalloonFly::HandleTrigger);
+}
 
 void MakeAirBalloonFly::HandleTrigger(engine::GameObject* first, engine::GameObject* second) {
   if (!first || !second) return;
@@ -31,7 +35,9 @@ void MakeAirBalloonFly::HandleTrigger(engine::GameObject* first, engine::GameObj
   }
 }
 
-void MakeAirBalloonFly::WrongMove() { level::ReportWrong(level::PointerPosition()); }
+void MakeAirBalloonFly::WrongMove() {
+  level::ReportWrong(level::PointerPosition());
+}
 
 MF_REGISTER(MakeAirBalloonFly) {
   r.field("airBalloon", &MakeAirBalloonFly::airBalloon, true);

@@ -8,7 +8,9 @@
 
 namespace game {
 
-void OpenGiftBox::Awake() { CollisionTrigger::OnEnter.Add(this, &OpenGiftBox::CompleteLevel); }
+void OpenGiftBox::Awake() {
+  CollisionTrigger::OnEnter.Add(this, &OpenGiftBox::CompleteLevel);
+}
 
 void OpenGiftBox::Start() {
   lastPos = cover->transform().position();
@@ -16,11 +18,17 @@ void OpenGiftBox::Start() {
   hammerPos = hammer->transform().localPosition;
 }
 
-void OpenGiftBox::OnDisable() { CollisionTrigger::OnEnter.Remove(this, &OpenGiftBox::CompleteLevel); }
+void OpenGiftBox::OnDisable() {
+  CollisionTrigger::OnEnter.Remove(this, &OpenGiftBox::CompleteLevel);
+}
 
-void OpenGiftBox::OnTouchDownBodyBox() { canMoveCover = true; }
+void OpenGiftBox::OnTouchDownBodyBox() {
+  canMoveCover = true;
+}
 
-void OpenGiftBox::OnTouchUpBodyBox() { canMoveCover = false; }
+void OpenGiftBox::OnTouchUpBodyBox() {
+  canMoveCover = false;
+}
 
 void OpenGiftBox::LateUpdate() {
   if (isCompleted || canMoveCover || !cover) return;

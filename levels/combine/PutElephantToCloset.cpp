@@ -22,7 +22,8 @@ void PutElephantToCloset::Update() {
 }
 
 void PutElephantToCloset::OpenCloset() {
-  if (auto* sprite = closet ? closet->GetComponent<engine::SpriteRenderer>() : nullptr) sprite->SetSprite(openCloset);
+  if (auto* sprite = closet ? closet->GetComponent<engine::SpriteRenderer>() : nullptr)
+    sprite->SetSprite(openCloset);
   _isOpenCloset = true;
 }
 

@@ -27,7 +27,9 @@ void PutThemIntoCorrect::Start() {
   CollisionTrigger::OnEnter.Add(this, &PutThemIntoCorrect::HandleTrigger);
 }
 
-void PutThemIntoCorrect::OnDisable() { CollisionTrigger::OnEnter.Remove(this, &PutThemIntoCorrect::HandleTrigger); }
+void PutThemIntoCorrect::OnDisable() {
+  CollisionTrigger::OnEnter.Remove(this, &PutThemIntoCorrect::HandleTrigger);
+}
 
 void PutThemIntoCorrect::HandleTrigger(engine::GameObject* first, engine::GameObject* second) {
   if (!first || !second) return;
@@ -54,9 +56,12 @@ void PutThemIntoCorrect::MoveBack(engine::GameObject* thing) {
   auto back = [](engine::GameObject* target, engine::Vec3 start) {
     if (target) engine::Tween::LocalMove(target, start, kMoveBackSeconds, engine::Ease::OutBounce);
   };
-  if (thing->name == "fish") back(fish.get(), trans_fish);
-  else if (thing->name == "apple") back(apple.get(), trans_apple);
-  else if (thing->name == "scissors") back(scissors.get(), trans_scissors);
+  if (thing->name == "fish")
+    back(fish.get(), trans_fish);
+  else if (thing->name == "apple")
+    back(apple.get(), trans_apple);
+  else if (thing->name == "scissors")
+    back(scissors.get(), trans_scissors);
 }
 
 MF_REGISTER(PutThemIntoCorrect) {

@@ -9,8 +9,8 @@
 #include "core/LevelEvents.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/render/Camera.h"
 #include "engine/platform/HeadlessRunner.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "levels/combine/BalanceScale.h"
@@ -274,8 +274,8 @@ TEST_F(CombineScripts, EachThingCountsOnceAndTheFishOnlyBeforeTheApple) {
     const char* contacts;
     const char* reports;
   } cases[] = {
-      {"sfa", "C@0"},  {"fsa", "C@0"},  {"saf", ""},  {"sss", ""},    {"ssf", ""},
-      {"aasf", ""},    {"ffsa", "C@0"}, {"sfaa", "C@0"}, {"Fsa", ""}, {"sfaasf", "C@0"},
+      {"sfa", "C@0"}, {"fsa", "C@0"},  {"saf", ""},     {"sss", ""}, {"ssf", ""},
+      {"aasf", ""},   {"ffsa", "C@0"}, {"sfaa", "C@0"}, {"Fsa", ""}, {"sfaasf", "C@0"},
   };
   for (auto c : cases) {
     auto* s = Script<PutThemIntoCorrect>();
@@ -288,12 +288,9 @@ TEST_F(CombineScripts, EachThingCountsOnceAndTheFishOnlyBeforeTheApple) {
     s->hidden_fish = Thing("hidden_fish", false);
     run.Step(1);
     for (const char* k = c.contacts; *k; ++k) {
-      switch (*k) {
-        case 's': Enter(scissorsOutline, s->scissors.get()); break;
-        case 'f': Enter(appleOutline, s->fish.get()); break;
-        case 'a': Enter(appleOutline, s->apple.get()); break;
-        case 'F': Enter(scissorsOutline, s->fish.get()); break;
-      }
+      GameObject* outline = *k == 's' || *k == 'F' ? scissorsOutline : appleOutline;
+      GameObject* thing = *k == 's' ? s->scissors.get() : *k == 'a' ? s->apple.get() : s->fish.get();
+      Enter(outline, thing);
     }
     EXPECT_EQ(reports.Take(), c.reports) << c.contacts;
     EXPECT_LE(s->score, 3) << c.contacts;
@@ -365,7 +362,9 @@ Play Steps(const std::string& steps) {
   return s ? s->solution : Play{};
 }
 
-GameObject* Find(const std::string& path) { return game::autoplay::FindTargetObject(path, game::autoplay::PlacedLevel()); }
+GameObject* Find(const std::string& path) {
+  return game::autoplay::FindTargetObject(path, game::autoplay::PlacedLevel());
+}
 
 // Replays `play` on the level placed now and returns its reports, "C" and "W" in order.
 std::string Replay(HeadlessRunner& run, const Play& play) {
@@ -398,7 +397,8 @@ TEST_F(ShippedCombineLevel, GiftLidMovesOnlyWhileTheBoxIsHeld) {
   auto screen = [](Vec3 world) { return Camera::MainView().WorldToScreen({world.x, world.y}); };
   auto pull = [&](float from, float to) {
     for (int i = 1; i <= 10; ++i)
-      run.script.Move(0.03f * static_cast<float>(i), 0, screen(start + Vec3{0, from + (to - from) * 0.1f * static_cast<float>(i), 0}));
+      run.script.Move(0.03f * static_cast<float>(i), 0,
+                      screen(start + Vec3{0, from + (to - from) * 0.1f * static_cast<float>(i), 0}));
     run.StepSeconds(0.4f);
   };
 
