@@ -4,6 +4,7 @@
 
 #include "engine/anim/AlphaTarget.h"
 #include "engine/anim/TweenModule.h"
+#include "engine/base/Assert.h"
 #include "engine/object/GameObject.h"
 #include "engine/platform/Log.h"
 #include "engine/time/Time.h"
@@ -349,8 +350,9 @@ bool Tween::active() const {
 
 static Sequence& AddStep(Sequence& s, TweenData* seq, TweenData* tween, bool join) {
   if (!seq || !tween) return s;
-  if (!Engine::Get().GetOrAddModule<TweenModule>().Adopt(*seq, tween, join))
-    log::Error("TWEEN: a sequence takes only new tweens, before it has begun");
+  bool adopted = Engine::Get().GetOrAddModule<TweenModule>().Adopt(*seq, tween, join);
+  MF_ASSERT(adopted, "a sequence takes only new tweens, before it has begun");
+  static_cast<void>(adopted);
   return s;
 }
 

@@ -4,6 +4,8 @@
 // destroyed reads as null instead of dangling: the target's lifetime token outlives its memory.
 #include <memory>
 
+#include "engine/base/Assert.h"
+
 namespace engine {
 
 struct Lifetime {
@@ -35,7 +37,10 @@ class Ref {
 
   T* get() const { return life_ && life_->alive ? ptr_ : nullptr; }
   T* operator->() const { return get(); }
-  T& operator*() const { return *get(); }
+  T& operator*() const {
+    MF_ASSERT(get(), "dereferencing a handle whose target has gone (test it first)");
+    return *get();
+  }
   explicit operator bool() const { return get() != nullptr; }
   // Pointed at something that has been destroyed since (a null handle is not expired).
   bool expired() const { return life_ && !life_->alive; }

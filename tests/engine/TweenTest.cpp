@@ -171,16 +171,13 @@ TEST_F(TweenTest, SequenceRunsStepsInOrderAndCarriesLeftoverTime) {
 }
 
 TEST_F(TweenTest, SequenceTakesOnlyNewTweens) {
-  testing_support::LogCapture logs;
+  // A started tween, or the sequence itself, appended to a sequence is a programmer's mistake.
   auto* o = GameObject::Create("o");
   Tween running = Tween::LocalMove(o, {1, 0, 0}, 1.f);
   run.Step(1);
   Sequence seq = Tween::Sequence();
-  seq.Append(running);
-  seq.Append(seq);
-  EXPECT_EQ(logs.Count(log::Level::Error), 2) << logs.All();
-  run.Step(9);
-  EXPECT_FLOAT_EQ(o->transform().localPosition.x, 1) << "the started tween kept running on its own";
+  EXPECT_DEATH(seq.Append(running), "only new tweens");
+  EXPECT_DEATH(seq.Append(seq), "only new tweens");
 }
 
 TEST_F(TweenTest, DestroyedTargetDropsItsTweensSilently) {
