@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -18,6 +19,8 @@ constexpr const char* kNamespaces =
 // Element text with the standard escapes. A carriage return is written as a character reference so
 // that it survives the line-end normalisation of the reader. Other control characters cannot be
 // carried by XML 1.0 at all.
+bool CannotBeWritten(unsigned char c) { return c < 0x20 && c != '\t' && c != '\n' && c != '\r'; }
+
 bool EscapeText(const std::string& in, std::string& out, std::string& error) {
   out.clear();
   for (unsigned char c : in) {
@@ -27,7 +30,7 @@ bool EscapeText(const std::string& in, std::string& out, std::string& error) {
       case '>': out += "&gt;"; break;
       case '\r': out += "&#xD;"; break;
       default:
-        if (c < 0x20 && c != '\t' && c != '\n') {
+        if (CannotBeWritten(c)) {
           error = fmt::format("character 0x{:02X} cannot be written in XML", c);
           return false;
         }
@@ -73,7 +76,7 @@ void RecordWriter::Element(const char* name, const std::string& escapedValue) {
   body_ += fmt::format("\n  <{0}>{1}</{0}>", name, escapedValue);
 }
 
-void RecordWriter::operator()(const char* name, int32_t value) { Element(name, std::to_string(value)); }
+void RecordWriter::operator()(const char* name, int32_t value, IntRange) { Element(name, std::to_string(value)); }
 void RecordWriter::operator()(const char* name, bool value) { Element(name, value ? "true" : "false"); }
 
 void RecordWriter::operator()(const char* name, const std::optional<std::string>& value) {
@@ -111,7 +114,23 @@ struct RecordReader::Impl {
   pugi::xml_document doc;
   pugi::xml_node root;
   bool complete = true;  // false: the text breaks off or is malformed after some elements
+  std::vector<std::string> fieldNames;  // every field asked for, read or not
 };
+
+namespace {
+
+// The root's namespace declarations are part of the stored form; any other attribute is not.
+bool IsNamespaceDeclaration(std::string_view attribute) {
+  return attribute == "xmlns" || attribute.rfind("xmlns:", 0) == 0;
+}
+
+std::string Shorten(std::string_view text) {
+  text = Trim(text);
+  if (text.size() <= 40) return std::string(text);
+  return std::string(text.substr(0, 37)) + "...";
+}
+
+}  // namespace
 
 RecordReader::RecordReader(std::string_view text, const char* recordName) : impl_(std::make_unique<Impl>()) {
   pugi::xml_parse_result res =
@@ -136,6 +155,7 @@ RecordReader::~RecordReader() = default;
 
 std::optional<std::string> RecordReader::FieldText(const char* name) {
   if (!impl_->root) return std::nullopt;
+  impl_->fieldNames.emplace_back(name);
   pugi::xml_node found;
   for (pugi::xml_node c = impl_->root.child(name); c; c = c.next_sibling(name)) {
     // In a text that breaks off, an element counts only when its end tag was read, which the node
@@ -147,13 +167,25 @@ std::optional<std::string> RecordReader::FieldText(const char* name) {
     found = c;  // a later element of the same name wins, as it would when read in order
   }
   if (!found) return std::nullopt;
+  for (pugi::xml_attribute a : found.attributes())
+    problems.push_back(fmt::format("<{}>: the attribute {}=\"{}\" is not read", name, a.name(), Shorten(a.value())));
+  for (pugi::xml_node inner : found.children())
+    if (inner.type() == pugi::node_element)
+      problems.push_back(fmt::format("<{}>: the element <{}> inside it is not read", name, inner.name()));
   return std::string(found.text().get());
 }
 
-void RecordReader::operator()(const char* name, int32_t& value) {
+void RecordReader::operator()(const char* name, int32_t& value, IntRange range) {
   auto text = FieldText(name);
   if (!text) return;
-  if (!ParseInt32(*text, value)) problems.push_back(fmt::format("<{}>: \"{}\" is not a 32-bit integer", name, *text));
+  int32_t read = 0;
+  if (!ParseInt32(*text, read)) {
+    problems.push_back(fmt::format("<{}>: \"{}\" is not a 32-bit integer", name, *text));
+    return;
+  }
+  value = std::clamp(read, range.min, range.max);
+  if (value != read)
+    problems.push_back(fmt::format("<{}>: {} is outside {} … {}; {} is used", name, read, range.min, range.max, value));
 }
 
 void RecordReader::operator()(const char* name, bool& value) {
@@ -166,7 +198,45 @@ void RecordReader::operator()(const char* name, bool& value) {
 }
 
 void RecordReader::operator()(const char* name, std::optional<std::string>& value) {
-  if (auto text = FieldText(name)) value = std::move(*text);
+  auto text = FieldText(name);
+  if (!text) return;
+  size_t before = text->size();
+  std::erase_if(*text, [](char c) { return CannotBeWritten(static_cast<unsigned char>(c)); });
+  if (text->size() != before)
+    problems.push_back(fmt::format("<{}>: {} control character{} that XML cannot carry dropped", name,
+                                   before - text->size(), before - text->size() == 1 ? "" : "s"));
+  value = std::move(*text);
+}
+
+void RecordReader::ReportUnread() {
+  pugi::xml_node root = impl_->root;
+  if (!root) return;
+  const char* record = root.name();
+  for (pugi::xml_attribute a : root.attributes())
+    if (!IsNamespaceDeclaration(a.name()))
+      problems.push_back(fmt::format("<{}>: the attribute {}=\"{}\" is not read", record, a.name(), Shorten(a.value())));
+  auto isField = [&](std::string_view n) {
+    return std::find(impl_->fieldNames.begin(), impl_->fieldNames.end(), n) != impl_->fieldNames.end();
+  };
+  std::vector<std::string> repeated;
+  for (pugi::xml_node c : root.children()) {
+    if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) {
+      if (!Trim(c.value()).empty())
+        problems.push_back(fmt::format("<{}>: the text \"{}\" between its elements is not read", record, Shorten(c.value())));
+      continue;
+    }
+    if (c.type() != pugi::node_element) continue;  // comments and processing instructions carry no data
+    if (!isField(c.name())) {
+      problems.push_back(fmt::format("<{}>: the element <{}> is not one of its fields; it is not read", record, c.name()));
+    } else if (c.next_sibling(c.name()) &&
+               std::find(repeated.begin(), repeated.end(), c.name()) == repeated.end()) {
+      repeated.emplace_back(c.name());
+      problems.push_back(fmt::format("<{}> appears more than once; only the last one is read", c.name()));
+    }
+  }
+  for (pugi::xml_node n = root.next_sibling(); n; n = n.next_sibling())
+    if (n.type() == pugi::node_element)
+      problems.push_back(fmt::format("a second root element <{}> is not read", n.name()));
 }
 
 void RecordReader::operator()(const char* name, DeviceLanguage& value) {

@@ -11,7 +11,11 @@
 // (no line break after the end tag; an absent text field has no element, an empty one is
 // `<Name />`; a record without fields is `<Name xmlns:xsi=".." xmlns:xsd=".." />`).
 // Reading starts from the record's defaults and takes each element that can be read; anything that
-// cannot be read is reported in `problems` and leaves its field at the default.
+// cannot be read is reported in `problems` and leaves its field at the default. So is everything
+// the record does not read (an unknown element, an attribute, a second root element, an earlier
+// copy of a repeated element), since the next save would drop it unseen; a number outside its
+// field's range is clamped into it, and a text loses the characters XML cannot carry, so that what
+// was read can always be written back.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -20,13 +24,14 @@
 #include <vector>
 
 #include "persistence/DeviceLanguage.h"
+#include "persistence/IntRange.h"
 
 namespace game {
 
 class RecordWriter {
  public:
   explicit RecordWriter(const char* recordName);
-  void operator()(const char* name, int32_t value);
+  void operator()(const char* name, int32_t value, IntRange = {});
   void operator()(const char* name, bool value);
   void operator()(const char* name, const std::optional<std::string>& value);
   void operator()(const char* name, DeviceLanguage value);
@@ -44,10 +49,12 @@ class RecordReader {
  public:
   RecordReader(std::string_view text, const char* recordName);
   ~RecordReader();
-  void operator()(const char* name, int32_t& value);
+  void operator()(const char* name, int32_t& value, IntRange range = {});
   void operator()(const char* name, bool& value);
   void operator()(const char* name, std::optional<std::string>& value);
   void operator()(const char* name, DeviceLanguage& value);
+  // After every field: reports what no field read.
+  void ReportUnread();
   std::vector<std::string> problems;
 
  private:
@@ -71,6 +78,7 @@ struct Helper {
     T record;
     RecordReader r(text, T::kRecordName);
     record.VisitFields(r);
+    r.ReportUnread();
     problems = std::move(r.problems);
     return record;
   }

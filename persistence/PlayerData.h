@@ -5,9 +5,16 @@
 #include <optional>
 #include <string>
 
+#include "persistence/IntRange.h"
+
 namespace game {
 
 struct PlayerData {
+  // Counters and the hint stock, with room left to count on; levels, with room for every level the
+  // game may ever ship and for the level label to show.
+  static constexpr IntRange kCountRange{0, 1'000'000'000};
+  static constexpr IntRange kLevelRange{0, 9'999};
+
   int32_t TotalHint = 2;
   int32_t RemainHeart = 6;
   int32_t TotalDeath = 0;
@@ -21,11 +28,11 @@ struct PlayerData {
   // Visits every stored field in its stored order: v(name, field).
   template <class V>
   void VisitFields(V&& v) {
-    v("TotalHint", TotalHint);
-    v("RemainHeart", RemainHeart);
-    v("TotalDeath", TotalDeath);
-    v("PlayGameCount", PlayGameCount);
-    v("LastCompletedLevel", LastCompletedLevel);
+    v("TotalHint", TotalHint, kCountRange);
+    v("RemainHeart", RemainHeart, kCountRange);
+    v("TotalDeath", TotalDeath, kCountRange);
+    v("PlayGameCount", PlayGameCount, kCountRange);
+    v("LastCompletedLevel", LastCompletedLevel, kLevelRange);
     v("LastDatePlayGame", LastDatePlayGame);
     v("IsDisableAds", IsDisableAds);
   }

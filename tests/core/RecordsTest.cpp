@@ -69,6 +69,10 @@ TEST(RecordText, ValuesEscapesAndNegativeNumbers) {
   std::string text = Text(p);
   EXPECT_NE(text.find("<TotalHint>-2147483648</TotalHint>"), std::string::npos);
   EXPECT_NE(text.find("<LastDatePlayGame>a&lt;b &amp; c&gt;d \"q\" 'x'&#xD;\n</LastDatePlayGame>"), std::string::npos);
+  // Read back, numbers keep to what the game can use (see below); the rest round-trips.
+  p.TotalHint = PlayerData::kCountRange.min;
+  p.TotalDeath = PlayerData::kCountRange.max;
+  text = Text(p);
   std::vector<std::string> problems;
   PlayerData back = Read<PlayerData>(text, problems);
   EXPECT_TRUE(problems.empty());
@@ -90,13 +94,14 @@ TEST(RecordText, ValuesEscapesAndNegativeNumbers) {
   EXPECT_NE(err.find("LastDatePlayGame"), std::string::npos);
 }
 
-TEST(RecordText, ReadInAnyOrderSkippingUnknownAndKeepingDefaults) {
+TEST(RecordText, ReadInAnyOrderReportingUnknownAndKeepingDefaults) {
   std::vector<std::string> problems;
   GameSetting s = Read<GameSetting>(kDecl + "<GameSetting" + kNs + ">\n  <currentLanguage>Japanese</currentLanguage>\n"
                                     "  <extra>1</extra>\n  <enableVibration>false</enableVibration>\n"
                                     "  <enableMusic>false</enableMusic>\n</GameSetting>",
                                     problems);
-  EXPECT_TRUE(problems.empty());
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].find("<extra> is not one of its fields"), std::string::npos) << problems[0];
   EXPECT_FALSE(s.enableMusic);
   EXPECT_TRUE(s.enableSound);
   EXPECT_FALSE(s.enableVibration);
@@ -133,6 +138,30 @@ TEST(RecordText, UnreadableValuesKeepWhatCanBeRead) {
        "breaks off inside"},
       {"end tag mangled", "<PlayerData><TotalHint>7</TotalHint><LastCompletedLevel>9</LastCompleted></PlayerData>", 7, 0,
        "malformed XML"},
+      // Whatever is not read would be dropped unseen by the next save, so it is reported too; and
+      // whatever is read must be writable again.
+      {"misnamed element", "<PlayerData><TotalHints>7</TotalHints></PlayerData>", 2, 0,
+       "<TotalHints> is not one of its fields"},
+      {"attribute instead of element", "<PlayerData TotalHint=\"7\"><LastCompletedLevel>1</LastCompletedLevel></PlayerData>",
+       2, 1, "attribute TotalHint=\"7\" is not read"},
+      {"attribute on a field", "<PlayerData><TotalHint unit=\"x\">3</TotalHint></PlayerData>", 3, 0,
+       "<TotalHint>: the attribute unit"},
+      {"second root element", "<PlayerData><TotalHint>3</TotalHint></PlayerData><PlayerData><TotalHint>7</TotalHint></PlayerData>",
+       3, 0, "second root element <PlayerData>"},
+      {"repeated element", "<PlayerData><TotalHint>7</TotalHint><TotalHint>4</TotalHint></PlayerData>", 4, 0,
+       "<TotalHint> appears more than once"},
+      {"element inside a field", "<PlayerData><TotalHint>5<More>1</More></TotalHint></PlayerData>", 5, 0,
+       "the element <More> inside it"},
+      {"stray text", "<PlayerData>7<TotalHint>5</TotalHint></PlayerData>", 5, 0, "the text \"7\" between"},
+      {"largest level", "<PlayerData><LastCompletedLevel>2147483647</LastCompletedLevel></PlayerData>", 2, 9999,
+       "2147483647 is outside 0 … 9999"},
+      {"negative hints", "<PlayerData><TotalHint>-5</TotalHint></PlayerData>", 0, 0, "-5 is outside 0"},
+      {"largest hint stock", "<PlayerData><TotalHint>2147483647</TotalHint></PlayerData>", 1000000000, 0,
+       "is outside 0 … 1000000000"},
+      {"control character as a reference", "<PlayerData><LastDatePlayGame>a&#1;b</LastDatePlayGame></PlayerData>", 2, 0,
+       "<LastDatePlayGame>: 1 control character"},
+      {"raw control character", std::string("<PlayerData><LastDatePlayGame>\x01\x02</LastDatePlayGame></PlayerData>"), 2, 0,
+       "2 control characters"},
   };
   for (const auto& c : cases) {
     std::vector<std::string> problems;
@@ -143,6 +172,8 @@ TEST(RecordText, UnreadableValuesKeepWhatCanBeRead) {
     std::string all;
     for (auto& s : problems) all += s + "|";
     EXPECT_NE(all.find(c.problem), std::string::npos) << c.name << ": " << all;
+    std::string err;
+    EXPECT_TRUE(Helper::Serialize(p, err).has_value()) << c.name << ": " << err;
   }
   std::vector<std::string> problems;
   GameSetting s = Read<GameSetting>("<GameSetting><enableMusic>false</enableMusic><currentLanguage>Klingon</currentLanguage></GameSetting>",
@@ -151,6 +182,17 @@ TEST(RecordText, UnreadableValuesKeepWhatCanBeRead) {
   EXPECT_EQ(s.currentLanguage, DeviceLanguage::English);
   ASSERT_EQ(problems.size(), 1u);
   EXPECT_NE(problems[0].find("\"Klingon\" is not a language name"), std::string::npos);
+}
+
+// What the game writes reads back with nothing to report: declaration, namespaces and all.
+TEST(RecordText, TheGamesOwnTextHasNothingToReport) {
+  PlayerData full;
+  full.LastDatePlayGame = "2026-12-23";
+  std::vector<std::string> player, setting, information;
+  Read<PlayerData>(Text(full), player);
+  Read<GameSetting>(Text(GameSetting{}), setting);
+  Read<GameInfomation>(Text(GameInfomation{}), information);
+  EXPECT_EQ(player.size() + setting.size() + information.size(), 0u);
 }
 
 // ---- the store -----------------------------------------------------------------------------------
@@ -220,6 +262,20 @@ TEST_F(SaverLoaderTest, UnreadableStoredTextIsKeptAsideWithAWarning) {
   SaverLoader::SavePlayerData(p);
   SaverLoader::LoadPlayerData();
   EXPECT_EQ(store().count("playerdata.unreadable"), 0u);
+}
+
+// A stored value that could not be written back once stopped every later save of the record.
+TEST_F(SaverLoaderTest, AStoredControlCharacterNoLongerStopsTheSaves) {
+  const std::string stored = "<PlayerData><LastCompletedLevel>4</LastCompletedLevel>"
+                             "<LastDatePlayGame>&#1;</LastDatePlayGame></PlayerData>";
+  store()["playerdata"] = stored;
+  PlayerData p = SaverLoader::LoadPlayerData();
+  EXPECT_EQ(store()["playerdata.unreadable"], stored);
+  EXPECT_EQ(logs.CountContaining("control character", engine::log::Level::Warning), 1);
+  p.LastCompletedLevel = 5;
+  SaverLoader::SavePlayerData(p);
+  EXPECT_EQ(logs.CountContaining("SAVE:", engine::log::Level::Error), 0);
+  EXPECT_EQ(SaverLoader::LoadPlayerData().LastCompletedLevel, 5);
 }
 
 TEST_F(SaverLoaderTest, FailedSaveIsLoggedAndLeavesTheStoredRecord) {
