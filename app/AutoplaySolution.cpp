@@ -434,7 +434,9 @@ namespace {
 std::vector<int> ListLevelFiles(const char* folder) {
   std::set<int> levels;
   std::error_code ec;
-  for (auto& e : std::filesystem::directory_iterator(engine::Resources::contentRoot() / folder, ec)) {
+  for (auto it = std::filesystem::directory_iterator(engine::Resources::contentRoot() / folder, ec);
+       !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+    const auto& e = *it;
     std::string stem = e.path().stem().string();
     if (e.path().extension() != ".json" || stem.rfind("level", 0) != 0 || stem.size() == 5) continue;
     std::string digits = stem.substr(5);

@@ -14,14 +14,20 @@ std::vector<std::string> ListTemplates() {
   std::vector<std::string> out;
   const fs::path& root = engine::Resources::contentRoot();
   std::error_code ec;
-  for (auto it = fs::recursive_directory_iterator(root, ec); it != fs::recursive_directory_iterator(); ++it) {
-    fs::path rel = fs::relative(it->path(), root, ec);
+  // Every call takes an error code: a link that loops or points nowhere is a file that cannot be
+  // read (its load reports it), never an exception.
+  for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec)) {
+    fs::path rel = it->path().lexically_relative(root);  // the link itself, not where it leads
     std::string top = rel.begin() == rel.end() ? "" : rel.begin()->string();
-    if (it->is_directory() && (top == "Phrases" || top == "Sounds" || top == "Solutions")) {
+    std::error_code typeEc;
+    if (it->is_directory(typeEc) && (top == "Phrases" || top == "Sounds" || top == "Solutions")) {
       it.disable_recursion_pending();
       continue;
     }
-    if (it->is_regular_file() && it->path().extension() == ".json") {
+    // A link that cannot be followed is listed too, so that its load names the problem.
+    bool file = it->is_regular_file(typeEc) || (it->is_symlink(typeEc) && !it->is_directory(typeEc));
+    if (file && it->path().extension() == ".json") {
       rel.replace_extension();
       out.push_back(rel.generic_string());
     }
@@ -81,6 +87,7 @@ int CheckAllContent(std::vector<engine::ContentError>& errors) {
   auto solutions = autoplay::ListSolutionLevels();
   for (int level : solutions) autoplay::LoadSolution(level, errors);
   CheckTotalLevel(errors);
+  engine::CapProblemsPerFile(errors);
   return static_cast<int>(files.size() + tables.size() + solutions.size());
 }
 

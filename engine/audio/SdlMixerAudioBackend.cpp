@@ -59,7 +59,7 @@ class SdlMixerAudioBackend : public AudioBackend {
     for (const char* ext : {".ogg", ".wav"}) {
       auto f = Resources::ResolvePath(resourcePath, ext, err);
       if (!f) break;
-      if (std::filesystem::is_regular_file(*f)) {
+      if (std::error_code ec; std::filesystem::is_regular_file(*f, ec)) {
         file = f;
         break;
       }

@@ -1,5 +1,6 @@
 #include "engine/content/Resources.h"
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -16,6 +17,30 @@ namespace fs = std::filesystem;
 
 std::string ContentError::ToString() const {
   return file + ": " + (jsonPath.empty() ? "" : jsonPath + ": ") + message;
+}
+
+namespace {
+ContentError MoreProblems(const std::string& file, size_t n) {
+  return {file, "", fmt::format("{} more problem{} not listed", n, n == 1 ? "" : "s")};
+}
+}  // namespace
+
+void CapProblemsPerFile(std::vector<ContentError>& errors) {
+  std::map<std::string, size_t> total;
+  for (auto& e : errors) ++total[e.file];
+  std::vector<ContentError> kept;
+  std::map<std::string, size_t> seen;
+  for (auto& e : errors) {
+    size_t n = total[e.file];
+    if (n <= kMaxProblemsPerFile + 1) {
+      kept.push_back(std::move(e));
+      continue;
+    }
+    size_t& i = seen[e.file];
+    if (++i <= kMaxProblemsPerFile) kept.push_back(e);
+    if (i == kMaxProblemsPerFile) kept.push_back(MoreProblems(e.file, n - kMaxProblemsPerFile));
+  }
+  errors = std::move(kept);
 }
 
 // ---- paths --------------------------------------------------------------------------------------
@@ -182,7 +207,13 @@ class Reader {
  public:
   Reader(std::string file, std::vector<ContentError>& errors) : file_(std::move(file)), errors_(errors) {}
 
-  void Fail(const std::string& path, const std::string& msg) { errors_.push_back({file_, path, msg}); }
+  void Fail(const std::string& path, const std::string& msg) {
+    if (++failures_ <= kMaxProblemsPerFile) errors_.push_back({file_, path, msg});
+  }
+  // The count of the problems past the cap, as the file's last line.
+  void Finish() {
+    if (failures_ > kMaxProblemsPerFile) errors_.push_back(MoreProblems(file_, failures_ - kMaxProblemsPerFile));
+  }
 
   bool ReadVec(const json& j, const std::string& path, Vec3& out) {
     if (j.is_array() && (j.size() == 2 || j.size() == 3)) {
@@ -300,6 +331,7 @@ class Reader {
  private:
   std::string file_;
   std::vector<ContentError>& errors_;
+  size_t failures_ = 0;
 };
 
 size_t LineOf(const std::string& text, size_t byte) {
@@ -353,6 +385,7 @@ std::shared_ptr<const Template> Resources::LoadUncached(std::string_view resourc
       for (auto& r : tpl->roots) reader.CheckFields(r, ctx);
     }
   }
+  reader.Finish();
   Reader::stack().pop_back();
   if (errors.size() != before) return nullptr;
   return tpl;

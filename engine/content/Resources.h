@@ -39,6 +39,14 @@ struct ContentError {
   std::string ToString() const;
 };
 
+// At most this many problems are listed for one file; one more line counts the rest. A broken file
+// (a long array of bad values) says what is wrong without burying everything else.
+inline constexpr size_t kMaxProblemsPerFile = 20;
+// Keeps the first kMaxProblemsPerFile problems of each file in `errors` and replaces the others by
+// one line per file that counts them, keeping the order of the first appearance. (A file read by
+// Resources is capped already: its count is its last line, one past the cap, and stays.)
+void CapProblemsPerFile(std::vector<ContentError>& errors);
+
 struct Template;
 
 struct ComponentDef {

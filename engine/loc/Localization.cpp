@@ -115,7 +115,7 @@ std::vector<std::string> Localization::ListTables() {
   std::error_code ec;
   fs::path dir = Resources::contentRoot() / kFolder;
   for (auto it = fs::directory_iterator(dir, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
-    if (it->is_regular_file() && it->path().extension() == ".json")
+    if (std::error_code fileEc; it->is_regular_file(fileEc) && it->path().extension() == ".json")
       out.push_back(std::string(kFolder) + "/" + it->path().stem().string());
   std::sort(out.begin(), out.end());
   return out;
