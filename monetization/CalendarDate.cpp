@@ -102,7 +102,14 @@ std::optional<std::string> DateFromClockReply(const std::string& reply, std::str
     error = "fewer than 10 characters follow the currentDateTime field";
     return std::nullopt;
   }
-  return rest.substr(0, 10);
+  // Stored as it is and read back on every later day: only a real date will do.
+  std::string date = rest.substr(0, 10);
+  auto parsed = CalendarDate::Parse(date);
+  if (!parsed || parsed->ToIso() != date) {
+    error = "the currentDateTime field does not start with a date yyyy-MM-dd (\"" + date + "\")";
+    return std::nullopt;
+  }
+  return date;
 }
 
 }  // namespace game

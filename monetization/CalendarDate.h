@@ -23,7 +23,7 @@ struct CalendarDate {
 };
 
 // The date after the `currentDateTime":"` marker of a world-clock reply: its first ten characters.
-// nullopt with `error` set when the marker is missing or fewer than ten characters follow it.
+// nullopt with `error` set when the marker is missing or they are not a valid date "yyyy-MM-dd".
 std::optional<std::string> DateFromClockReply(const std::string& reply, std::string& error);
 
 }  // namespace game

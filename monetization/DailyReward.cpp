@@ -42,7 +42,12 @@ void DailyReward::DailyCheck(const CalendarDate& today) {
   if (stored.empty()) {
     Info("first game => first reward");
     Reward();
-    SaverLoader::SetLastDatePlay(sDate);
+    // Without the service's date yet (offline) nothing is stored, and the next check is a first one
+    // again; an empty or unreadable value would only stand in for no value.
+    if (sDate.empty())
+      engine::log::Warning("DailyReward: no date from the world clock yet; the reward date is not stored");
+    else
+      SaverLoader::SetLastDatePlay(sDate);
     return;
   }
   auto last = CalendarDate::Parse(stored);

@@ -52,6 +52,14 @@ TEST(ClockReply, FailureCases) {
   EXPECT_EQ(DateFromClockReply(R"({"currentDateTime":"2019-05)", err), std::nullopt);
   EXPECT_NE(err.find("fewer than 10"), std::string::npos);
   EXPECT_EQ(DateFromClockReply("", err), std::nullopt);
+  // Stored as it stands and read back every later day: junk, or a date that does not exist, is
+  // no date.
+  for (const char* reply : {R"({"currentDateTime":"<html><body>oops")", R"({"currentDateTime":"2019-13-40T00:00")",
+                            R"({"currentDateTime":"2019-5-10T03:21-04")", R"({"currentDateTime":" 2019-05-1")"}) {
+    err.clear();
+    EXPECT_EQ(DateFromClockReply(reply, err), std::nullopt) << reply;
+    EXPECT_NE(err.find("yyyy-MM-dd"), std::string::npos) << reply;
+  }
 }
 
 TEST(StorePage, OnlyPlainPackageNamesGoIntoTheAddress) {

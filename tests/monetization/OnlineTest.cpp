@@ -74,6 +74,7 @@ TEST_F(OnlineTest, DateRequestReplies) {
       {200, R"({"$id":"1","currentDateTime":"2019-05-10T03:21-04:00","utcOffset":"-04:00"})", "2019-05-10"},
       {200, R"({"$id":"1","time":"2019-05-10T03:21-04:00"})", ""},
       {200, R"({"currentDateTime":"2019-05)", ""},
+      {200, R"({"currentDateTime":"Service Unavailable")", ""},
       {500, R"({"currentDateTime":"2020-01-02T00:00-05:00"})", "2020-01-02"},  // an error status with a body counts
   };
   for (auto& c : cases) {
@@ -137,6 +138,14 @@ TEST_F(OnlineTest, DailyCheckAcrossDaysWithBothStoredForms) {
     EXPECT_EQ(daily->rewardCount, c.rewards) << (c.stored ? c.stored : "(none)");
     EXPECT_EQ(SaverLoader::GetLastDatePlay(), c.storedAfter) << (c.stored ? c.stored : "(none)");
   }
+
+  // Offline, before the service has answered: the first reward is given, and no empty date stored.
+  run->prefs().values.erase(SaverLoader::LAST_DATE_PLAY_GAME);
+  daily->sDate.clear();
+  daily->rewardCount = 0;
+  daily->DailyCheck(today);
+  EXPECT_EQ(daily->rewardCount, 1);
+  EXPECT_FALSE(run->prefs().values.count(SaverLoader::LAST_DATE_PLAY_GAME));
 }
 
 TEST_F(OnlineTest, PromotionGrantsAHintPerCloseAndOpensTheStorePage) {
