@@ -292,7 +292,7 @@ def top_bar():
         top("SettingsButton", 220, "⚙️", TILE, on_click=[bind("SettingPanel", "Show")]),
         arrow("PrevButton", 355, "‹"),
         obj("LevelText", [rect((230, 130), (540, y), (0, 1), (0, 1), (0.5, 1)), {**text(60, INK, True, "LVL 1"),
-                                                                                  "wrap": False}]),
+                                                                                  "wrap": False, "bestFit": True}]),
         arrow("NextButton", 725, "›"),
         top("HintButton", 860, "💡", ORANGE, on_click=[bind("UIPanelManager", "ShowHintPanel")],
             children=[hint_badge], extra=[hint_animator()]),

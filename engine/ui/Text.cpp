@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 
 #include "engine/content/Registry.h"
+#include "engine/render/TextMeasure.h"
 #include "engine/ui/UiModule.h"
 
 namespace engine {
@@ -11,6 +12,10 @@ void Text::Draw(DrawList& list, const UiNode& node) const {
   if (cmd.color.a <= 0) return;
   cmd.text = text;
   cmd.fontSize = fontSize * node.PixelScale();
+  if (bestFit && !wrap && node.rect.w > 0) {
+    float width = TextMeasure::Get().Measure(text, fontSize, bold, rich).x;
+    if (width > node.rect.w) cmd.fontSize *= node.rect.w / width;
+  }
   cmd.bold = bold;
   cmd.rich = rich;
   cmd.wrap = wrap;
@@ -38,6 +43,7 @@ MF_REGISTER(Text) {
   r.field("wrap", &Text::wrap);
   r.field("bold", &Text::bold);
   r.field("rich", &Text::rich);
+  r.field("bestFit", &Text::bestFit);
   r.op("SetText", &Text::SetText);
 }
 

@@ -26,6 +26,9 @@ class Text : public Graphic, public TextTarget {
   bool wrap = true;
   bool bold = false;
   bool rich = false;
+  // Without wrapping: a text wider than its rect is drawn smaller until it fits, so a label that
+  // grows ("LVL 9999") stays clear of its neighbours.
+  bool bestFit = false;
 
   void SetText(const std::string& t) override { text = t; }
   const std::string& GetText() const override { return text; }

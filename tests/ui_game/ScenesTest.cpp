@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "UiGameFixture.h"
+#include "core/LevelManager.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -10,7 +11,10 @@
 #include "engine/anim/Animator.h"
 #include "monetization/UIEffectController.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/render/TextMeasure.h"
+#include "engine/ui/UiModule.h"
 #include "ui/HeartBarUI.h"
+#include "ui/LevelNavigation.h"
 #include "ui/SelectLevelPanel.h"
 
 using namespace game;
@@ -100,6 +104,35 @@ TEST_F(ScenesTest, GameSceneTopBarOpensTheHintAndSettingsPanels) {
   Click("MainMenuButton");
   run->StepSeconds(0.5f);
   EXPECT_EQ(scene().name, "MainMenuScene");
+}
+
+// A long level number once ran the label over the previous and next buttons beside it.
+TEST_F(ScenesTest, TheLevelLabelFitsBetweenItsNeighboursAtAnyLevelNumber) {
+  OpenMainMenu();
+  Click("PlayButton");
+  ASSERT_EQ(scene().name, "GameScene");
+  auto* label = Find("LevelText")->GetComponent<engine::Text>();
+  auto* ui = &engine::UiModule::Get();
+  GameMaster::Instance->playerData.LastCompletedLevel = 10000;  // both arrows shown
+  for (int level : {2, 30, 999, 9999, 10000}) {  // 10000: one past the most progress that is read
+    LevelManager::Instance()->CurrentLevelIndex = level;
+    LevelNavigation::Instance()->UpdateUI();
+    run->Step(1);
+    engine::DrawList list;
+    ui->CollectDraws(list);
+    const engine::DrawCommand* drawn = nullptr;
+    for (auto& c : list.commands)
+      if (c.kind == engine::DrawKind::Text && c.text == label->text) drawn = &c;
+    ASSERT_NE(drawn, nullptr) << label->text;
+    float width = engine::TextMeasure::Get().Measure(drawn->text, drawn->fontSize, drawn->bold).x;
+    for (const char* neighbour : {"PrevButton", "NextButton"}) {
+      const engine::UiNode* node = ui->Find(Find(neighbour));
+      ASSERT_NE(node, nullptr) << neighbour << " is not shown";
+      engine::Rect r = node->ScreenBounds();
+      bool clear = drawn->center.x + width / 2 <= r.x || drawn->center.x - width / 2 >= r.x + r.w;
+      EXPECT_TRUE(clear) << label->text << " runs into " << neighbour;
+    }
+  }
 }
 
 TEST_F(ScenesTest, HintButtonAnimationsPlayTheirTriggers) {
