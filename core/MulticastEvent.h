@@ -6,11 +6,18 @@
 //
 // A listener is known by its key so it can be removed: a member function on an object
 // (Add(this, &Dog::OnBite)), a free function, or a caller-chosen key with a lambda.
+//
+// A listener whose object or key is an engine object (a component, a game object) is skipped once
+// that object has been destroyed, even if it was never removed: a level script that forgets to
+// unsubscribe is not called after its level has gone.
 #include <array>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
+
+#include "engine/object/Object.h"
 
 namespace game {
 
@@ -19,24 +26,28 @@ class MulticastEvent {
  public:
   using Fn = std::function<void(Args...)>;
 
-  MulticastEvent() { list_.push_back(std::make_shared<Entry>(Entry{Key{}, [](Args...) {}})); }
+  MulticastEvent() { list_.push_back(std::make_shared<Entry>(Entry{Key{}, [](Args...) {}, nullptr, false})); }
 
   template <class C, class... P>
   void Add(C* obj, void (C::*fn)(P...)) {
-    Append(Key::Of(obj, fn), [obj, fn](Args... a) { (obj->*fn)(a...); });
+    Append(Key::Of(obj, fn), [obj, fn](Args... a) { (obj->*fn)(a...); }, LifetimeOf(obj));
   }
   template <class C, class... P>
   void Remove(C* obj, void (C::*fn)(P...)) { RemoveKey(Key::Of(obj, fn)); }
   void Add(void (*fn)(Args...)) { Append(Key::Of(nullptr, fn), fn); }
   void Remove(void (*fn)(Args...)) { RemoveKey(Key::Of(nullptr, fn)); }
   void Add(const void* key, Fn fn) { Append(Key::Of(key, 1), std::move(fn)); }
+  template <class O, std::enable_if_t<std::is_base_of_v<engine::Object, O>, int> = 0>
+  void Add(const O* key, Fn fn) {
+    Append(Key::Of(static_cast<const void*>(key), 1), std::move(fn), LifetimeOf(key));
+  }
   void Remove(const void* key) { RemoveKey(Key::Of(key, 1)); }
 
   // Every listener present when the raise begins runs, unless it is removed before its turn.
   void Raise(Args... args) const {
     auto copy = list_;
     for (auto& e : copy)
-      if (!e->removed) e->fn(args...);
+      if (!e->removed && (!e->owner || e->owner->alive)) e->fn(args...);
   }
   // Listeners, the built-in one included.
   size_t size() const { return list_.size(); }
@@ -60,9 +71,20 @@ class MulticastEvent {
   struct Entry {
     Key key;
     Fn fn;
+    std::shared_ptr<engine::Lifetime> owner;  // set for engine objects: skipped once it is gone
     bool removed = false;
   };
-  void Append(Key k, Fn fn) { list_.push_back(std::make_shared<Entry>(Entry{k, std::move(fn)})); }
+  template <class O>
+  static std::shared_ptr<engine::Lifetime> LifetimeOf(const O* obj) {
+    if constexpr (std::is_base_of_v<engine::Object, O>) return obj ? obj->lifetime() : nullptr;
+    else return nullptr;
+  }
+  void Append(Key k, Fn fn, std::shared_ptr<engine::Lifetime> owner = nullptr) {
+    // Entries of objects that are gone are dropped here, so a forgotten one does not stay for good
+    // (nor answer a Remove meant for a new object at the same address).
+    std::erase_if(list_, [](const auto& e) { return e->owner && !e->owner->alive; });
+    list_.push_back(std::make_shared<Entry>(Entry{k, std::move(fn), std::move(owner), false}));
+  }
   void RemoveKey(const Key& k) {
     for (size_t i = list_.size(); i-- > 0;)
       if (!list_[i]->key.builtIn && list_[i]->key == k) {

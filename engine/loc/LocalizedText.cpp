@@ -35,7 +35,7 @@ void LocalizedText::Refresh() {
 }
 
 void LocalizedText::OnEnable() {
-  if (listener_ == 0) listener_ = Localization::OnLanguageChanged().Add([this](const std::string&) { Refresh(); });
+  if (listener_ == 0) listener_ = Localization::OnLanguageChanged().Add(this, [this](const std::string&) { Refresh(); });
   Refresh();
 }
 

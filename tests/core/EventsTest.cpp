@@ -4,7 +4,9 @@
 #include "CoreFixture.h"
 #include "core/CollisionTrigger.h"
 #include "core/LevelEvents.h"
+#include "engine/Engine.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Scene.h"
 #include "engine/time/Time.h"
 
 using namespace game;
@@ -57,6 +59,49 @@ TEST(LevelEventsTest, ListenerRemovedDuringARaiseIsNotCalledAfterwards) {
   ev.Raise();
   ev.Raise();
   EXPECT_EQ(order, (std::vector<std::string>{"a", "a"}));
+}
+
+namespace {
+
+// A level script that subscribes and forgets to unsubscribe.
+class Forgetful : public engine::Component {
+ public:
+  int* calls = nullptr;
+  void OnCompleted(Vec3) { ++*calls; }
+  void Awake() override {
+    LevelEvents::OnCompletedLevel.Add(this, &Forgetful::OnCompleted);
+    LevelEvents::OnAnswerWrong.Add(this, [this](Vec3) { ++*calls; });
+    engine::Engine::Get().scenes.sceneLoaded.Add(this, [this](engine::Scene&, engine::LoadSceneMode) { ++*calls; });
+  }
+};
+
+}  // namespace
+
+using ListenerLifetimeTest = coretest::CoreTest;
+
+TEST_F(ListenerLifetimeTest, ListenersOfADestroyedComponentAreNeverCalled) {
+  int calls = 0;
+  auto* obj = GameObject::Create("Script");
+  obj->SetActive(false);
+  obj->AddComponent<Forgetful>()->calls = &calls;
+  obj->SetActive(true);
+  LevelEvents::OnCompletedLevel.Raise({});
+  LevelEvents::OnAnswerWrong.Raise({});
+  EXPECT_EQ(calls, 2);
+
+  size_t listening = LevelEvents::OnCompletedLevel.size();
+  GameObject::Destroy(obj);
+  run->Step(1);
+  LevelEvents::OnCompletedLevel.Raise({});
+  LevelEvents::OnAnswerWrong.Raise({});
+  engine::Scene& scene = *run->engine().scenes.GetActiveScene();
+  run->engine().scenes.sceneLoaded.Raise(scene, engine::LoadSceneMode::Single);
+  EXPECT_EQ(calls, 2);
+  // The forgotten entry goes with the next subscription.
+  Counter c;
+  LevelEvents::OnCompletedLevel.Add(&c, &Counter::OnWrong);
+  EXPECT_EQ(LevelEvents::OnCompletedLevel.size(), listening);
+  LevelEvents::OnCompletedLevel.Remove(&c, &Counter::OnWrong);
 }
 
 using CollisionTriggerTest = coretest::CoreTest;
