@@ -11,7 +11,10 @@
 #include "engine/input/Input.h"
 #include "engine/object/Scene.h"
 #include "engine/platform/Log.h"
+#include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/time/Time.h"
+#include "persistence/Helper.h"
+#include "persistence/SaverLoader.h"
 
 namespace game::autoplay {
 
@@ -196,9 +199,10 @@ int AutoplayDriver::exitCode() const {
   return failed_ == 0 && solved_ > 0 && static_cast<size_t>(solved_) == levels_.size() ? 0 : 1;
 }
 
-int RunAutoplayHeadless(std::FILE* out) {
+int RunAutoplayHeadless(std::FILE* out, std::unique_ptr<engine::PreferenceStore> store) {
   engine::log::SetMinLevel(engine::log::Level::Warning);
   engine::HeadlessRunner run;
+  if (store) run.engine().SetPrefs(std::move(store));
   AutoplayDriver driver(out);
   GameStart::Options options;
   options.level = driver.firstLevel();
@@ -210,6 +214,25 @@ int RunAutoplayHeadless(std::FILE* out) {
     if (driver.waiting()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   return driver.exitCode();
+}
+
+std::unique_ptr<engine::PreferenceStore> OpenReturningPlayerStore(const std::filesystem::path& dir) {
+  std::string error;
+  auto store = engine::SqlitePreferenceStore::Open(dir / engine::kPreferenceFileName, error);
+  if (!store) {
+    engine::log::Error("AUTOPLAY: {}", error);
+    return nullptr;
+  }
+  PlayerData player;
+  player.PlayGameCount = 2;
+  GameSetting setting;
+  std::string err;
+  auto playerText = Helper::Serialize(player, err);
+  auto settingText = Helper::Serialize(setting, err);
+  if (!playerText || !settingText || !store->Set(SaverLoader::PLAYER_DATA, *playerText) ||
+      !store->Set(SaverLoader::SETTING_KEY, *settingText))
+    return nullptr;
+  return store;
 }
 
 }  // namespace game::autoplay

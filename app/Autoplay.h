@@ -4,6 +4,7 @@
 // level tests use the same pieces for each solution and wrong action.
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "app/AutoplaySolution.h"
 #include "app/SolutionPlayer.h"
 #include "engine/platform/HeadlessRunner.h"
+#include "engine/prefs/PreferenceStore.h"
 
 namespace game::autoplay {
 
@@ -68,7 +70,13 @@ class AutoplayDriver {
 };
 
 // `--autoplay --headless`: the driver on the headless engine; returns the exit code. In the window the
-// front end's loop runs the driver.
-int RunAutoplayHeadless(std::FILE* out = stdout);
+// front end's loop runs the driver. `store` (default: a fresh in-memory one, a first start) is the
+// preference store the game runs on.
+int RunAutoplayHeadless(std::FILE* out = stdout, std::unique_ptr<engine::PreferenceStore> store = nullptr);
+
+// The real store in `dir` as a returning player left it: an earlier start, the language chosen, no
+// level completed yet, so no first-start panel opens and every solved level is progress. Null when
+// the store cannot be opened.
+std::unique_ptr<engine::PreferenceStore> OpenReturningPlayerStore(const std::filesystem::path& dir);
 
 }  // namespace game::autoplay
