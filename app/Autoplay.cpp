@@ -216,16 +216,14 @@ int RunAutoplayHeadless(std::FILE* out, std::unique_ptr<engine::PreferenceStore>
   return driver.exitCode();
 }
 
-std::unique_ptr<engine::PreferenceStore> OpenReturningPlayerStore(const std::filesystem::path& dir) {
+std::unique_ptr<engine::PreferenceStore> OpenStoreWithRecords(const std::filesystem::path& dir,
+                                                              const PlayerData& player, const GameSetting& setting) {
   std::string error;
   auto store = engine::SqlitePreferenceStore::Open(dir / engine::kPreferenceFileName, error);
   if (!store) {
     engine::log::Error("AUTOPLAY: {}", error);
     return nullptr;
   }
-  PlayerData player;
-  player.PlayGameCount = 2;
-  GameSetting setting;
   std::string err;
   auto playerText = Helper::Serialize(player, err);
   auto settingText = Helper::Serialize(setting, err);
@@ -233,6 +231,12 @@ std::unique_ptr<engine::PreferenceStore> OpenReturningPlayerStore(const std::fil
       !store->Set(SaverLoader::SETTING_KEY, *settingText))
     return nullptr;
   return store;
+}
+
+std::unique_ptr<engine::PreferenceStore> OpenReturningPlayerStore(const std::filesystem::path& dir) {
+  PlayerData player;
+  player.PlayGameCount = 2;
+  return OpenStoreWithRecords(dir, player, GameSetting{});
 }
 
 }  // namespace game::autoplay

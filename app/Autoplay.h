@@ -14,6 +14,8 @@
 #include "app/SolutionPlayer.h"
 #include "engine/platform/HeadlessRunner.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "persistence/GameSetting.h"
+#include "persistence/PlayerData.h"
 
 namespace game::autoplay {
 
@@ -74,9 +76,12 @@ class AutoplayDriver {
 // preference store the game runs on.
 int RunAutoplayHeadless(std::FILE* out = stdout, std::unique_ptr<engine::PreferenceStore> store = nullptr);
 
-// The real store in `dir` as a returning player left it: an earlier start, the language chosen, no
-// level completed yet, so no first-start panel opens and every solved level is progress. Null when
-// the store cannot be opened.
+// The real store in `dir` holding these two records, as an earlier run left them. Null when the
+// store cannot be opened or written.
+std::unique_ptr<engine::PreferenceStore> OpenStoreWithRecords(const std::filesystem::path& dir,
+                                                              const PlayerData& player, const GameSetting& setting);
+// The same for a returning player: an earlier start, the language chosen, no level completed yet, so
+// no first-start panel opens and every solved level is progress.
 std::unique_ptr<engine::PreferenceStore> OpenReturningPlayerStore(const std::filesystem::path& dir);
 
 }  // namespace game::autoplay

@@ -13,6 +13,7 @@
 #include "app/Autoplay.h"
 #include "app/ContentCheck.h"
 #include "app/GameStart.h"
+#include "app/Monkey.h"
 #include "app/StartOptions.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioBackend.h"
@@ -64,7 +65,7 @@ bool StartGame(engine::Engine& engine, const StartOptions& o) {
   std::string scene = o.scene.empty() ? kStartScene : o.scene;
   std::string err;
   auto file = engine::Resources::ResolvePath("Scenes/" + scene, ".json", err);
-  if (!file || !fs::exists(*file)) {
+  if (std::error_code ec; !file || !fs::exists(*file, ec)) {
     std::fprintf(stderr, "mindfold2: the scene \"%s\" does not exist (no content/Scenes/%s.json)\n",
                  scene.c_str(), scene.c_str());
     return false;
@@ -183,6 +184,7 @@ int RunGame(int argc, char** argv) {
   }
   if (o.checkContent) return CheckContent();
   if (o.autoplay && o.headless) return autoplay::RunAutoplayHeadless();
+  if (o.monkey && o.headless) return monkey::Run({o.monkeySeed, o.monkeyEvents, true});
   if (o.screenshot.empty()) {
     std::string reason;
     if (!engine::DisplayAvailable(reason)) {
@@ -194,6 +196,7 @@ int RunGame(int argc, char** argv) {
       return 1;
     }
   }
+  if (o.monkey) return monkey::Run({o.monkeySeed, o.monkeyEvents, false});
   return Run(o);
 }
 

@@ -23,6 +23,10 @@ const char* const kUsage =
     "  --autoplay             play every level's scripted solution, one line per level; exit 0 when all are "
     "solved\n"
     "    --headless           ... without a window\n"
+    "  --monkey SEED          random input across the whole game on fresh saved data, checking that it\n"
+    "                         keeps answering and saving; exit 0 when nothing went wrong\n"
+    "    --events N           ... this many input events (default 10000)\n"
+    "    --headless           ... without a window\n"
     "  --help                 show this text\n";
 
 StartOptions& startOptions() {
@@ -42,6 +46,7 @@ bool ParseInt(std::string_view s, int& out) {
 bool ParseStartOptions(int argc, const char* const* argv, StartOptions& out, std::string& error) {
   out = StartOptions{};
   bool pictureFlag = false;  // --frames or --size
+  bool eventsFlag = false;   // --events
   for (int i = 1; i < argc; ++i) {
     std::string_view a = argv[i];
     // Flags that take a value accept "--flag value" and "--flag=value".
@@ -105,6 +110,16 @@ bool ParseStartOptions(int argc, const char* const* argv, StartOptions& out, std
       if (!takeValue(v) || !engine::ads::ParseFillSetting(std::string(v), probe))
         return needs("delay, delay:SECONDS, never or fail:N, got \"" + std::string(v) + "\"");
       out.adsFill = v;
+    } else if (a == "--monkey") {
+      int seed = 0;
+      if (!takeValue(v) || !ParseInt(v, seed) || seed < 0)
+        return needs("a seed, a whole number of 0 or more, got \"" + std::string(v) + "\"");
+      out.monkey = true;
+      out.monkeySeed = static_cast<uint32_t>(seed);
+    } else if (a == "--events") {
+      if (!takeValue(v) || !ParseInt(v, out.monkeyEvents) || out.monkeyEvents < 1)
+        return needs("a number of events of 1 or more, got \"" + std::string(v) + "\"");
+      eventsFlag = true;
     } else if (a == "--size") {
       size_t x = std::string_view::npos;
       bool ok = takeValue(v) && (x = v.find('x')) != std::string_view::npos &&
@@ -122,8 +137,16 @@ bool ParseStartOptions(int argc, const char* const* argv, StartOptions& out, std
       return false;
     }
   }
-  if (out.headless && !out.autoplay) {
-    error = "--headless goes with --autoplay";
+  if (out.headless && !out.autoplay && !out.monkey) {
+    error = "--headless goes with --autoplay or --monkey";
+    return false;
+  }
+  if (eventsFlag && !out.monkey) {
+    error = "--events goes with --monkey";
+    return false;
+  }
+  if (out.monkey && out.autoplay) {
+    error = "--monkey and --autoplay cannot be combined";
     return false;
   }
   if (pictureFlag && out.screenshot.empty()) {

@@ -1,6 +1,7 @@
 #pragma once
 // What the command line asked for, parsed once at start-up. The game's start-up code reads it
 // (the level to open, the language, a fresh start) through startOptions().
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,10 @@ struct StartOptions {
   bool checkContent = false;  // --check-content
   bool help = false;          // --help
   bool autoplay = false;      // --autoplay: play every level's scripted solution
-  bool headless = false;      // --headless: with --autoplay, without a window
+  bool headless = false;      // --headless: with --autoplay or --monkey, without a window
+  bool monkey = false;        // --monkey SEED: seeded random input across the whole game
+  uint32_t monkeySeed = 0;
+  int monkeyEvents = 10000;   // --events N
   std::string adsFill;        // --ads-fill MODE: how the house-ads network fills ("" = the scene's setting)
 };
 

@@ -159,6 +159,11 @@ class HttpClient : public EngineModule {
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, 10L);
     curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, t->timeoutMs);
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+#if LIBCURL_VERSION_NUM >= 0x075700
+    // A name lookup still running when the game quits is left behind instead of waited for (up to
+    // the resolver's own time-out, seconds on a machine without a network).
+    curl_easy_setopt(e, CURLOPT_QUICK_EXIT, 1L);
+#endif
     curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(e, CURLOPT_USERAGENT, "Mindfold2/1.0");
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &WriteBody);

@@ -35,6 +35,13 @@ TEST(StartOptionsTest, FlagsSetTheirFields) {
   EXPECT_EQ(o.width, 1080);
   EXPECT_EQ(o.height, 1920);
   EXPECT_TRUE(o.screenshot.empty());
+  EXPECT_FALSE(o.monkey);
+
+  ASSERT_TRUE(Parse({"--monkey", "42", "--events=500", "--headless"}, o, err)) << err;
+  EXPECT_TRUE(o.monkey);
+  EXPECT_EQ(o.monkeySeed, 42u);
+  EXPECT_EQ(o.monkeyEvents, 500);
+  EXPECT_TRUE(o.headless);
 }
 
 TEST(StartOptionsTest, BadFlagsAreRefusedWithAReason) {
@@ -60,6 +67,11 @@ TEST(StartOptionsTest, BadFlagsAreRefusedWithAReason) {
       {{"--headless"}, "--headless goes with --autoplay"},
       {{"--ads-fill", "sometimes"}, "--ads-fill needs"},
       {{"--ads-fill"}, "--ads-fill needs"},
+      {{"--monkey"}, "--monkey needs a seed"},
+      {{"--monkey", "x1"}, "--monkey needs a seed"},
+      {{"--monkey", "1", "--events", "0"}, "--events needs"},
+      {{"--events", "10"}, "--events goes with --monkey"},
+      {{"--monkey", "1", "--autoplay"}, "cannot be combined"},
   };
   for (const Case& c : cases) {
     StartOptions o;
