@@ -69,10 +69,10 @@ class GrowingComponent : public Component {
     Grow("Update");
     Engine::Get().timers.Once(this, 0, [] { Grow("timer"); });
     // One that dies each frame, so OnDisable and OnDestroy run in the deferred destruction.
-    GameObject* doomed = GameObject::Create("Doomed");
-    doomed->SetActive(false);
-    doomed->AddComponent<GrowingComponent>()->doomed = true;
-    doomed->SetActive(true);
+    GameObject* copy = GameObject::Create("Doomed");
+    copy->SetActive(false);
+    copy->AddComponent<GrowingComponent>()->doomed = true;
+    copy->SetActive(true);
   }
   void LateUpdate() override { Grow("LateUpdate"); }
   void OnDisable() override { Grow("OnDisable"); }
