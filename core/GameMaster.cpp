@@ -10,7 +10,6 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
-#include "feedback/MobileDebugHelper.h"
 #include "persistence/SaverLoader.h"
 
 namespace game {
@@ -41,6 +40,10 @@ void GameMaster::Awake() {
     return;
   }
   Instance = this;
+  SaverLoader::liveRecords = [] {
+    GameMaster* gm = Instance.get();
+    return gm ? SaverLoader::LiveRecords{&gm->gameSetting, &gm->playerData} : SaverLoader::LiveRecords{};
+  };
   engine::GameObject::DontDestroyOnLoad(gameObject());
 
   gameSetting = SaverLoader::LoadGameSetting();
@@ -67,7 +70,7 @@ void GameMaster::Awake() {
 void GameMaster::Start() {
   if (_isDuplicate) return;
   if (Instance->gameSetting.enableMusic) scene::PlayMusic();
-  MobileDebugHelper::Write("Play count = " + std::to_string(playerData.PlayGameCount));
+  scene::WriteDebugLine("Play count = " + std::to_string(playerData.PlayGameCount));
   if (playerData.PlayGameCount == 1) {
     scene::ShowLanguagePanel();
     SaverLoader::SaveGameSetting();
@@ -183,17 +186,17 @@ void GameMaster::RequestNextLevelHandler() {
 }
 
 void GameMaster::GetHintFromRewardVideo() {
-  MobileDebugHelper::Write("Hint = " + std::to_string(playerData.TotalHint));
+  scene::WriteDebugLine("Hint = " + std::to_string(playerData.TotalHint));
   ++playerData.TotalHint;
   SaverLoader::SavePlayerData();
-  MobileDebugHelper::Write("Hint ++ = " + std::to_string(playerData.TotalHint));
+  scene::WriteDebugLine("Hint ++ = " + std::to_string(playerData.TotalHint));
   Engine::Get().timers.Once(this, 0.6f, [] { scene::UpdateHintButton(); });
   scene::ShowPlusHintEffect();
   scene::UpdateHintPanel();
 }
 
 void GameMaster::GetHintFromRewardVideo(int amount) {
-  MobileDebugHelper::Write("GM => GetHintFromRewardVideo()");
+  scene::WriteDebugLine("GM => GetHintFromRewardVideo()");
   playerData.TotalHint += amount;
   SaverLoader::SavePlayerData();
   Engine::Get().timers.Once(this, 0.6f, [] { scene::UpdateHintButton(); });

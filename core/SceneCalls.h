@@ -1,7 +1,8 @@
 #pragma once
 // The calls of the game core into the managers and panels of the layers above it (music, effects,
-// panels, hints, navigation, language). Each goes through the component's singleton accessor; the
-// core itself includes only this header.
+// panels, hints, navigation, language, the on-screen log). The core declares them and never
+// includes those layers; app/SceneCalls.cpp, which sits above every layer, defines them, each through
+// the component's singleton accessor (a call with no such component in the scene does nothing).
 #include <memory>
 #include <string>
 
@@ -39,6 +40,9 @@ void UpdateHintButton();
 void ResetHintShowFlag();
 void SprawnCongrats(const TemplatePtr& congrats);
 void DestroyCongratsObject();
+
+// A line on the on-screen debug log.
+void WriteDebugLine(const std::string& line);
 
 // The localization package's name for a language, and making it the current one.
 std::string LanguageName(DeviceLanguage language);

@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include "core/GameMaster.h"
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -73,12 +72,12 @@ GameSetting SaverLoader::LoadGameSetting() {
 }
 
 void SaverLoader::SaveGameSetting() {
-  GameMaster* gm = GameMaster::Instance.get();
-  if (!gm) {
+  GameSetting* live = liveRecords ? liveRecords().setting : nullptr;
+  if (!live) {
     log::Error("SAVE: no game master; the settings are not saved");
     return;
   }
-  SaveGameSetting(gm->gameSetting);
+  SaveGameSetting(*live);
 }
 
 void SaverLoader::SaveGameSetting(const GameSetting& setting) {
@@ -93,12 +92,12 @@ void SaverLoader::DeleteSettingData() {
 PlayerData SaverLoader::LoadPlayerData() { return LoadRecord<PlayerData>(PLAYER_DATA); }
 
 void SaverLoader::SavePlayerData() {
-  GameMaster* gm = GameMaster::Instance.get();
-  if (!gm) {
+  PlayerData* live = liveRecords ? liveRecords().player : nullptr;
+  if (!live) {
     log::Error("SAVE: no game master; the player data are not saved");
     return;
   }
-  SavePlayerData(gm->playerData);
+  SavePlayerData(*live);
 }
 
 void SaverLoader::SavePlayerData(const PlayerData& data) {

@@ -1,6 +1,7 @@
 #pragma once
 // The only code that touches the preference store: loads and saves the saved records as XML text,
-// and keeps the daily check's date. Saves write the game master's records.
+// and keeps the daily check's date. The saves without an argument write the live records, which the
+// game master installs through `liveRecords` (persistence sits below the core and never includes it).
 //
 // A stored record that cannot be read in full (malformed XML, another root element, a value out of
 // range) is never fatal: the readable fields are kept, the rest take their defaults, a warning names
@@ -24,13 +25,20 @@ class SaverLoader {
   static constexpr const char* GAME_INFORMATION = "game_information";
   static constexpr const char* UNREADABLE_SUFFIX = ".unreadable";
 
+  // Where the live records are; either pointer may be null (no game master yet or any more).
+  struct LiveRecords {
+    GameSetting* setting = nullptr;
+    PlayerData* player = nullptr;
+  };
+  static inline LiveRecords (*liveRecords)() = nullptr;
+
   static GameSetting LoadGameSetting();
-  static void SaveGameSetting();  // GameMaster::Instance->gameSetting
+  static void SaveGameSetting();  // the live settings record
   static void SaveGameSetting(const GameSetting& setting);
   static void DeleteSettingData();
 
   static PlayerData LoadPlayerData();
-  static void SavePlayerData();  // GameMaster::Instance->playerData
+  static void SavePlayerData();  // the live player record
   static void SavePlayerData(const PlayerData& data);
   static void DeletePlayerData();
 

@@ -3,6 +3,7 @@
 #include "engine/loc/Localization.h"
 #include "feedback/AudioManager.h"
 #include "feedback/Effectmanager.h"
+#include "feedback/MobileDebugHelper.h"
 #include "monetization/HintButtonUI.h"
 #include "monetization/HintManager.h"
 #include "monetization/HintPanel.h"
@@ -97,6 +98,8 @@ void SprawnCongrats(const TemplatePtr& congrats) {
 void DestroyCongratsObject() {
   if (auto* p = CongratsPanel::Instance()) p->DestroyCongratsObject();
 }
+
+void WriteDebugLine(const std::string& line) { MobileDebugHelper::Write(line); }
 
 std::string LanguageName(DeviceLanguage language) {
   return LocalizationHelper::GetLanguageStringBySystemCode(language);
