@@ -1,0 +1,204 @@
+#!/usr/bin/env python3
+"""Checks that the quoted #include lines of the sources point one way between the folders.
+
+The game's folders stand on the engine in ranks (docs/ARCHITECTURE.md draws them):
+
+    engine < persistence < core < feedback, monetization, settings, ui < levels < app
+
+A source may include its own folder, any folder of a lower rank and, within its rank, a folder that
+does not include it back (no circle). Level scripts see only the part of the game that the level
+convention names: the engine, the core's events and level manager, three feedback pieces, the shared
+helpers in levels/common and the number input of levels/answer.
+
+The engine's own folders still include each other in circles. Their graph is printed as a report;
+an edge on a circle fails only when it is not one of the edges known today (KNOWN_ENGINE_CIRCLE_EDGES),
+so an edge taken out of that list cannot come back. Nothing in engine/ may include a game header.
+
+Usage: tools/check_layers.py [repository root]   (exit status 1 on a wrong include)
+"""
+import os
+import re
+import sys
+from collections import defaultdict
+
+GAME_RANKS = {
+    "engine": 0,
+    "persistence": 1,
+    "core": 2,
+    "feedback": 3,
+    "monetization": 3,
+    "settings": 3,
+    "ui": 3,
+    "levels": 4,
+    "app": 5,
+}
+
+# What a level script (any source under levels/) may include besides its own level family.
+LEVEL_MAY_INCLUDE = (
+    "engine/",
+    "core/LevelEvents.h",
+    "core/CollisionTrigger.h",
+    "core/LevelManager.h",
+    "core/MulticastEvent.h",
+    "core/StorePage.h",
+    "feedback/SfxPlayer.h",
+    "feedback/SpriteAnimator.h",
+    "feedback/MobileDebugHelper.h",
+    "levels/common/",
+    "levels/answer/NumberInput.h",
+)
+
+# Engine folder edges that lie on a circle today. Remove an edge here once the code no longer has it.
+KNOWN_ENGINE_CIRCLE_EDGES = {
+    ("anim", "content"), ("anim", "engine"), ("anim", "object"), ("anim", "platform"), ("anim", "time"),
+    ("audio", "content"), ("audio", "engine"), ("audio", "object"), ("audio", "platform"),
+    ("content", "engine"), ("content", "object"), ("content", "platform"),
+    ("engine", "audio"), ("engine", "input"), ("engine", "object"), ("engine", "platform"),
+    ("engine", "prefs"), ("engine", "time"),
+    ("input", "object"),
+    ("loc", "content"), ("loc", "object"), ("loc", "platform"),
+    ("object", "content"), ("object", "engine"), ("object", "platform"),
+    ("platform", "engine"), ("platform", "input"), ("platform", "object"), ("platform", "prefs"),
+    ("platform", "render"), ("platform", "time"),
+    ("prefs", "platform"),
+    ("render", "anim"), ("render", "content"), ("render", "engine"), ("render", "input"), ("render", "loc"),
+    ("render", "object"), ("render", "platform"),
+    ("time", "engine"), ("time", "object"), ("time", "platform"),
+}
+
+INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+
+
+def game_node(path):
+    """The folder node of a root-relative path: a top folder, or a level family under levels/."""
+    parts = path.split("/")
+    if parts[0] == "levels" and len(parts) > 2:
+        return "levels/" + parts[1]
+    return parts[0]
+
+
+def engine_node(path):
+    """engine/<folder> for a path under one; "engine" for Engine.h and Engine.cpp themselves."""
+    parts = path.split("/")
+    return parts[1] if len(parts) > 2 else "engine"
+
+
+def read_includes(root):
+    """(source, included path, line number) for every quoted include of the sources."""
+    found = []
+    for top in GAME_RANKS:
+        for folder, _, files in os.walk(os.path.join(root, top)):
+            for name in sorted(files):
+                if not name.endswith((".h", ".cpp")):
+                    continue
+                full = os.path.join(folder, name)
+                source = os.path.relpath(full, root).replace(os.sep, "/")
+                with open(full, encoding="utf-8", errors="replace") as f:
+                    for number, line in enumerate(f, 1):
+                        m = INCLUDE.match(line)
+                        if m:
+                            found.append((source, m.group(1), number))
+    return found
+
+
+def circles(graph):
+    """The strongly connected components with more than one node (Tarjan), each sorted."""
+    index, low, stack, on_stack, result = {}, {}, [], set(), []
+    counter = [0]
+
+    def visit(v):
+        index[v] = low[v] = counter[0]
+        counter[0] += 1
+        stack.append(v)
+        on_stack.add(v)
+        for w in sorted(graph.get(v, ())):
+            if w not in index:
+                visit(w)
+                low[v] = min(low[v], low[w])
+            elif w in on_stack:
+                low[v] = min(low[v], index[w])
+        if low[v] == index[v]:
+            component = []
+            while True:
+                w = stack.pop()
+                on_stack.discard(w)
+                component.append(w)
+                if w == v:
+                    break
+            if len(component) > 1:
+                result.append(sorted(component))
+
+    for v in sorted(graph):
+        if v not in index:
+            visit(v)
+    return result
+
+
+def check(root):
+    """Returns (errors, report lines)."""
+    errors, report = [], []
+    game_graph, engine_graph = defaultdict(set), defaultdict(set)
+    examples = {}
+    for source, target, number in read_includes(root):
+        where = f"{source}:{number}: includes \"{target}\""
+        top, target_top = source.split("/")[0], target.split("/")[0]
+        if target_top not in GAME_RANKS:
+            continue  # a header of a library, or one this check does not know
+        if top == "engine":
+            if target_top != "engine":
+                errors.append(f"{where}: the engine never includes a game header")
+            elif engine_node(source) != engine_node(target):
+                edge = (engine_node(source), engine_node(target))
+                engine_graph[edge[0]].add(edge[1])
+                examples.setdefault(edge, where)
+            continue
+        if top == "levels" and game_node(target) != game_node(source):
+            if not target.startswith(LEVEL_MAY_INCLUDE):
+                errors.append(f"{where}: a level script sees only the engine, the core's level events and "
+                              "manager, the feedback pieces and level helpers the level convention names")
+        elif GAME_RANKS[target_top] > GAME_RANKS[top]:
+            errors.append(f"{where}: points up ({top} is below {target_top})")
+        a, b = game_node(source), game_node(target)
+        if a != b and target_top != "engine":
+            game_graph[a].add(b)
+            examples.setdefault((a, b), where)
+
+    for component in circles(game_graph):
+        members = set(component)
+        inner = sorted((a, b) for a in component for b in game_graph[a] if b in members)
+        errors.append("circle between game folders " + ", ".join(component) + ":\n" +
+                      "\n".join(f"    {examples[e]}" for e in inner))
+
+    report.append("engine folder graph (an arrow reads 'includes'; * marks an edge on a circle):")
+    on_circle = set()
+    for component in circles(engine_graph):
+        members = set(component)
+        on_circle |= {(a, b) for a in component for b in engine_graph[a] if b in members}
+    for a in sorted(engine_graph):
+        targets = " ".join(b + ("*" if (a, b) in on_circle else "") for b in sorted(engine_graph[a]))
+        report.append(f"  {a:9} -> {targets}")
+    for component in circles(engine_graph):
+        report.append("  circle: " + ", ".join(component))
+    for edge in sorted(on_circle - KNOWN_ENGINE_CIRCLE_EDGES):
+        errors.append(f"{examples[edge]}: engine/{edge[0]} -> engine/{edge[1]} closes a new circle in the engine")
+    gone = sorted(KNOWN_ENGINE_CIRCLE_EDGES - on_circle)
+    if gone:
+        report.append("  no longer on a circle (take them out of KNOWN_ENGINE_CIRCLE_EDGES): " +
+                      ", ".join(f"{a} -> {b}" for a, b in gone))
+    return errors, report
+
+
+def main():
+    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..")
+    errors, report = check(os.path.abspath(root))
+    print("\n".join(report))
+    if errors:
+        print(f"\n{len(errors)} wrong include(s):", file=sys.stderr)
+        print("\n".join(errors), file=sys.stderr)
+        return 1
+    print("layers: every include of the game folders points down, no circle between them")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

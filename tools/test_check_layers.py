@@ -1,0 +1,76 @@
+#!/usr/bin/env python3
+"""Cases for tools/check_layers.py on small source trees made in a scratch folder."""
+import os
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import check_layers  # noqa: E402
+
+
+def run_on(files):
+    """Writes {path: text} under a scratch root and returns the check's errors."""
+    with tempfile.TemporaryDirectory() as root:
+        for path, text in files.items():
+            full = os.path.join(root, path)
+            os.makedirs(os.path.dirname(full), exist_ok=True)
+            with open(full, "w") as f:
+                f.write(text)
+        return check_layers.check(root)[0]
+
+
+def include(target):
+    return f'#include "{target}"\n'
+
+
+class CheckLayersTest(unittest.TestCase):
+    def test_single_includes(self):
+        cases = [  # (source, included header, expected part of the error or None)
+            ("core/GameMaster.cpp", "persistence/PlayerData.h", None),
+            ("ui/Panel.cpp", "core/GameMaster.h", None),
+            ("app/SceneCalls.cpp", "ui/Panel.h", None),
+            ("core/GameMaster.cpp", "engine/Engine.h", None),
+            ("core/SceneCalls.cpp", "ui/Panel.h", "points up (core is below ui)"),
+            ("persistence/SaverLoader.cpp", "core/GameMaster.h", "points up (persistence is below core)"),
+            ("ui/Panel.cpp", "app/GameApp.h", "points up (ui is below app)"),
+            ("engine/object/Scene.cpp", "core/GameMaster.h", "never includes a game header"),
+            ("levels/tap/Spot.cpp", "core/LevelEvents.h", None),
+            ("levels/tap/Spot.cpp", "feedback/SfxPlayer.h", None),
+            ("levels/motion/Tree.cpp", "levels/answer/NumberInput.h", None),
+            ("levels/tap/Spot.cpp", "levels/tap/Spot.h", None),
+            ("levels/tap/Spot.cpp", "core/GameMaster.h", "a level script sees only"),
+            ("levels/tap/Spot.cpp", "feedback/AudioManager.h", "a level script sees only"),
+            ("levels/tap/Spot.cpp", "levels/motion/Tree.h", "a level script sees only"),
+            ("levels/tap/Spot.cpp", "persistence/PlayerData.h", "a level script sees only"),
+        ]
+        for source, target, expected in cases:
+            with self.subTest(source=source, target=target):
+                errors = run_on({source: "// x\n" + include(target)})
+                if expected is None:
+                    self.assertEqual(errors, [])
+                else:
+                    self.assertEqual(len(errors), 1, errors)
+                    self.assertIn(expected, errors[0])
+                    self.assertIn(f"{source}:2:", errors[0])
+
+    def test_circle_within_a_rank_fails_and_names_its_edges(self):
+        errors = run_on({"ui/A.cpp": include("settings/B.h"), "settings/B.cpp": include("ui/A.h")})
+        self.assertEqual(len(errors), 1, errors)
+        self.assertIn("circle between game folders settings, ui", errors[0])
+        self.assertIn('ui/A.cpp:1: includes "settings/B.h"', errors[0])
+        self.assertEqual(run_on({"ui/A.cpp": include("settings/B.h")}), [])
+
+    def test_engine_fails_only_on_a_circle_edge_not_known_today(self):
+        known = {"engine/object/A.cpp": include("engine/content/B.h"),
+                 "engine/content/B.cpp": include("engine/object/A.h")}
+        self.assertEqual(run_on(known), [])
+        self.assertEqual(run_on({"engine/physics/P.cpp": include("engine/render/R.h")}), [])
+        errors = run_on({"engine/physics/P.cpp": include("engine/render/R.h"),
+                         "engine/render/R.cpp": include("engine/physics/P.h")})
+        self.assertEqual(len(errors), 2, errors)
+        self.assertTrue(all("closes a new circle in the engine" in e for e in errors))
+
+
+if __name__ == "__main__":
+    unittest.main()
