@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Draws the heart bar's seven pictures: content/UI/Hearts/hearts0.png ... hearts6.png, k red hearts
-followed by 6 - k grey ones. Plain PNG written with zlib; run again to remake them."""
+followed by 6 - k grey ones. Plain PNG written with zlib, with a text field "generated" naming this
+script; run again to remake them."""
 import os
 import struct
 import zlib
@@ -21,6 +22,7 @@ def png(path, pixels):
         return struct.pack(">I", len(data)) + tag + data + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
     with open(path, "wb") as f:
         f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", W, H, 8, 6, 0, 0, 0)) +
+                chunk(b"tEXt", b"generated\0tools/make_heart_bars.py") +
                 chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 

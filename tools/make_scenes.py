@@ -434,10 +434,11 @@ def dump(doc):
     return s + "\n"
 
 
-def write(path, doc):
+def write(path, doc, generated="tools/make_scenes.py"):
+    """Writes the file with a "generated" field first: a hand edit would be lost to the next run."""
     full = os.path.join(ROOT, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
-    text_ = dump(doc)
+    text_ = dump({"generated": generated, **doc})
     with open(full, "w", encoding="utf-8") as f:
         f.write(text_)
 
@@ -457,7 +458,10 @@ def merge_scene(path, comment, owned_roots):
     # new roots before a trailing debug log, which draws over everything anyway
     tail = [o for o in out if o["name"] == "DebugLog"]
     out = [o for o in out if o["name"] != "DebugLog"] + list(mine.values()) + tail
-    write(path, {"comment": comment, "objects": out})
+    names = [o["name"] for o in owned_roots]
+    generated = ("tools/make_scenes.py writes the roots " + ", ".join(names[:-1]) + " and " + names[-1] +
+                 "; the other roots are kept as they stand in the file")
+    write(path, {"comment": comment, "objects": out}, generated)
 
 
 def main():

@@ -373,8 +373,13 @@ std::shared_ptr<const Template> Resources::LoadUncached(std::string_view resourc
   if (!j.is_object() || !j.contains("objects") || !j["objects"].is_array()) {
     reader.Fail("", "expected an object with an \"objects\" array");
   } else {
-    for (auto& [key, v] : j.items())
-      if (key != "objects" && key != "comment") reader.Fail("/" + key, "unknown key \"" + key + "\"");
+    // "generated" names the tool that writes the file (so a hand edit is not lost to its next run).
+    for (auto& [key, v] : j.items()) {
+      if (key == "generated" && !v.is_string())
+        reader.Fail("/generated", "expected a string naming the tool that writes the file");
+      else if (key != "objects" && key != "comment" && key != "generated")
+        reader.Fail("/" + key, "unknown key \"" + key + "\"");
+    }
     auto& objs = j["objects"];
     tpl->roots.resize(objs.size());
     for (size_t i = 0; i < objs.size(); ++i) reader.ReadObject(objs[i], "/objects/" + std::to_string(i), tpl->roots[i], 0);

@@ -27,6 +27,7 @@ const BadFile kBadFiles[] = {
     {"Bad/Syntax", "", "JSON syntax error at line 2"},
     {"Bad/NotAnObject", "", "expected an object with an \"objects\" array"},
     {"Bad/UnknownKey", "/objects/0/colour", "unknown key \"colour\""},
+    {"Bad/GeneratedNotAString", "/generated", "expected a string naming the tool that writes the file"},
     {"Bad/UnknownType", "/objects/0/components/0/type", "unknown component type \"Nope\""},
     {"Bad/UnknownField", "/objects/0/components/0/bogus", "unknown field \"bogus\" of Probe"},
     {"Bad/WrongType", "/objects/0/components/0/speed", "expected a number, got a string"},
