@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/ads/HouseAdOverlay.h"
+#include "engine/base/Assert.h"
 #include "engine/platform/Log.h"
 
 namespace engine::ads {
@@ -15,7 +16,14 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double Now() { return std::chrono::duration<double>(Clock::now().time_since_epoch()).count(); }
+// The network's time: real, or a test's hand-turned clock (UseTestClock).
+std::atomic<bool> g_testClock{false};
+std::atomic<double> g_testNow{0};
+
+double Now() {
+  if (g_testClock) return g_testNow;
+  return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+}
 
 // The network's own thread: runs tasks at their due time, in due order.
 class AdsThread {
@@ -36,12 +44,24 @@ class AdsThread {
     cv_.notify_all();
   }
 
+  // Moves the test clock on and waits until every task due by then has run, including the ones
+  // those tasks post for the same moment.
+  void Advance(double seconds) {
+    std::unique_lock lock(m_);
+    g_testNow = g_testNow + std::max(0.0, seconds);
+    cv_.notify_all();
+    idle_.wait(lock, [this] {
+      return stop_ || !thread_.joinable() || (!running_ && (tasks_.empty() || tasks_.begin()->first > Now()));
+    });
+  }
+
   void Stop() {
     {
       std::lock_guard lock(m_);
       stop_ = true;
       tasks_.clear();
       cv_.notify_all();
+      idle_.notify_all();
     }
     if (thread_.joinable() && thread_.get_id() != std::this_thread::get_id()) thread_.join();
   }
@@ -57,19 +77,27 @@ class AdsThread {
       auto it = tasks_.begin();
       double wait = it->first - Now();
       if (wait > 0) {
-        cv_.wait_for(lock, std::chrono::duration<double>(wait));
+        if (g_testClock)
+          cv_.wait(lock);  // until the test moves the clock
+        else
+          cv_.wait_for(lock, std::chrono::duration<double>(wait));
         continue;
       }
       auto fn = std::move(it->second);
       tasks_.erase(it);
+      running_ = true;
       lock.unlock();
       fn();
       lock.lock();
+      running_ = false;
+      idle_.notify_all();
     }
   }
 
   std::mutex m_;
   std::condition_variable cv_;
+  std::condition_variable idle_;  // a task has run (AdvanceTestClock waits on it)
+  bool running_ = false;
   std::multimap<double, std::function<void()>> tasks_;
   std::thread thread_;
   bool stop_ = false;
@@ -180,6 +208,17 @@ int MobileAds::loadRequests() {
   std::lock_guard lock(g_mutex);
   return g_loads;
 }
+void MobileAds::UseTestClock(bool on) {
+  AdsThread::Get().Stop();  // tasks timed on the other clock would fall due at random
+  g_testNow = 0;
+  g_testClock = on;
+}
+
+void MobileAds::AdvanceTestClock(double seconds) {
+  MF_ASSERT(g_testClock, "AdvanceTestClock without UseTestClock");
+  AdsThread::Get().Advance(seconds);
+}
+
 void MobileAds::Reset() {
   AdsThread::Get().Stop();
   {

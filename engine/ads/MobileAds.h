@@ -28,7 +28,7 @@ enum class FillMode {
 
 struct AdsSettings {
   FillMode fill = FillMode::AfterDelay;
-  float fillDelay = 2.0f;      // seconds of real time before a load answers
+  float fillDelay = 2.0f;      // seconds of the network's time before a load answers
   int failCount = 2;           // for FailThenFill
   float videoSeconds = 5.0f;   // length of a house-ad video
   bool autoWatch = false;      // no window: a shown video plays to its end by itself
@@ -73,6 +73,12 @@ class MobileAds {
   static int answeredLoads();
   // Stops the network's thread and drops pending answers (shutdown, tests).
   static void Reset();
+  // For tests: while the test clock is on, the network's time (load delays, the video's length and
+  // countdown) stands still but for AdvanceTestClock, which returns once every answer due by the new
+  // time has run, on the network's thread as always. Switching drops pending answers; Reset keeps
+  // the clock chosen.
+  static void UseTestClock(bool on);
+  static void AdvanceTestClock(double seconds);
 };
 
 enum class AdPosition { Top, Bottom };

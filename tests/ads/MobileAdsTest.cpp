@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <mutex>
 #include <thread>
 
@@ -30,20 +29,13 @@ struct EventLog {
     std::lock_guard lock(m);
     return events;
   }
-  bool WaitFor(size_t n, double seconds = 2) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < end) {
-      if (Snapshot().size() >= n) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return Snapshot().size() >= n;
-  }
 };
 
 class MobileAdsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     MobileAds::Reset();
+    MobileAds::UseTestClock(true);
     Settings() = AdsSettings{};
     Settings().fillDelay = 0.01f;
     Settings().videoSeconds = 0.01f;
@@ -51,6 +43,7 @@ class MobileAdsTest : public ::testing::Test {
   }
   void TearDown() override {
     MobileAds::Reset();
+    MobileAds::UseTestClock(false);
     Settings() = AdsSettings{};
   }
   void Hook(EventLog& log) {
@@ -76,13 +69,16 @@ TEST_F(MobileAdsTest, FillSettingsDecideEachLoad) {
       {"fail:2", {"failed", "failed", "loaded", "loaded"}},
   };
   for (auto& c : cases) {
-    MobileAds::Reset();
+    MobileAds::Reset();  // keeps the test clock
     ASSERT_TRUE(ParseFillSetting(c.setting, Settings())) << c.setting;
     EventLog log;
     Hook(log);
     for (int i = 0; i < 4; ++i) {
       RewardBasedVideoAd::Instance().LoadAd(AdRequest::Builder().Build(), "unit");
-      ASSERT_TRUE(log.WaitFor(static_cast<size_t>(i + 1))) << c.setting;
+      MobileAds::AdvanceTestClock(0.005);
+      EXPECT_EQ(log.Snapshot().size(), static_cast<size_t>(i)) << c.setting << ": not before the delay";
+      MobileAds::AdvanceTestClock(0.005);
+      ASSERT_EQ(log.Snapshot().size(), static_cast<size_t>(i + 1)) << c.setting;
     }
     EXPECT_EQ(log.Snapshot(), c.expected) << c.setting;
   }
@@ -102,13 +98,14 @@ TEST_F(MobileAdsTest, EventsComeFromTheNetworkThreadInOrder) {
   Settings().rewardAmount = 10;
   auto& video = RewardBasedVideoAd::Instance();
   video.LoadAd(AdRequest::Builder().AddTestDevice("dev").Build(), "unit-1");
-  ASSERT_TRUE(log.WaitFor(1));
+  MobileAds::AdvanceTestClock(0.01);
+  ASSERT_EQ(log.Snapshot().size(), 1u);
   EXPECT_TRUE(video.IsLoaded());
   EXPECT_EQ(video.lastAdUnitId(), "unit-1");
   EXPECT_EQ(video.lastRequest().testDevices, std::vector<std::string>{"dev"});
   video.Show();
   EXPECT_FALSE(video.IsLoaded()) << "a video plays once";
-  ASSERT_TRUE(log.WaitFor(5));
+  MobileAds::AdvanceTestClock(0.01);
   EXPECT_EQ(log.Snapshot(), (std::vector<std::string>{"loaded", "opening", "started", "rewarded 10", "closed"}));
   for (auto& id : log.threads) EXPECT_NE(id, std::this_thread::get_id());
 }
@@ -128,16 +125,19 @@ TEST_F(MobileAdsTest, CloseButtonPaysOnlyAfterTheCountdown) {
   for (bool waitToEnd : {false, true}) {
     size_t before = log.Snapshot().size();
     video.LoadAd(AdRequest::Builder().Build(), "unit");
-    ASSERT_TRUE(log.WaitFor(before + 1));
+    MobileAds::AdvanceTestClock(0.01);
+    ASSERT_EQ(log.Snapshot().size(), before + 1);
     video.Show();
-    ASSERT_TRUE(log.WaitFor(before + 3));  // opening, started
-    if (waitToEnd) std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    MobileAds::AdvanceTestClock(waitToEnd ? 0.25 : 0.19);
+    ASSERT_EQ(log.Snapshot().size(), before + 3);  // opening, started
+    EXPECT_EQ(video.secondsLeft() > 0, !waitToEnd);
     run.RestartScript();
     run.script.Press(0, 0, close);
     run.script.Release(0.1f, 0, close);
     run.Step(10);
     EXPECT_FALSE(video.showing());
-    ASSERT_TRUE(log.WaitFor(before + 4 + (waitToEnd ? 1 : 0)));
+    MobileAds::AdvanceTestClock(0);
+    ASSERT_EQ(log.Snapshot().size(), before + 4 + (waitToEnd ? 1 : 0));
     auto events = log.Snapshot();
     EXPECT_EQ(events.back(), "closed");
     EXPECT_EQ(events[events.size() - 2] == "rewarded 1", waitToEnd);

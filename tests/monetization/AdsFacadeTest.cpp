@@ -2,10 +2,8 @@
 // failed loads are retried every 30 s, handlers run on the main thread, one facade at a time.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <map>
-#include <thread>
 
 #include "MonetizationFixture.h"
 #include "engine/time/Time.h"
@@ -27,6 +25,7 @@ class AdsFacadeTest : public MonetizationTest {
  protected:
   void SetUp() override {
     ads::MobileAds::Reset();
+    ads::MobileAds::UseTestClock(true);
     ads::Settings() = ads::AdsSettings{};
     ads::Settings().fillDelay = 0;
     ads::Settings().videoSeconds = 0;
@@ -35,6 +34,7 @@ class AdsFacadeTest : public MonetizationTest {
   }
   void TearDown() override {
     ads::MobileAds::Reset();
+    ads::MobileAds::UseTestClock(false);
     ads::Settings() = ads::AdsSettings{};
     GoogleAdmobMediationHelper::Instance = nullptr;
   }
@@ -113,7 +113,7 @@ TEST_F(AdsFacadeTest, RewardIsHandledOnTheMainThreadInAFrame) {
   f->DiplayRewardVideo();
   ASSERT_TRUE(PumpUntil([&] { return ads::RewardBasedVideoAd::Instance().showing(); }));
   ads::RewardBasedVideoAd::Instance().FinishWatching();
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  ads::MobileAds::AdvanceTestClock(0);  // the reward events have run on the ads thread
   EXPECT_EQ(gm->playerData.TotalHint, 0) << "nothing happens off the main thread";
   run->Step(1);
   EXPECT_EQ(gm->playerData.TotalHint, 1);
@@ -122,15 +122,14 @@ TEST_F(AdsFacadeTest, RewardIsHandledOnTheMainThreadInAFrame) {
 TEST_F(AdsFacadeTest, FailedLoadsAreRetriedEvery30Seconds) {
   CreateFacade()->fill = "never";  // the scene's setting, read when the facade starts
   ASSERT_TRUE(PumpUntil([] { return ads::MobileAds::loadRequests() == 3; }));  // banner, video, interstitial
-  // Step game time a tenth of a second at a time, giving the ads thread real time to answer each load, and
+  // Step game time a tenth of a second at a time, letting the ads thread answer each load first, and
   // note when new loads are asked for.
   float start = engine::Time.time;
   std::vector<std::pair<float, int>> loads;  // seconds since the first failures, loads so far
   int last = 3;
   for (int s = 0; s < 1000; ++s) {
-    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    while (ads::MobileAds::answeredLoads() < ads::MobileAds::loadRequests() && std::chrono::steady_clock::now() < until)
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ads::MobileAds::AdvanceTestClock(0);
+    ASSERT_EQ(ads::MobileAds::answeredLoads(), ads::MobileAds::loadRequests());
     run->StepSeconds(0.1f);
     if (int n = ads::MobileAds::loadRequests(); n != last) {
       loads.emplace_back(engine::Time.time - start, n - last);
