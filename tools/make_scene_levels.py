@@ -291,7 +291,7 @@ def level31():
                                    order=-79)]),
         obj("LeftWall", (-2.8, 0), [box((0.3, 10), bounce=0.4)]),
         obj("RightWall", (2.8, 0), [box((0.3, 10), bounce=0.4)]),
-        obj("Ceiling", (0, 5.15), [box((5.6, 0.3))]),
+        obj("Ceiling", (0, PIC_MAX[1] + 0.15), [box((5.6, 0.3))]),  # the ball stays in the picture
     ]
     script = [{"type": "PlayBasketBall", "ball": "level31/Art/Ball", "scoreText": "level31/Art/ScoreBoard/Score",
                "leftSideNet": "level31/Art/LeftSideNet", "rightSideNet": "level31/Art/RightSideNet",
@@ -444,8 +444,9 @@ def level45():
         car("red_car", "🚗", low_lane, True),
         finish("finish1", top_lane),
         finish("finish2", low_lane),
+        # No wobble on the rock: a turning body against the red car would touch it again and again.
         obj("obstacle", (0.35, 1.25), [sprite("🪨", 0.8, 6), body("Kinematic"), box((0.7, 0.6), friction=0), RELAY,
-                                       drag(*inset(0.45))]),
+                                       drag(*inset(0.45))], children=[obj("Glint", (0.3, 0.3), [sprite("✨", 0.35, 7)])]),
         obj("Tree1", (-0.6, -3.15), [sprite("🌳", 0.9, -50)]),
         obj("Tree2", (1.2, -3.2), [sprite("🌲", 0.8, -50)]),
     ]

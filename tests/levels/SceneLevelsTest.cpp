@@ -646,7 +646,7 @@ TEST_F(ShippedLevel, EggsOnTheGroundAreWrongTwiceAndTheLevelStartsOver) {
 }
 
 // A slow drag from the ball hardly moves it; a quick flick throws it high; the hardest flick a
-// mouse can make still leaves it inside the walls, the floor and the ceiling.
+// mouse can make still leaves it inside the picture: the walls, the floor and the ceiling hold it.
 TEST_F(ShippedLevel, BasketballFlickThrowsASlowDragDoesNotAndNothingPassesTheWalls) {
   Open(31);
   GameObject* ball = Find("Ball");
@@ -673,7 +673,7 @@ TEST_F(ShippedLevel, BasketballFlickThrowsASlowDragDoesNotAndNothingPassesTheWal
   EXPECT_GT(lo.x, -2.65f);
   EXPECT_LT(hi.x, 2.65f);
   EXPECT_GT(lo.y, -3.2f);
-  EXPECT_LT(hi.y, 5.0f);
+  EXPECT_LT(hi.y, 1.6f);  // under the picture's top edge
 }
 
 }  // namespace
