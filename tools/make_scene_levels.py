@@ -89,9 +89,11 @@ def body(kind="Kinematic", gravity=None, mass=None, drag=None, freeze=None, spin
 RELAY = {"type": "CollisionTrigger"}
 
 
-def drag(area_min=PIC_MIN, area_max=PIC_MAX):
+def drag(area_min=PIC_MIN, area_max=PIC_MAX, max_speed=None):
     """A drag that keeps the object's position inside the given world rectangle."""
-    return {"type": "Draggable", "areaMin": list(area_min), "areaMax": list(area_max)}
+    c = {"type": "Draggable", "areaMin": list(area_min), "areaMax": list(area_max)}
+    if max_speed is not None: c["maxSpeed"] = max_speed
+    return c
 
 
 def inset(margin_x, margin_y=None):
@@ -225,11 +227,12 @@ def level28():
         sprite("🧺", 1.8, 4), body("Kinematic"), box((1.45, 0.6), (0, 0.0), trigger=True), RELAY,
         # The drag keeps the basket's height too (the script pins it after the step), so its floor never
         # jumps up under the eggs.
-        drag((PIC_MIN[0] + 1.0, basket_y - 0.001), (PIC_MAX[0] - 1.0, basket_y + 0.001)),
+        # At most 7 units a second, so that a fast finger does not fling the eggs out.
+        drag((PIC_MIN[0] + 1.0, basket_y - 0.001), (PIC_MAX[0] - 1.0, basket_y + 0.001), max_speed=7),
         pointer(down=[bind(S, "BasketCatchEggs", "OnTouchBasket")])], children=[
         obj("Floor", (0, -0.5), [box((1.55, 0.16))]),
-        obj("LeftWall", (-0.86, -0.02), [box((0.14, 1.0))], rot=-8),
-        obj("RightWall", (0.86, -0.02), [box((0.14, 1.0))], rot=8),
+        obj("LeftWall", (-0.86, 0.05), [box((0.14, 1.15))]),
+        obj("RightWall", (0.86, 0.05), [box((0.14, 1.15))]),
     ])
     art = [
         backdrop("#d5ecf7"),

@@ -56,7 +56,9 @@ void Draggable::FixedUpdate() {
   Rigidbody2D* rb = MovingBody();
   Vec2 to;
   if (!rb || !Target(to)) return;
-  rb->SetVelocity((to - transform().position().xy()) * (1 / Time.fixedDeltaTime));
+  Vec2 v = (to - transform().position().xy()) * (1 / Time.fixedDeltaTime);
+  if (float speed = v.Length(); maxSpeed > 0 && speed > maxSpeed) v = v * (maxSpeed / speed);
+  rb->SetVelocity(v);
   rb->SetAngularVelocity(0);
 }
 
@@ -75,6 +77,7 @@ void Draggable::Update() {
 MF_REGISTER(Draggable) {
   r.field("areaMin", &Draggable::areaMin);
   r.field("areaMax", &Draggable::areaMax);
+  r.field("maxSpeed", &Draggable::maxSpeed);
 }
 
 }  // namespace engine

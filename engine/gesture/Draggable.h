@@ -15,6 +15,9 @@
 // `areaMin` … `areaMax` (world units) is where its position may go while dragged, so a dragged thing
 // stays inside the picture (or in the corner a level keeps it in); a finger beyond it drags the object
 // along the edge. Left at the default (an empty area), the object goes wherever the finger goes.
+//
+// `maxSpeed` (world units per second, 0: none) caps how fast a body is moved, so that what it carries
+// or pushes is not flung about by a fast finger; the body catches up with the finger once it slows.
 #include "engine/gesture/PointerHandler.h"
 #include "engine/object/Math.h"
 
@@ -26,6 +29,7 @@ class Draggable : public PointerHandler {
  public:
   Vec2 areaMin;  // scene: lower-left corner of the area the position is kept in
   Vec2 areaMax;  // scene: upper-right corner; the area counts only when it is larger than areaMin
+  float maxSpeed = 0;  // scene: world units per second a dragged body moves at most; 0: no limit
 
   bool isDragging() const { return fingerId_ >= 0; }
   int fingerId() const { return fingerId_; }

@@ -634,9 +634,9 @@ TEST_F(ShippedLevel, EggsStayInTheBasketSlidQuicklyToAndFro) {
 TEST_F(ShippedLevel, EggsOnTheGroundAreWrongTwiceAndTheLevelStartsOver) {
   Open(28);
   Ref<GameObject> first = root;
-  Play(R"([{"tap": "basket"}, {"wait": 2.2}])");
+  Play(R"([{"tap": "basket"}, {"wait": 2.6}])");
   EXPECT_EQ(reports.Take(), "W@0 W@0 ");
-  run.StepSeconds(1.6f);  // 2 s after the first egg landed
+  run.StepSeconds(1.2f);  // 2 s after the first egg landed
   EXPECT_FALSE(first);
   root = autoplay::PlacedLevel();
   ASSERT_TRUE(root);

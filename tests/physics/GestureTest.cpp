@@ -311,6 +311,24 @@ TEST_F(GestureFixture, ADragStaysInsideItsArea) {
   }
 }
 
+// A speed limit holds a dragged body back while the finger races ahead; it catches up once the finger
+// stops.
+TEST_F(GestureFixture, ADraggedBodyKeepsToItsSpeedLimit) {
+  Made basket = MakeBox("basket", {-2, 0}, Body::Kinematic, false, {0.5f, 0.5f});
+  basket.obj->AddComponent<Draggable>()->maxSpeed = 5;
+  run.script.Press(0.1f, 0, ToScreen({-2, 0}));
+  for (int i = 1; i <= 10; ++i) run.script.Move(0.1f + 0.02f * i, 0, ToScreen({-2 + 0.4f * i, 0}));  // 20 units a second
+  float fastest = 0, lastX = -2;
+  for (int i = 0; i < 60; ++i) {
+    run.Step(1);
+    float x = basket.obj->transform().position().x;
+    fastest = std::max(fastest, (x - lastX) / run.frameTime());
+    lastX = x;
+  }
+  EXPECT_LE(fastest, 5 * 1.25f);  // a frame may hold one more physics step than the last
+  EXPECT_NEAR(lastX, 2, 1e-3f);
+}
+
 TEST_F(GestureFixture, PinchScalesWithinLimits) {
   auto* elephant = GameObject::Create("elephant");
   auto* pinch = elephant->AddComponent<PinchScale>();
