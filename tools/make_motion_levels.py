@@ -167,12 +167,13 @@ def level13():
                  pos=(-0.55, 0.75))
     # Hidden in the leaves until the tree is shaken. Each sits in a holder of its own name, as content paths
     # find the first object of a name and the script compares the apples' own names ("apple", "apple3").
-    apple_at = [(-1.85, 0.55), (-1.25, 1.15), (-0.75, 0.35), (-0.15, 1.0), (0.1, 0.3), (-1.45, 0.05)]
+    # Far enough apart that each falls straight to the grass and lies there to be counted.
+    apple_at = [(-2.05, 0.45), (-1.6, 1.1), (-1.15, 0.3), (-0.7, 0.95), (-0.25, 0.45), (0.2, 1.0)]
     apples = [obj(f"Apple{i + 1}", children=[obj("apple3" if i == 2 else "apple", [emoji("🍎", 0.5, 5), circle(0.22)],
                                                  active=False)], pos=p)
               for i, p in enumerate(apple_at)]
     cat = obj("cat", [emoji("🐈", 0.8, 6), {"type": "Rigidbody2D", "freezeRotation": True}, box((0.7, 0.5))],
-              pos=(0.55, 0.55), active=False)
+              pos=(0.8, 0.5), active=False)
     art = [
         background("#d4effc"),
         obj("Sun", [emoji("☀️", 0.8, -85)], pos=(2.0, 1.35)),

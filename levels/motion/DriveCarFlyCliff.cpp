@@ -48,7 +48,7 @@ void DriveCarFlyCliff::HandleTrigger(engine::GameObject* first, engine::GameObje
 }
 
 void DriveCarFlyCliff::OnDisable() {
-  // The ordinary gravity, not the one found at start: that may already have been turned.
+  // The ordinary gravity, so that whatever comes after this level falls normally.
   engine::PhysicsWorld::Get().SetGravity(kNormalGravity);
   CollisionTrigger::OnEnter.Remove(this, &DriveCarFlyCliff::HandleTrigger);
 }

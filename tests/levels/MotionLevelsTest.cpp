@@ -7,7 +7,6 @@
 
 #include "app/Autoplay.h"
 #include "core/CollisionTrigger.h"
-#include "core/LevelEvents.h"
 #include "core/LevelManager.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -21,6 +20,7 @@
 #include "levels/motion/DropWaterWhenRotatePhone.h"
 #include "levels/motion/MakeWaterBottleTheSame.h"
 #include "levels/motion/WhereTheChampagne.h"
+#include "support/LevelReports.h"
 #include "support/LogCapture.h"
 
 using namespace engine;
@@ -30,28 +30,6 @@ namespace {
 
 constexpr Vec3 kUpright{0, -1, 0};
 constexpr Vec3 kUpsideDown{0, 1, 0};
-
-// Every level report raised while it lives, as "C" / "W" with where it was shown.
-struct Reports {
-  struct Report {
-    bool completed;
-    Vec3 at;
-  };
-  std::vector<Report> list;
-  Reports() {
-    LevelEvents::OnAnswerWrong.Add(this, [this](Vec3 at) { list.push_back({false, at}); });
-    LevelEvents::OnCompletedLevel.Add(this, [this](Vec3 at) { list.push_back({true, at}); });
-  }
-  ~Reports() {
-    LevelEvents::OnAnswerWrong.Remove(this);
-    LevelEvents::OnCompletedLevel.Remove(this);
-  }
-  std::string Kinds() const {
-    std::string s;
-    for (auto& r : list) s += r.completed ? "C" : "W";
-    return s;
-  }
-};
 
 // A headless engine with an empty scene and the accelerometer under the test's hand.
 class Motion : public ::testing::Test {
@@ -69,7 +47,7 @@ class Motion : public ::testing::Test {
     return o;
   }
   HeadlessRunner run;
-  Reports reports;
+  testing_support::LevelReports reports;
 };
 
 // The shake detector by itself: counts the frames that detect a shake.
@@ -169,7 +147,7 @@ TEST_F(Motion, AppleTreeDropsItsApplesOnTheFirstShakeOnlyAndCountsAfterIt) {
   run.Step(1);
   level.input->number = 6;
   level.tree->Answer();
-  EXPECT_EQ(reports.Kinds(), "W") << "the right count before the shake";
+  EXPECT_EQ(reports.Take(), "W@0 ") << "the right count before the shake";
 
   Hold({3, -1, 0}, 1);
   EXPECT_TRUE(level.cat->activeSelf()) << "the cat at once";
@@ -187,8 +165,7 @@ TEST_F(Motion, AppleTreeDropsItsApplesOnTheFirstShakeOnlyAndCountsAfterIt) {
   level.tree->Answer();
   level.input->number = 5;
   level.tree->Answer();
-  EXPECT_EQ(reports.Kinds(), "WCW");
-  EXPECT_EQ(reports.list[1].at, Vec3{});
+  EXPECT_EQ(reports.Take(), "C@0 W@0 ");
 }
 
 TEST_F(Motion, AppleTreeSoundsTheGroundAndSaysWhenTheLevelHasNoSfxPlayer) {
@@ -236,8 +213,9 @@ TEST_F(Motion, ChampagneAnswersOnlyAfterTheShakeAndSpraysThreeSecondsAfterEachSh
   EXPECT_FALSE(script->correctSpot->activeSelf()) << "hidden when the script starts";
 
   script->CorrectSpot();
-  EXPECT_EQ(reports.Kinds(), "W");
+  ASSERT_EQ(reports.list.size(), 1u);
   EXPECT_NEAR(reports.list[0].at.x, 1, 1e-4f) << "at the pointer";
+  EXPECT_EQ(reports.Take(), "W ");
 
   Hold({3, -1, 0}, 1);
   EXPECT_FALSE(script->bottleCap->activeSelf());
@@ -255,8 +233,9 @@ TEST_F(Motion, ChampagneAnswersOnlyAfterTheShakeAndSpraysThreeSecondsAfterEachSh
 
   script->CorrectSpot();
   script->WrongSpot();
-  EXPECT_EQ(reports.Kinds(), "WCW");
-  EXPECT_NEAR(reports.list[1].at.x, 1, 1e-4f);
+  ASSERT_EQ(reports.list.size(), 2u);
+  EXPECT_NEAR(reports.list[0].at.x, 1, 1e-4f);
+  EXPECT_EQ(reports.Take(), "C W ");
 }
 
 // ---- the upside-down detectors ------------------------------------------------------------------
@@ -278,7 +257,7 @@ TEST_F(Motion, RainComesAfterOneAndAHalfSecondsUpsideDownSummedOverEveryTurn) {
   }
   EXPECT_TRUE(rain->activeSelf());
   script->CorrectSpot();
-  EXPECT_EQ(reports.Kinds(), "C");
+  EXPECT_EQ(reports.completed(), 1);
 }
 
 TEST_F(Motion, RainSpotBeforeTheRainIsWrong) {
@@ -287,7 +266,8 @@ TEST_F(Motion, RainSpotBeforeTheRainIsWrong) {
   Hold(kUpsideDown, 60);
   script->CorrectSpot();
   script->WrongSpot();
-  EXPECT_EQ(reports.Kinds(), "WW");
+  EXPECT_EQ(reports.wrong(), 2);
+  EXPECT_EQ(reports.completed(), 0);
 }
 
 TEST_F(Motion, BottlesEmptyAfterOnePointFourSecondsAndTheLevelCompletesTwoSecondsLater) {
@@ -310,15 +290,14 @@ TEST_F(Motion, BottlesEmptyAfterOnePointFourSecondsAndTheLevelCompletesTwoSecond
 
   Hold(kUpright, 60);  // turned back: changes nothing
   Hold(kUpsideDown, 59);
-  EXPECT_EQ(reports.Kinds(), "");
+  EXPECT_EQ(reports.Take(), "");
   run.Step(1);
-  EXPECT_EQ(reports.Kinds(), "C") << "2 s after the 1.4-s mark";
-  EXPECT_EQ(reports.list[0].at, Vec3{});
+  EXPECT_EQ(reports.Take(), "C@0 ") << "2 s after the 1.4-s mark";
   run.StepSeconds(3);
-  EXPECT_EQ(reports.Kinds(), "C") << "once";
+  EXPECT_EQ(reports.Take(), "") << "once";
 
   script->WrongMove();
-  EXPECT_EQ(reports.Kinds(), "CW");
+  EXPECT_EQ(reports.wrong(), 1);
 }
 
 // ---- DriveCarFlyCliff, in the game --------------------------------------------------------------
@@ -337,7 +316,7 @@ class CliffLevel : public ::testing::Test {
   }
   Vec2 Gravity() { return PhysicsWorld::Get().gravity(); }
   HeadlessRunner run;
-  Reports reports;
+  testing_support::LevelReports reports;
 };
 
 TEST_F(CliffLevel, GravityTurnsOnlyWhileThePhoneIsTiltedRightPastPointSeven) {
@@ -403,13 +382,12 @@ TEST_F(CliffLevel, DrivenOffTheCliffIsWrongAndTheLevelStartsOverTwoSecondsLater)
   script->DriveCar();
   EXPECT_EQ(script->carRig->velocity(), (Vec2{1, 0}));
   ASSERT_TRUE(run.StepUntil([&] { return !reports.list.empty(); }, 5));
-  EXPECT_EQ(reports.Kinds(), "W");
-  EXPECT_EQ(reports.list[0].at, Vec3{});
+  EXPECT_EQ(reports.Take(), "W@0 ");
   run.StepSeconds(1.9f);
   EXPECT_EQ(autoplay::PlacedLevel(), first);
   run.StepSeconds(0.2f);
   EXPECT_NE(autoplay::PlacedLevel(), first);
-  EXPECT_EQ(reports.Kinds(), "W") << "a fresh car at the start";
+  EXPECT_EQ(reports.Take(), "") << "a fresh car at the start";
 }
 
 }  // namespace
