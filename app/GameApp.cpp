@@ -14,6 +14,7 @@
 #include "app/ContentCheck.h"
 #include "app/GameStart.h"
 #include "app/Monkey.h"
+#include "app/LayoutCheck.h"
 #include "app/StartOptions.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioBackend.h"
@@ -61,8 +62,12 @@ void InstallServices(engine::Engine& engine, const StartOptions& o, bool picture
 
 // The normal start: the first scene (the loading scene, which brings up the game master and the main
 // menu; or the scene a picture asks for), with the level, language and reset of the command line.
+// The game scene needs the game master and the level manager that the main menu brings, so it is
+// reached through the normal start, with --level or as Play opens it. A picture that runs calls
+// starts past the first start (whose language panel would cover it) unless --first-start says so.
 bool StartGame(engine::Engine& engine, const StartOptions& o) {
   std::string scene = o.scene.empty() ? kStartScene : o.scene;
+  bool throughMenu = scene == "GameScene";
   std::string err;
   auto file = engine::Resources::ResolvePath("Scenes/" + scene, ".json", err);
   if (std::error_code ec; !file || !fs::exists(*file, ec)) {
@@ -74,7 +79,10 @@ bool StartGame(engine::Engine& engine, const StartOptions& o) {
     engine::ads::ParseFillSetting(o.adsFill, engine::ads::Settings());  // checked when parsed
     engine::ads::Settings().fromCommandLine = true;
   }
-  GameStart::Begin({o.reset, o.lang, o.level, scene});
+  GameStart::Options start{o.reset, o.lang, o.level, throughMenu ? kStartScene : scene};
+  start.pastFirstStart = !o.screenshot.empty() && !o.calls.empty() && !o.firstStart;
+  start.play = throughMenu && o.level == 0;
+  GameStart::Begin(start);
   return true;
 }
 
@@ -183,6 +191,7 @@ int RunGame(int argc, char** argv) {
     return 0;
   }
   if (o.checkContent) return CheckContent();
+  if (o.checkLayout) return RunLayoutCheck();
   if (o.autoplay && o.headless) return autoplay::RunAutoplayHeadless();
   if (o.monkey && o.headless) return monkey::Run({o.monkeySeed, o.monkeyEvents, true});
   if (o.screenshot.empty()) {

@@ -20,6 +20,7 @@ struct Pending {
   std::optional<DeviceLanguage> language;
   int level = 0;
   int highestLevel = 0;
+  bool play = false;
   int listener = 0;
 };
 Pending g_pending;
@@ -50,6 +51,8 @@ void ApplyInMainMenu(engine::Scene& scene) {
       log::Error("START: --level {}: the game has levels 1 to {}; staying in the main menu", p.level, total);
     else
       gm->HandleSelectLevelFromMenu(p.level);
+  } else if (p.play) {
+    gm->PlayGame();
   }
 }
 
@@ -65,6 +68,13 @@ void GameStart::Begin(const Options& options) {
     e.prefs().Delete(SaverLoader::LAST_DATE_PLAY_GAME);
     e.prefs().Delete(SaverLoader::GAME_INFORMATION);
   }
+  if (options.pastFirstStart) {
+    PlayerData data = SaverLoader::LoadPlayerData();
+    if (data.PlayGameCount < 1) {
+      data.PlayGameCount = 1;  // the game master counts this start as the second
+      SaverLoader::SavePlayerData(data);
+    }
+  }
   g_pending = {};
   if (!options.language.empty()) {
     if (auto lang = DeviceLanguageFromName(options.language)) g_pending.language = lang;
@@ -73,7 +83,8 @@ void GameStart::Begin(const Options& options) {
   }
   g_pending.level = options.level;
   g_pending.highestLevel = options.highestLevel;
-  if (g_pending.language || g_pending.level || g_pending.highestLevel)
+  g_pending.play = options.play;
+  if (g_pending.language || g_pending.level || g_pending.highestLevel || g_pending.play)
     g_pending.listener = e.scenes.sceneLoaded.Add([](engine::Scene& s, engine::LoadSceneMode) { ApplyInMainMenu(s); });
   e.scenes.LoadScene(options.firstScene);
 }

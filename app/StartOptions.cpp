@@ -18,8 +18,10 @@ const char* const kUsage =
     "    --frames N           ... after N frames (default 30)\n"
     "    --size WxH           ... at this size (default 1080x1920)\n"
     "    --call TYPE.OP       ... after running a component's operation (SettingPanel.Show), 40 frames before\n"
+    "    --first-start        ... with --call: as a first start (the language panel opens)\n"
     "  --ads-fill MODE        how the house-ads network fills: delay, delay:SECONDS, never, fail:N\n"
     "  --check-content        check every scene and prefab under content/ and exit\n"
+    "  --check-layout         check that every text fits its box in every language and view, and exit\n"
     "  --autoplay             play every level's scripted solution, one line per level; exit 0 when all are "
     "solved\n"
     "    --headless           ... without a window\n"
@@ -75,6 +77,10 @@ bool ParseStartOptions(int argc, const char* const* argv, StartOptions& out, std
       out.help = true;
     } else if (a == "--check-content") {
       out.checkContent = true;
+    } else if (a == "--check-layout") {
+      out.checkLayout = true;
+    } else if (a == "--first-start") {
+      out.firstStart = true;
     } else if (a == "--reset") {
       out.reset = true;
     } else if (a == "--autoplay") {
@@ -132,6 +138,7 @@ bool ParseStartOptions(int argc, const char* const* argv, StartOptions& out, std
       return false;
     }
     if (inlineValue && (a == "--help" || a == "-h" || a == "--check-content" || a == "--reset" ||
+                        a == "--check-layout" || a == "--first-start" ||
                         a == "--autoplay" || a == "--headless")) {
       error = std::string(a) + " takes no value";
       return false;
@@ -147,6 +154,10 @@ bool ParseStartOptions(int argc, const char* const* argv, StartOptions& out, std
   }
   if (out.monkey && out.autoplay) {
     error = "--monkey and --autoplay cannot be combined";
+    return false;
+  }
+  if (out.firstStart && out.calls.empty()) {
+    error = "--first-start goes with --call";
     return false;
   }
   if (pictureFlag && out.screenshot.empty()) {

@@ -19,6 +19,8 @@ struct StartOptions {
   std::string dataDir;        // --data-dir DIR: saved data here instead of the system's folder
   bool reset = false;         // --reset: start from fresh saved data
   bool checkContent = false;  // --check-content
+  bool checkLayout = false;   // --check-layout
+  bool firstStart = false;    // --first-start: --call pictures start as a first start
   bool help = false;          // --help
   bool autoplay = false;      // --autoplay: play every level's scripted solution
   bool headless = false;      // --headless: with --autoplay or --monkey, without a window

@@ -59,12 +59,14 @@ void OnOffButton::UpdateInternalState() {
 
 void OnOffButton::UpdateUI() {
   if (currentImage) currentImage->SetSprite(_enable ? onImage : offImage);
+  if (engine::GameObject* mark = offMark.get()) mark->SetActive(!_enable);
 }
 
 MF_REGISTER(OnOffButton) {
   r.field("switchType", &OnOffButton::type);  // "type" names the component in content
   r.field("onImage", &OnOffButton::onImage);
   r.field("offImage", &OnOffButton::offImage);
+  r.field("offMark", &OnOffButton::offMark);
   r.op("ChangeStateByClick", &OnOffButton::ChangeStateByClick);
   r.op("SetEnable", &OnOffButton::SetEnable);
   r.op("UpdateInternalState", &OnOffButton::UpdateInternalState);

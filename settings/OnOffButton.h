@@ -17,6 +17,8 @@ class OnOffButton : public engine::Component {
   Type type = Type::Music;
   std::string onImage;   // emoji
   std::string offImage;  // emoji
+  // Shown over the picture while the switch is off (a stroke through it), so off reads at a glance.
+  engine::Ref<engine::GameObject> offMark;
   engine::Ref<engine::Image> currentImage;  // on its own object, taken at start
   bool _enable = true;
 

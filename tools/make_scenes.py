@@ -58,7 +58,10 @@ def image(color=WHITE, radius=0, outline=0, line=None, sprite=None, raycast=None
 
 
 def text(size=BODY_SIZE, color=INK, bold=False, literal="", align=None):
-    c = {"type": "Text", "text": literal, "fontSize": size, "color": color, "bold": bold}
+    """A text that shrinks to fit its rect (down to about two thirds of its size, never under a
+    readable 34), so a longer language keeps inside its box without cutting a word."""
+    c = {"type": "Text", "text": literal, "fontSize": size, "color": color, "bold": bold, "bestFit": True,
+         "minFontSize": max(34, round(size * 0.65))}
     if align: c["alignment"] = align
     return c
 
@@ -163,16 +166,21 @@ def language_list(name, path, size, pos, cell=(390, 120)):
 def setting_panel_prefab():
     p = "SettingPanel"
     rows = []
-    switches = [("Music", "settings.music", "🎵", "🔇"), ("Sound", "settings.sound", "🔊", "🔈"),
-                ("Vibration", "settings.vibration", "📳", "📴")]
-    for i, (kind, key, on, off) in enumerate(switches):
+    # Off is the same picture struck through with a red stroke: a crossed-out note, speaker, vibration.
+    switches = [("Music", "settings.music", "🎵"), ("Sound", "settings.sound", "🔊"),
+                ("Vibration", "settings.vibration", "📳")]
+    for i, (kind, key, icon) in enumerate(switches):
         x = (i - 1) * 270
+        icon_path = f"{p}/Box/{kind}Switch/Icon"
+        strike = {**obj("OffMark", [rect((170, 20)), image(RED[0], 10, 5, WHITE, raycast=False)], active=False),
+                  "rotation": -45}
         rows.append(obj(kind + "Switch", [
             rect((240, 250), (x, -340), (0.5, 1), (0.5, 1)), image(TILE[0], 40, 6, TILE[1]),
             {"type": "Button", "pressedScale": 0.94,
-             "onClick": [bind("OnOffButton", "ChangeStateByClick", f"{p}/Box/{kind}Switch/Icon")]}], [
-            obj("Icon", [rect((130, 130), (0, 30)), image(sprite=on, raycast=False),
-                         {"type": "OnOffButton", "switchType": kind, "onImage": on, "offImage": off}]),
+             "onClick": [bind("OnOffButton", "ChangeStateByClick", icon_path)]}], [
+            obj("Icon", [rect((130, 130), (0, 30)), image(sprite=icon, raycast=False),
+                         {"type": "OnOffButton", "switchType": kind, "onImage": icon, "offImage": icon,
+                          "offMark": f"{icon_path}/OffMark"}], [strike]),
             label("Text", key, rect((-20, 70), (0, 20), (0, 0), (1, 0), (0.5, 0)), 44, INK, True)]))
     body = rows + [
         label("LanguageTitle", "settings.language", rect((-80, 90), (0, -500), (0, 1), (1, 1), (0.5, 1)),
@@ -205,9 +213,14 @@ def notification_prefab(name, key, color, sprite):
 
 
 def touch_effect_prefab():
+    """A white ring drawn as a closed line: a line takes the renderer's colour, whose alpha the effect
+    lowers, so the ring fades out (an outline keeps its own colour and would not)."""
+    import math
+    ring = [[round(0.35 * math.cos(2 * math.pi * k / 32), 4), round(0.35 * math.sin(2 * math.pi * k / 32), 4)]
+            for k in range(32)]
     return obj("TouchEffect", [
-        {"type": "ShapeRenderer", "shape": "Ellipse", "size": [0.7, 0.7], "fill": False, "outlineWidth": 0.08,
-         "outlineColor": "#ffffff", "color": "#ffffffb3", "sortingOrder": 60},
+        {"type": "ShapeRenderer", "shape": "Line", "points": ring, "closed": True, "lineWidth": 0.08,
+         "color": "#ffffff", "sortingOrder": 60},
         {"type": "TouchEffect", "maxScale": 1, "minScale": 0.2, "scale": 0.2, "effectTime": 0.35,
          "scaleSpeed": 4, "anpha": 1.6, "anphaSpeed": 0.08}])
 
@@ -273,30 +286,48 @@ def main_menu_panels():
 
 
 # ---- game scene ----------------------------------------------------------------------------------
+TOP_BUTTON, TOP_ARROW, TOP_LEVEL_TEXT, TOP_EDGE = 116, 92, 180, 20
+
+
+def top_bar_centres():
+    """The seven controls of the top bar side by side, with equal gaps a thumb can aim between (about
+    35 units, 13 dp on a phone) and a margin at both edges."""
+    row = [("MainMenuButton", TOP_BUTTON), ("SettingsButton", TOP_BUTTON), ("PrevButton", TOP_ARROW),
+           ("LevelText", TOP_LEVEL_TEXT), ("NextButton", TOP_ARROW), ("HintButton", TOP_BUTTON),
+           ("ReloadButton", TOP_BUTTON)]
+    gap = (1080 - 2 * TOP_EDGE - sum(w for _, w in row)) / (len(row) - 1)
+    out, left = {}, TOP_EDGE
+    for name, w in row:
+        out[name] = round(left + w / 2, 1)
+        left += w + gap
+    return out
+
+
 def top_bar():
     c = "Canvas"
     bar = f"{c}/TopBar"
     y = -20
     def top(name, x, icon, colors, on_click=None, children=None, extra=None):
-        return button(name, rect((130, 130), (x, y), (0, 1), (0, 1), (0.5, 1)), colors, icon=icon, radius=40,
-                      on_click=on_click, children=children, extra=extra)
+        return button(name, rect((TOP_BUTTON, 130), (x, y), (0, 1), (0, 1), (0.5, 1)), colors, icon=icon,
+                      radius=40, on_click=on_click, children=children, extra=extra)
     def arrow(name, x, glyph):
-        return button(name, rect((110, 130), (x, y), (0, 1), (0, 1), (0.5, 1)), BLUE, literal=glyph, size=96,
-                      radius=40)
+        return button(name, rect((TOP_ARROW, 130), (x, y), (0, 1), (0, 1), (0.5, 1)), BLUE, literal=glyph,
+                      size=96, radius=40)
     hint_badge = obj("Badge", [rect((76, 76), (0, 0), (1, 1), (1, 1), (0.7, 0.7)), image(RED[0], 38, 5, WHITE,
                                                                                             raycast=False)],
                      [obj("Count", [stretch(), text(44, WHITE, True, "2")])])
+    x = top_bar_centres()
     kids = [
         obj("Back", [stretch(), image(BAR, 0)]),
-        top("MainMenuButton", 75, "🏠", TILE),
-        top("SettingsButton", 220, "⚙️", TILE, on_click=[bind("SettingPanel", "Show")]),
-        arrow("PrevButton", 355, "‹"),
-        obj("LevelText", [rect((230, 130), (540, y), (0, 1), (0, 1), (0.5, 1)), {**text(60, INK, True, "LVL 1"),
-                                                                                  "wrap": False, "bestFit": True}]),
-        arrow("NextButton", 725, "›"),
-        top("HintButton", 860, "💡", ORANGE, on_click=[bind("UIPanelManager", "ShowHintPanel")],
+        top("MainMenuButton", x["MainMenuButton"], "🏠", TILE),
+        top("SettingsButton", x["SettingsButton"], "⚙️", TILE, on_click=[bind("SettingPanel", "Show")]),
+        arrow("PrevButton", x["PrevButton"], "‹"),
+        obj("LevelText", [rect((TOP_LEVEL_TEXT, 130), (x["LevelText"], y), (0, 1), (0, 1), (0.5, 1)),
+                          {**text(56, INK, True, "LVL 1"), "wrap": False}]),
+        arrow("NextButton", x["NextButton"], "›"),
+        top("HintButton", x["HintButton"], "💡", ORANGE, on_click=[bind("UIPanelManager", "ShowHintPanel")],
             children=[hint_badge], extra=[hint_animator()]),
-        top("ReloadButton", 1005, "🔄", TILE),
+        top("ReloadButton", x["ReloadButton"], "🔄", TILE),
     ]
     return obj("TopBar", [rect((0, 180), (0, 0), (0, 1), (1, 1), (0.5, 1)),
                           {"type": "TopButtons", "mainMenuBtn": f"{bar}/MainMenuButton",
@@ -333,7 +364,8 @@ def game_canvas():
     320 x 50 dp banner: 960 x 150 of the 1080 x 1920 reference), where the ads draw their banner."""
     c = "Canvas"
     bar = top_bar()
-    guide = obj("TapGuide", [rect((130, 130), (860, -165), (0, 1), (0, 1), (0.5, 1)), image(sprite="👆", raycast=False)],
+    guide = obj("TapGuide", [rect((130, 130), (top_bar_centres()["HintButton"], -165), (0, 1), (0, 1), (0.5, 1)),
+                             image(sprite="👆", raycast=False)],
                 active=False)
     return obj(c, [{"type": "Canvas", "sortingOrder": 5},
                    {"type": "UIPanelManager", "settingPanel": "Panels/SettingPanel",
@@ -355,10 +387,13 @@ def game_panels():
                    obj("Loading", [stretch((30, 0)), text(48, WHITE, True), loc("hint.loading")]),
                    obj("Ready", [stretch()], [
                        obj("Film", [rect((90, 90), (70, 0), (0, 0.5), (0, 0.5)), image(sprite="🎬", raycast=False)]),
-                       obj("Text", [rect((-150, 0), (60, 0), (0, 0), (1, 1)), text(50, WHITE, True), loc("hint.watch")]),
-                       obj("Plus", [rect((230, 70), (40, 34), (1, 1), (1, 1), (1, 1)),
+                       # One line that shrinks rather than a second line under the badge.
+                       obj("Text", [rect((-150, 0), (60, 0), (0, 0), (1, 1)), {**text(50, WHITE, True), "wrap": False},
+                                    loc("hint.watch")]),
+                       obj("Plus", [rect((250, 70), (40, 56), (1, 1), (1, 1), (1, 1)),
                                     image(RED[0], 40, 5, WHITE, raycast=False)],
-                           [obj("Text", [stretch((16, 0)), {**text(36, WHITE, True), "wrap": False}, loc("hint.reward")])])],
+                           [obj("Text", [stretch((16, 0)), {**text(36, WHITE, True), "wrap": False, "minFontSize": 30},
+                                          loc("hint.reward")])])],
                        active=False)]),
         button("CloseButton", rect((300, 150), (300, 60), (0.5, 0), (0.5, 0), (0.5, 0)), GREY, "common.close",
                on_click=[bind("HintPanel", "Hide", hp)])],

@@ -34,6 +34,7 @@ struct DrawCommand {
   // Emoji and text
   std::string text;         // the emoji, or the text (a small rich-text subset: <b>, <color=#rrggbb>, <size=N>)
   float fontSize = 40;      // pixels
+  float minFontSize = 0;    // text, pixels: > 0 shrinks the font down to this size until it fits the box
   bool bold = false;
   bool rich = false;
   HAlign halign = HAlign::Center;

@@ -539,11 +539,13 @@ void SdlDrawBackend::DrawText(const engine::DrawCommand& c) {
   base.bold = c.bold;
   Vec2 box{std::abs(c.size.x), std::abs(c.size.y)};
   float wrapWidth = c.wrap ? box.x : 0;
-  std::string key =
-      fmt::format("{}|{}|{}|{}|{}|{}", c.text, c.fontSize, c.bold, c.rich, wrapWidth, c.markupScale);
+  bool fit = c.minFontSize > 0 && c.minFontSize < c.fontSize;
+  std::string key = fmt::format("{}|{}|{}|{}|{}|{}|{}|{}", c.text, c.fontSize, c.bold, c.rich, wrapWidth,
+                                c.markupScale, fit ? c.minFontSize : 0, fit ? box.y : 0);
   auto [cached, fresh] = blocks_.try_emplace(std::move(key));
   if (fresh) {
-    cached->second.block = Layout(c.text, base, c.rich, wrapWidth, c.markupScale);
+    cached->second.block = fit ? Fit(c.text, base, c.rich, box, c.wrap, c.minFontSize, c.markupScale).block
+                               : Layout(c.text, base, c.rich, wrapWidth, c.markupScale);
     cached->second.cjk = cjk_;
   }
   cached->second.lastUsed = frame_;

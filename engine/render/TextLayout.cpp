@@ -297,6 +297,7 @@ TextBlock LayoutText(const std::vector<TextSpan>& spans, float wrapWidth, const 
     pending.clear();
     if (wrap && line.width + w > wrapWidth && w > wrapWidth) {
       // A word wider than the box is cut between characters.
+      block.brokeWord = true;
       std::string chunk;
       size_t i = 0;
       while (i < a.text.size()) {

@@ -46,7 +46,8 @@ struct TextLine {
 
 struct TextBlock {
   std::vector<TextLine> lines;
-  Vec2 size;  // widest line, sum of line heights
+  Vec2 size;               // widest line, sum of line heights
+  bool brokeWord = false;  // a word wider than the box was cut between its characters
 };
 
 // What the layout needs from a font backend.

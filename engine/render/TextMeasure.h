@@ -20,6 +20,18 @@ class TextMeasure {
                            float markupScale = 1);
   virtual const TextMetrics& metrics() = 0;
 
+  // Best fit: the text laid out at the largest font size between minSize and base.size at which it
+  // fits the box (a zero side is unbounded) without cutting a word; at minSize when none fits. The
+  // rich-text <size=N> tags shrink in proportion.
+  struct Fitted {
+    TextBlock block;
+    float size = 0;  // the font size chosen
+  };
+  Fitted Fit(std::string_view text, const TextStyle& base, bool rich, Vec2 box, bool wrap, float minSize,
+             float markupScale = 1);
+  // Whether a laid-out block fits the box (a zero side is unbounded) without a word cut.
+  static bool Fits(const TextBlock& block, Vec2 box);
+
   // The installed measurer, or the approximation.
   static TextMeasure& Get();
   // Installs a measurer (null: back to the approximation). The caller keeps ownership.

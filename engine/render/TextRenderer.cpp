@@ -13,6 +13,7 @@ void TextRenderer::Draw(DrawList& list, const CameraView& view) const {
   DrawCommand c = PlacedCommand(DrawKind::Text, size, view);
   Vec2 scale = transform().lossyScale();
   c.fontSize = fontSize * view.PixelsPerUnit() * std::abs(scale.y);
+  if (bestFit && size.x > 0) c.minFontSize = minFontSize * view.PixelsPerUnit() * std::abs(scale.y);
   c.text = text;
   c.bold = bold;
   c.rich = rich;
@@ -36,6 +37,8 @@ MF_REGISTER(TextRenderer) {
   r.field("wrap", &TextRenderer::wrap);
   r.field("bold", &TextRenderer::bold);
   r.field("rich", &TextRenderer::rich);
+  r.field("bestFit", &TextRenderer::bestFit);
+  r.field("minFontSize", &TextRenderer::minFontSize);
   r.op("SetText", &TextRenderer::SetText);
 }
 

@@ -23,6 +23,9 @@ class TextRenderer : public Renderer2D, public TextTarget {
   bool wrap = true;
   bool bold = false;
   bool rich = false;
+  // Best fit: the font shrinks (down to minFontSize) until the text fits its box without a word cut.
+  bool bestFit = false;
+  float minFontSize = 0.2f;  // world units
 
   void SetText(const std::string& t) override { text = t; }
   const std::string& GetText() const override { return text; }

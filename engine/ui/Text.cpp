@@ -1,7 +1,6 @@
 #include "engine/ui/Text.h"
 
 #include "engine/content/Registry.h"
-#include "engine/render/TextMeasure.h"
 #include "engine/ui/UiModule.h"
 
 namespace engine {
@@ -12,10 +11,7 @@ void Text::Draw(DrawList& list, const UiNode& node) const {
   if (cmd.color.a <= 0) return;
   cmd.text = text;
   cmd.fontSize = fontSize * node.PixelScale();
-  if (bestFit && !wrap && node.rect.w > 0) {
-    float width = TextMeasure::Get().Measure(text, fontSize, bold, rich).x;
-    if (width > node.rect.w) cmd.fontSize *= node.rect.w / width;
-  }
+  if (bestFit) cmd.minFontSize = minFontSize * node.PixelScale();
   cmd.bold = bold;
   cmd.rich = rich;
   cmd.wrap = wrap;
@@ -44,6 +40,7 @@ MF_REGISTER(Text) {
   r.field("bold", &Text::bold);
   r.field("rich", &Text::rich);
   r.field("bestFit", &Text::bestFit);
+  r.field("minFontSize", &Text::minFontSize);
   r.op("SetText", &Text::SetText);
 }
 

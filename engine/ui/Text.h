@@ -1,6 +1,6 @@
 #pragma once
 // Text: a string drawn inside its rect (the frontend lays out the glyphs): font size in reference
-// units, colour, one of nine alignments, wrapping at the rect's width, bold, and with `rich` a small
+// units, colour, one of nine alignments, wrapping at the rect's width, best fit (a font that shrinks to fit), bold, and with `rich` a small
 // markup subset (<b>, <color=#rrggbb>, <size=N>). The localization layer writes phrases into it
 // through TextTarget.
 #include <string>
@@ -26,9 +26,9 @@ class Text : public Graphic, public TextTarget {
   bool wrap = true;
   bool bold = false;
   bool rich = false;
-  // Without wrapping: a text wider than its rect is drawn smaller until it fits, so a label that
-  // grows ("LVL 9999") stays clear of its neighbours.
+  // Best fit: the font shrinks (down to minFontSize) until the text fits its rect without a word cut.
   bool bestFit = false;
+  float minFontSize = 36;  // reference units
 
   void SetText(const std::string& t) override { text = t; }
   const std::string& GetText() const override { return text; }

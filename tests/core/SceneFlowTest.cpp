@@ -260,6 +260,22 @@ TEST_F(GameStartTest, ResetLanguageAndLevelAreAppliedThroughTheNormalStart) {
   engine::Localization::SetCurrentLanguage("English");
 }
 
+// Pictures of the game scene and of opened panels: a fresh start past the first start, on the level
+// Play opens, in the language asked for.
+TEST_F(GameStartTest, APictureStartsPastTheFirstStartAndPlaysIntoTheGameScene) {
+  game::GameStart::Options options{true, "Russian", 0};
+  options.pastFirstStart = true;
+  options.play = true;
+  game::GameStart::Begin(options);
+  ASSERT_TRUE(StepUntilScene("GameScene"));
+  GameMaster* gm = GameMaster::Instance.get();
+  EXPECT_EQ(gm->playerData.PlayGameCount, 2);
+  EXPECT_FALSE(logs.Has("First play game"));
+  EXPECT_EQ(LevelManager::Instance()->CurrentLevelIndex, 1);
+  EXPECT_EQ(engine::Localization::CurrentLanguage(), "Russian");
+  engine::Localization::SetCurrentLanguage("English");
+}
+
 TEST_F(GameStartTest, OptionsThatCannotBeAppliedAreReportedAndSkipped) {
   game::GameStart::Begin({false, "Klingon", 99});
   ASSERT_TRUE(StepUntilScene("MainMenuScene"));

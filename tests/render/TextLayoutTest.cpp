@@ -147,3 +147,37 @@ TEST(TextMeasureTest, ApproximationStandsInWithoutFonts) {
 }
 
 }  // namespace
+
+// Best fit with the fixed metrics: each character is as wide as the font size, lines 1.5 × apart.
+class FixedMeasure : public TextMeasure {
+ public:
+  const TextMetrics& metrics() override { return metrics_; }
+
+ private:
+  TextMetrics metrics_ = Fixed();
+};
+
+TEST(TextFitTest, ShrinksToTheLargestSizeThatFitsWithoutCuttingAWord) {
+  struct Case {
+    const char* text;
+    bool rich;
+    Vec2 box;
+    float minSize;
+    float size;      // chosen
+    bool brokeWord;  // still cut at the minimum
+  } cases[] = {
+      {"hello world", false, {60, 40}, 5, 10, false},     // fits as it is
+      {"extraordinary", false, {100, 100}, 5, 7, false},  // 13 characters: 7 px each fit 100 px
+      {"extraordinary", false, {100, 100}, 9, 9, true},   // the minimum still cuts it: reported
+      {"one two three", false, {50, 20}, 5, 6, false},    // two lines of 9 px fit the height
+      {"<size=20>big</size>", true, {40, 0}, 5, 6, false},  // the tag's size shrinks with the font
+  };
+  FixedMeasure measure;
+  for (const Case& c : cases) {
+    TextStyle base;
+    base.size = 10;
+    auto fitted = measure.Fit(c.text, base, c.rich, c.box, true, c.minSize);
+    EXPECT_EQ(fitted.size, c.size) << c.text;
+    EXPECT_EQ(fitted.block.brokeWord, c.brokeWord) << c.text;
+  }
+}
