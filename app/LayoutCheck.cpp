@@ -281,8 +281,13 @@ std::vector<std::string> LayoutProblems(const DrawCommand& c, Vec2 screen, const
                               b.size.y, box.x, box.y));
   if (b.brokeWord) out.push_back("breaks inside a word");
   Rect ink = InkRect(c, b.size);
-  if (!Inside(ink, Rect{0, 0, screen.x, screen.y})) out.push_back("is cut by the edge of the screen");
-  else if (clip && !Inside(ink, *clip)) out.push_back("is cut by the edge of its scroll view");
+  if (clip) {
+    // A scroll view's content scrolls up and down into view: only its sides cut.
+    Rect across{clip->x, ink.y, clip->w, ink.h};
+    if (!Inside(ink, across)) out.push_back("is cut by the edge of its scroll view");
+  } else if (!Inside(ink, Rect{0, 0, screen.x, screen.y})) {
+    out.push_back("is cut by the edge of the screen");
+  }
   float px = fitted.size / referenceScale;
   if (px < kMinReadableTextPx - 0.5f)
     out.push_back(fmt::format("is drawn at {:.0f} px, under the readable {:.0f} px", px, kMinReadableTextPx));

@@ -41,12 +41,14 @@ TEST(LayoutCheckTest, NamesWhatIsWrongWithAText) {
   }
 }
 
-TEST(LayoutCheckTest, BestFitShrinksALabelIntoItsBoxAndAScrollViewCuts) {
+TEST(LayoutCheckTest, BestFitShrinksALabelIntoItsBoxAndAScrollViewCutsOnlyAtItsSides) {
   DrawCommand label = TextAt("A rather long label", 60, {540, 960}, {300, 100});
   label.minFontSize = 30;
   EXPECT_TRUE(game::LayoutProblems(label, {1080, 1920}, nullptr, 1).empty());
-  engine::Rect scroll{0, 0, 1080, 940};  // ends below the label
-  auto got = game::LayoutProblems(label, {1080, 1920}, &scroll, 1);
+  // A scroll view's content may lie above or below it (it scrolls into view), not past its sides.
+  engine::Rect below{0, 0, 1080, 600}, narrow{450, 0, 300, 1920};
+  EXPECT_TRUE(game::LayoutProblems(label, {1080, 1920}, &below, 1).empty());
+  auto got = game::LayoutProblems(label, {1080, 1920}, &narrow, 1);
   ASSERT_EQ(got.size(), 1u);
   EXPECT_EQ(got[0], "is cut by the edge of its scroll view");
 }
