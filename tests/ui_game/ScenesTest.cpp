@@ -124,7 +124,14 @@ TEST_F(ScenesTest, TheLevelLabelFitsBetweenItsNeighboursAtAnyLevelNumber) {
     for (auto& c : list.commands)
       if (c.kind == engine::DrawKind::Text && c.text == label->text) drawn = &c;
     ASSERT_NE(drawn, nullptr) << label->text;
-    float width = engine::TextMeasure::Get().Measure(drawn->text, drawn->fontSize, drawn->bold).x;
+    // As drawn: best fit shrinks the font (down to the command's minimum) until the label fits its rect.
+    engine::TextStyle style;
+    style.size = drawn->fontSize;
+    style.bold = drawn->bold;
+    float width = engine::TextMeasure::Get()
+                      .Fit(drawn->text, style, drawn->rich, {std::abs(drawn->size.x), std::abs(drawn->size.y)},
+                           drawn->wrap, drawn->minFontSize)
+                      .block.size.x;
     for (const char* neighbour : {"PrevButton", "NextButton"}) {
       const engine::UiNode* node = ui->Find(Find(neighbour));
       ASSERT_NE(node, nullptr) << neighbour << " is not shown";
