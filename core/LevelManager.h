@@ -16,6 +16,8 @@ class LevelManager : public Singleton<LevelManager> {
   int CurrentLevelIndex = 0;  // from 1; 0: none chosen yet
   engine::Ref<engine::GameObject> currLevelObj;
 
+  // The end content is placed (after the last level): there is no hint to pay for nor a level to restart.
+  bool IsEndContent() const { return CurrentLevelIndex >= 1 && CurrentLevelIndex > TotalLevel; }
   void StartLevel();
   void SprawnLevelGameObjects();
   void NextLevel();

@@ -182,12 +182,22 @@ def setting_panel_prefab():
                          {"type": "OnOffButton", "switchType": kind, "onImage": icon, "offImage": icon,
                           "offMark": f"{icon_path}/OffMark"}], [strike]),
             label("Text", key, rect((-20, 70), (0, 20), (0, 0), (1, 0), (0.5, 0)), 44, INK, True)]))
+    help_icon = f"{p}/Box/MotionHelp/Icon"
+    motion_help = obj("MotionHelp", [
+        rect((800, 110), (0, 240), (0.5, 0), (0.5, 0), (0.5, 0)), image(TILE[0], 30, 6, TILE[1]),
+        {"type": "Button", "pressedScale": 0.96,
+         "onClick": [bind("MotionHelpSwitch", "ChangeStateByClick", help_icon)]}], [
+        obj("Icon", [rect((80, 80), (60, 0), (0, 0.5), (0, 0.5)), image(sprite="⬜", raycast=False),
+                     {"type": "MotionHelpSwitch"}]),
+        obj("Text", [rect((-140, 0), (50, 0), (0, 0), (1, 1)), text(46, INK, True, align="MiddleLeft"),
+                     loc("settings.motionHelp")])])
     body = rows + [
         label("LanguageTitle", "settings.language", rect((-80, 90), (0, -500), (0, 1), (1, 1), (0.5, 1)),
               LABEL_SIZE, SOFT_INK, True),
-        language_list("Languages", f"{p}/Box/Languages", (800, 500), (0, -150)),
+        language_list("Languages", f"{p}/Box/Languages", (800, 500), (0, -90)),
+        motion_help,
         close_button(p)]
-    return panel(p, p, (920, 1440), "settings.title", body,
+    return panel(p, p, (920, 1560), "settings.title", body,
                  [{"type": "SettingPanel", "fadeInObj": f"{p}/FadeIn", "fadeOutObj": f"{p}/FadeOut",
                    "languagePanelSetting": f"{p}/Box/Languages"}])
 
@@ -371,7 +381,25 @@ def game_canvas():
                    {"type": "UIPanelManager", "settingPanel": "Panels/SettingPanel",
                     "congratsPanel": "Panels/CongratsPanel", "hintPanel": "Panels/HintPanel",
                     "skipPanel": "Panels/SkipPanel"}],
-               [bar, guide])
+               [bar, guide, help_pad()])
+
+
+def help_pad():
+    """The motion and multi-touch help: a column of small buttons at the picture's right edge, shown
+    on levels that need motion or a second finger while the help is on; the marker of a pinned finger."""
+    h = "Canvas/HelpPad"
+    buttons = [("Shake", "📳"), ("TurnOver", "🙃"), ("TiltLeft", "⬅️"), ("TiltRight", "➡️"), ("SecondFinger", "✌️")]
+    kids = []
+    for i, (op, icon) in enumerate(buttons):
+        kids.append(button(op, rect((96, 96), (0, 230 - i * 115)), TILE, icon=icon, radius=30,
+                           on_click=[bind("MotionHelpPad", op, h)]))
+    kids.append(obj("Armed", [rect((112, 112), (0, 230 - 4 * 115)),
+                              image("#00000000", 36, 8, ORANGE[0], raycast=False)], active=False))
+    pad = obj("Pad", [rect((124, 600), (-18, 40), (1, 0.5), (1, 0.5), (1, 0.5)), image("#fffaf0b3", 40, 4, BOX_LINE)],
+              kids, active=False)
+    marker = obj("PinMarker", [rect((110, 110)), image(sprite="👆", raycast=False)], active=False)
+    return obj("HelpPad", [stretch(), {"type": "MotionHelpPad", "pad": f"{h}/Pad", "pinMarker": f"{h}/PinMarker",
+                                       "armedMark": f"{h}/Pad/Armed"}], [pad, marker])
 
 
 def game_panels():

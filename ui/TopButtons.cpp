@@ -17,6 +17,13 @@ void TopButtons::Start() {
   OnClick(reloadLevelBtn.get(), this, &TopButtons::ReloadLevelClick);
 }
 
+void TopButtons::Update() {
+  LevelManager* levels = LevelManager::Instance();
+  bool playing = !(levels && levels->IsEndContent());
+  for (engine::Button* b : {hintBtn.get(), reloadLevelBtn.get()})
+    if (b && b->gameObject()->activeSelf() != playing) b->gameObject()->SetActive(playing);
+}
+
 void TopButtons::OpenMainMenuScene() {
   engine::log::Info("OpenMainMenuScene()");
   engine::Engine::Get().scenes.LoadScene("MainMenuScene");
@@ -29,7 +36,7 @@ void TopButtons::OpenSettingPanel() {
 void TopButtons::HintButtonClick() { LevelEvents::OnRequestHint.Raise(); }
 
 void TopButtons::ReloadLevelClick() {
-  if (auto* levels = LevelManager::Instance()) levels->ReloadLevel();
+  if (auto* levels = LevelManager::Instance(); levels && !levels->IsEndContent()) levels->ReloadLevel();
 }
 
 void TopButtons::ReloadCurrenLevel() { ReloadLevelClick(); }

@@ -14,6 +14,7 @@ class TopButtons : public engine::Component {
   engine::Ref<engine::Button> reloadLevelBtn;
 
   void Start() override;
+  void Update() override;  // the hint and reload buttons are hidden at the end content
   void OpenMainMenuScene();
   void OpenSettingPanel();
   void HintButtonClick();  // raises the hint request, which nobody answers

@@ -1,5 +1,7 @@
 #include "engine/platform/DesktopControls.h"
 
+#include "engine/loc/Localization.h"
+
 #include <cmath>
 
 #include "engine/object/Math.h"
@@ -8,6 +10,19 @@ namespace engine {
 
 namespace {
 constexpr Vec3 kUpright{0, -1, 0};
+// The help's text: the game's phrase when it has one, else this.
+constexpr const char* kHelpPhrase = "controls.help";
+constexpr const char* kHelpEnglish =
+    "<size=64><b>Desktop controls</b></size>\n\n"
+    "<b>Left button</b>  one finger\n"
+    "<b>Shift + click</b>  pin another finger (held until Shift is released)\n"
+    "<b>Ctrl + drag</b> or <b>wheel</b>  pinch about the centre\n"
+    "<b>Arrow keys</b>  tilt the phone\n"
+    "<b>Page Down</b>  turn it upside down\n"
+    "<b>Space</b>  shake it\n"
+    "<b>Escape</b>  back\n"
+    "<b>F11</b>  full screen\n"
+    "<b>F1</b>  show or hide this help";
 constexpr float kTiltSin = 0.866f, kTiltCos = 0.5f;  // 60 degrees
 constexpr float kShakeSeconds = 0.5f, kShakeG = 2.5f, kShakeHalfPeriod = 1.f / 24.f;
 constexpr float kWheelLinger = 0.3f;
@@ -247,33 +262,33 @@ void DesktopControls::CollectDraws(DrawList& list) {
     list.commands.push_back(top);
   }
   if (helpVisible) {
+    // A panel in the middle of the view, in the player's language when the game has the phrase.
     DrawCommand shade;
     shade.kind = DrawKind::Shape;
     shade.center = {w / 2, h / 2};
     shade.size = {w, h};
-    shade.color = {0, 0, 0, 0.72f};
+    shade.color = {0, 0, 0, 0.55f};
     list.commands.push_back(shade);
+    DrawCommand box = shade;
+    box.shape = ShapeKind::RoundedRect;
+    box.size = {w - 80 * u, std::min(h - 260 * u, 1250 * u)};
+    box.cornerRadius = 48 * u;
+    box.color = {1, 0.98f, 0.94f, 1};
+    box.outlineWidth = 6 * u;
+    box.outlineColor = {0.85f, 0.8f, 0.72f, 1};
+    list.commands.push_back(box);
     DrawCommand text;
     text.kind = DrawKind::Text;
-    text.center = {w / 2, h / 2};
-    text.size = {w - 120 * u, h - 200 * u};
-    text.fontSize = 44 * u;
-    text.color = Color::White();
+    text.center = box.center;
+    text.size = box.size - Vec2{120 * u, 120 * u};
+    text.fontSize = 46 * u;
+    text.minFontSize = 30 * u;
+    text.color = {0.23f, 0.23f, 0.23f, 1};
     text.halign = HAlign::Left;
     text.wrap = true;
     text.rich = true;
     text.markupScale = u;
-    text.text =
-        "<size=64><b>Desktop controls</b></size>\n\n"
-        "<b>Left button</b>  one finger\n"
-        "<b>Shift + click</b>  pin another finger (held until Shift is released)\n"
-        "<b>Ctrl + drag</b> or <b>wheel</b>  pinch about the centre\n"
-        "<b>Arrow keys</b>  tilt the phone\n"
-        "<b>Page Down</b>  turn it upside down\n"
-        "<b>Space</b>  shake it\n"
-        "<b>Escape</b>  back\n"
-        "<b>F11</b>  full screen\n"
-        "<b>F1</b>  show or hide this help";
+    text.text = Localization::Has(kHelpPhrase) ? Localization::Get(kHelpPhrase) : kHelpEnglish;
     list.commands.push_back(text);
   }
 }

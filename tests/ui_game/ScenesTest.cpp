@@ -16,6 +16,7 @@
 #include "ui/HeartBarUI.h"
 #include "ui/LevelNavigation.h"
 #include "ui/SelectLevelPanel.h"
+#include "ui/UIPanelManager.h"
 
 using namespace game;
 using engine::GameObject;
@@ -140,6 +141,30 @@ TEST_F(ScenesTest, TheLevelLabelFitsBetweenItsNeighboursAtAnyLevelNumber) {
       EXPECT_TRUE(clear) << label->text << " runs into " << neighbour;
     }
   }
+}
+
+// After the last level there is no hint to pay for: the hint and restart buttons leave the bar, and
+// the hint panel opened another way takes nothing from the stock. Back on a level both return.
+TEST_F(ScenesTest, TheEndContentTakesNoHintAndHasNoRestart) {
+  OpenMainMenu();
+  Click("PlayButton");
+  ASSERT_EQ(scene().name, "GameScene");
+  LevelManager* lm = LevelManager::Instance();
+  lm->CurrentLevelIndex = lm->TotalLevel;
+  lm->NextLevel();
+  run->Step(2);
+  ASSERT_TRUE(lm->IsEndContent());
+  EXPECT_FALSE(Find("HintButton")->activeSelf());
+  EXPECT_FALSE(Find("ReloadButton")->activeSelf());
+  int stock = GameMaster::Instance->playerData.TotalHint;
+  ASSERT_GE(stock, 1);
+  game::UIPanelManager::Instance()->ShowHintPanel();
+  run->Step(1);
+  EXPECT_EQ(GameMaster::Instance->playerData.TotalHint, stock);
+  lm->PrevLevel();
+  run->Step(2);
+  EXPECT_TRUE(Find("HintButton")->activeSelf());
+  EXPECT_TRUE(Find("ReloadButton")->activeSelf());
 }
 
 TEST_F(ScenesTest, HintButtonAnimationsPlayTheirTriggers) {
