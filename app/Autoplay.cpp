@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "app/GameStart.h"
+#include "app/LevelProfile.h"
 #include "app/SolutionPlayer.h"
 #include "core/LevelEvents.h"
 #include "core/LevelManager.h"
@@ -12,6 +13,8 @@
 #include "engine/object/Scene.h"
 #include "engine/platform/Log.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "engine/platform/SdlFrontend.h"
+#include "engine/render/RenderModule.h"
 #include "engine/time/Time.h"
 #include "persistence/Helper.h"
 #include "persistence/SaverLoader.h"
@@ -199,20 +202,59 @@ int AutoplayDriver::exitCode() const {
   return failed_ == 0 && solved_ > 0 && static_cast<size_t>(solved_) == levels_.size() ? 0 : 1;
 }
 
-int RunAutoplayHeadless(std::FILE* out, std::unique_ptr<engine::PreferenceStore> store) {
+int RunAutoplayHeadless(std::FILE* out, std::unique_ptr<engine::PreferenceStore> store,
+                        const ProfileSize* profileSize) {
   engine::log::SetMinLevel(engine::log::Level::Warning);
   engine::HeadlessRunner run;
   if (store) run.engine().SetPrefs(std::move(store));
+  std::unique_ptr<engine::SdlFrontend> frontend;
+  if (profileSize) {
+    engine::FrontendOptions fo;
+    fo.offscreen = true;
+    fo.width = profileSize->width;
+    fo.height = profileSize->height;
+    std::string err;
+    frontend = engine::SdlFrontend::Create(fo, err);
+    if (!frontend) {
+      std::fprintf(stderr, "mindfold2: %s\n", err.c_str());
+      return 1;
+    }
+  }
+  LevelProfile profile(out);
   AutoplayDriver driver(out);
   GameStart::Options options;
   options.level = driver.firstLevel();
   GameStart::Begin(options);
+  using Clock = std::chrono::steady_clock;
+  auto ms = [](Clock::time_point a, Clock::time_point b) {
+    return std::chrono::duration<double, std::milli>(b - a).count();
+  };
+  int profiled = 0;  // the level the frames are counted for
   while (!driver.done()) {
     float start = engine::Time.unscaledTime;
-    driver.BeforeFrame(start, start + run.frameTime());
+    auto t0 = Clock::now();
+    driver.BeforeFrame(start, start + run.frameTime());  // a level change spawns the level here
+    auto t1 = Clock::now();
     run.Step(1);
+    auto t2 = Clock::now();
+    if (frontend) {
+      frontend->Present(engine::RenderModule::Get().drawList());
+      auto t3 = Clock::now();
+      // The frames of the start (the loading scene and the main menu, while the first level opens)
+      // belong to no level.
+      bool started = profiled != 0 || !driver.changing();
+      if (started && driver.level() != profiled) {
+        profile.BeginLevel(driver.level(), profiled != 0);
+        profiled = driver.level();
+      }
+      if (started) {
+        if (driver.changing()) profile.AddChange(ms(t0, t3));
+        profile.AddFrame(ms(t1, t2), ms(t2, t3));
+      }
+    }
     if (driver.waiting()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
+  if (frontend) profile.Finish();
   return driver.exitCode();
 }
 

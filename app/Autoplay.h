@@ -47,6 +47,10 @@ class AutoplayDriver {
   bool done() const { return state_ == Done; }
   // Waiting for a scene that loads in the background.
   bool waiting() const { return state_ == Opening; }
+  // The level being opened or played.
+  int level() const { return level_; }
+  // A level has been asked for and has not come up yet.
+  bool changing() const { return state_ == Opening && readyAt_ < 0; }
   // 0 only when every level was solved.
   int exitCode() const;
 
@@ -73,8 +77,13 @@ class AutoplayDriver {
 
 // `--autoplay --headless`: the driver on the headless engine; returns the exit code. In the window the
 // front end's loop runs the driver. `store` (default: a fresh in-memory one, a first start) is the
-// preference store the game runs on.
-int RunAutoplayHeadless(std::FILE* out = stdout, std::unique_ptr<engine::PreferenceStore> store = nullptr);
+// preference store the game runs on. With `profileSize` (width, height) each frame is also drawn on
+// the software renderer at that size and timed (LevelProfile's lines go to `out`).
+struct ProfileSize {
+  int width = 1080, height = 1920;
+};
+int RunAutoplayHeadless(std::FILE* out = stdout, std::unique_ptr<engine::PreferenceStore> store = nullptr,
+                        const ProfileSize* profileSize = nullptr);
 
 // The real store in `dir` holding these two records, as an earlier run left them. Null when the
 // store cannot be opened or written.

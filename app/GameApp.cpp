@@ -192,6 +192,10 @@ int RunGame(int argc, char** argv) {
   }
   if (o.checkContent) return CheckContent();
   if (o.checkLayout) return RunLayoutCheck();
+  if (o.autoplay && o.headless && o.profile) {
+    autoplay::ProfileSize size{o.width, o.height};
+    return autoplay::RunAutoplayHeadless(stdout, nullptr, &size);
+  }
   if (o.autoplay && o.headless) return autoplay::RunAutoplayHeadless();
   if (o.monkey && o.headless) return monkey::Run({o.monkeySeed, o.monkeyEvents, true});
   if (o.screenshot.empty()) {

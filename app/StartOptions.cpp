@@ -25,6 +25,7 @@ const char* const kUsage =
     "  --autoplay             play every level's scripted solution, one line per level; exit 0 when all are "
     "solved\n"
     "    --headless           ... without a window\n"
+    "      --profile          ... timing each level's frames and its change, drawn at --size (default 1080x1920)\n"
     "  --monkey SEED          random input across the whole game on fresh saved data, checking that it\n"
     "                         keeps answering and saving; exit 0 when nothing went wrong\n"
     "    --events N           ... this many input events (default 10000)\n"
@@ -47,7 +48,8 @@ bool ParseInt(std::string_view s, int& out) {
 
 bool ParseStartOptions(int argc, const char* const* argv, StartOptions& out, std::string& error) {
   out = StartOptions{};
-  bool pictureFlag = false;  // --frames or --size
+  bool pictureFlag = false;  // --frames, --call or --size
+  bool sizeFlag = false;
   bool eventsFlag = false;   // --events
   for (int i = 1; i < argc; ++i) {
     std::string_view a = argv[i];
@@ -87,6 +89,8 @@ bool ParseStartOptions(int argc, const char* const* argv, StartOptions& out, std
       out.autoplay = true;
     } else if (a == "--headless") {
       out.headless = true;
+    } else if (a == "--profile") {
+      out.profile = true;
     } else if (a == "--screenshot") {
       if (!takeValue(v)) return needs("a file name (FILE.png)");
       out.screenshot = v;
@@ -132,14 +136,14 @@ bool ParseStartOptions(int argc, const char* const* argv, StartOptions& out, std
                 ParseInt(v.substr(0, x), out.width) && ParseInt(v.substr(x + 1), out.height) &&
                 out.width >= 16 && out.height >= 16 && out.width <= 8192 && out.height <= 8192;
       if (!ok) return needs("a size WxH from 16x16 to 8192x8192, got \"" + std::string(v) + "\"");
-      pictureFlag = true;
+      sizeFlag = true;
     } else {
       error = "unknown option \"" + std::string(argv[i]) + "\"";
       return false;
     }
     if (inlineValue && (a == "--help" || a == "-h" || a == "--check-content" || a == "--reset" ||
                         a == "--check-layout" || a == "--first-start" ||
-                        a == "--autoplay" || a == "--headless")) {
+                        a == "--autoplay" || a == "--headless" || a == "--profile")) {
       error = std::string(a) + " takes no value";
       return false;
     }
@@ -160,8 +164,12 @@ bool ParseStartOptions(int argc, const char* const* argv, StartOptions& out, std
     error = "--first-start goes with --call";
     return false;
   }
-  if (pictureFlag && out.screenshot.empty()) {
-    error = "--frames and --size go with --screenshot";
+  if (out.profile && (!out.headless || !out.autoplay)) {
+    error = "--profile goes with --autoplay --headless";
+    return false;
+  }
+  if ((pictureFlag || (sizeFlag && !out.profile)) && out.screenshot.empty()) {
+    error = "--frames, --call and --size go with --screenshot (--size also with --profile)";
     return false;
   }
   return true;

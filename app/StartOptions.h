@@ -14,7 +14,7 @@ struct StartOptions {
   std::string lang;        // --lang NAME: the language, by name ("" = the saved or first-start choice)
   int frames = 30;         // --frames N: frames run before the picture is taken
   std::vector<std::string> calls;  // --call Type.Op: operations run 40 frames before the picture
-  int width = 1080;                // --size WxH: the picture's size
+  int width = 1080;                // --size WxH: the picture's size (or the profile's drawing size)
   int height = 1920;
   std::string dataDir;        // --data-dir DIR: saved data here instead of the system's folder
   bool reset = false;         // --reset: start from fresh saved data
@@ -27,6 +27,7 @@ struct StartOptions {
   bool monkey = false;        // --monkey SEED: seeded random input across the whole game
   uint32_t monkeySeed = 0;
   int monkeyEvents = 10000;   // --events N
+  bool profile = false;       // --profile: with --autoplay --headless, time each level (drawn at --size)
   std::string adsFill;        // --ads-fill MODE: how the house-ads network fills ("" = the scene's setting)
 };
 

@@ -2,6 +2,7 @@
 // usage and exits 2).
 #include <gtest/gtest.h>
 
+#include "app/LevelProfile.h"
 #include "app/StartOptions.h"
 
 using game::StartOptions;
@@ -42,6 +43,11 @@ TEST(StartOptionsTest, FlagsSetTheirFields) {
   EXPECT_EQ(o.monkeySeed, 42u);
   EXPECT_EQ(o.monkeyEvents, 500);
   EXPECT_TRUE(o.headless);
+
+  ASSERT_TRUE(Parse({"--autoplay", "--headless", "--profile", "--size", "540x960"}, o, err)) << err;
+  EXPECT_TRUE(o.profile);
+  EXPECT_EQ(o.width, 540) << "the profile draws at --size";
+  EXPECT_EQ(o.height, 960);
 }
 
 TEST(StartOptionsTest, BadFlagsAreRefusedWithAReason) {
@@ -65,6 +71,9 @@ TEST(StartOptionsTest, BadFlagsAreRefusedWithAReason) {
       {{"--lang="}, "--lang needs"},
       {{"--reset=yes"}, "takes no value"},
       {{"--headless"}, "--headless goes with --autoplay"},
+      {{"--autoplay", "--profile"}, "--profile goes with --autoplay --headless"},
+      {{"--autoplay", "--headless", "--size", "540x960"}, "go with --screenshot"},
+      {{"--autoplay", "--headless", "--profile=yes"}, "takes no value"},
       {{"--ads-fill", "sometimes"}, "--ads-fill needs"},
       {{"--ads-fill"}, "--ads-fill needs"},
       {{"--monkey"}, "--monkey needs a seed"},
@@ -79,6 +88,25 @@ TEST(StartOptionsTest, BadFlagsAreRefusedWithAReason) {
     EXPECT_FALSE(Parse(c.args, o, err)) << c.args[0];
     EXPECT_NE(err.find(c.reason), std::string::npos) << c.args[0] << ": " << err;
   }
+}
+
+// The profile's spread: nearest-rank percentiles, so a p99 is a frame that really happened.
+TEST(LevelProfileTest, SpreadIsMedianNearestRankP99AndMax) {
+  using game::autoplay::LevelProfile;
+  std::vector<double> none;
+  LevelProfile::Spread s = LevelProfile::Of(none);
+  EXPECT_EQ(s.max, 0);
+  std::vector<double> one{4};
+  s = LevelProfile::Of(one);
+  EXPECT_EQ(s.median, 4);
+  EXPECT_EQ(s.p99, 4);
+  std::vector<double> hundred;
+  for (int i = 100; i >= 1; --i) hundred.push_back(i);  // out of order on purpose
+  hundred.push_back(1000);                              // one slow frame in 101
+  s = LevelProfile::Of(hundred);
+  EXPECT_EQ(s.median, 51);
+  EXPECT_EQ(s.p99, 100) << "one frame in 101 is above the 99th percentile";
+  EXPECT_EQ(s.max, 1000);
 }
 
 }  // namespace
