@@ -253,11 +253,25 @@ def main_menu_canvas():
         button("SettingsButton", rect((640, 170), (0, -440)), GREEN, "menu.settings", size=68),
         obj("Version", [rect((400, 80), (0, 60), (0.5, 0), (0.5, 0), (0.5, 0)), text(48, SOFT_INK, False, "V1.0"),
                         {"type": "VersionUI"}]),
+        language_dropdown(f"{c}/Language"),
     ]
     comps = [{"type": "Canvas"},
              {"type": "MainMenuHandler", "playButton": f"{c}/PlayButton", "levelsButton": f"{c}/LevelsButton",
               "settingButton": f"{c}/SettingsButton"}]
     return obj(c, comps, kids)
+
+
+def language_dropdown(path):
+    """The language drop-down in the main menu's top-left corner, under the hearts: a globe and the
+    language's own name; its list opens below it."""
+    return obj("Language", [
+        rect((380, 110), (40, -150), (0, 1), (0, 1), (0, 1)), image(TILE[0], 30, 6, TILE[1]),
+        {"type": "Dropdown", "captionText": f"{path}/Caption", "itemHeight": 110, "fontSize": 50,
+         "onValueChanged": [bind("DropLanguage", "ChangeIndex", path)]},
+        {"type": "DropLanguage"}], [
+        obj("Globe", [rect((70, 70), (50, 0), (0, 0.5), (0, 0.5)), image(sprite="🌐", raycast=False)]),
+        obj("Caption", [rect((-150, 0), (35, 0), (0, 0), (1, 1)), text(48, INK, True, align="MiddleLeft")]),
+        obj("Arrow", [rect((44, 44), (-34, 0), (1, 0.5), (1, 0.5)), image(sprite="🔽", raycast=False)])])
 
 
 def main_menu_panels():

@@ -17,6 +17,9 @@
 #include "ui/LevelNavigation.h"
 #include "ui/SelectLevelPanel.h"
 #include "ui/UIPanelManager.h"
+#include "engine/loc/Localization.h"
+#include "engine/ui/Dropdown.h"
+#include "persistence/SaverLoader.h"
 
 using namespace game;
 using engine::GameObject;
@@ -165,6 +168,28 @@ TEST_F(ScenesTest, TheEndContentTakesNoHintAndHasNoRestart) {
   run->Step(2);
   EXPECT_TRUE(Find("HintButton")->activeSelf());
   EXPECT_TRUE(Find("ReloadButton")->activeSelf());
+}
+
+// The main menu's language drop-down: a saved language it does not offer shows as its first entry and
+// stays saved until the player picks one; a pick is shown, applied and saved.
+TEST_F(ScenesTest, TheMainMenuLanguageDropDownKeepsAnUnofferedLanguageUntilAPick) {
+  store()["setting"] =
+      "<GameSetting><enableMusic>true</enableMusic><enableSound>true</enableSound>"
+      "<enableVibration>true</enableVibration><currentLanguage>German</currentLanguage></GameSetting>";
+  OpenMainMenu();
+  GameObject* language = Find("Language");
+  ASSERT_NE(language, nullptr);
+  auto* drop = language->GetComponent<engine::Dropdown>();
+  ASSERT_NE(drop, nullptr);
+  EXPECT_EQ(drop->options.size(), 8u);
+  EXPECT_EQ(drop->value, 0);
+  EXPECT_EQ(SaverLoader::LoadGameSetting().currentLanguage, DeviceLanguage::German);
+  drop->SetValue(6);  // Russian
+  run->Step(1);
+  EXPECT_EQ(GameMaster::Instance->gameSetting.currentLanguage, DeviceLanguage::Russian);
+  EXPECT_EQ(SaverLoader::LoadGameSetting().currentLanguage, DeviceLanguage::Russian);
+  EXPECT_EQ(engine::Localization::CurrentLanguage(), "Russian");
+  engine::Localization::SetCurrentLanguage("English");
 }
 
 TEST_F(ScenesTest, HintButtonAnimationsPlayTheirTriggers) {
