@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/content/Resources.h"
 #include "engine/platform/Log.h"
@@ -274,12 +277,48 @@ void SdlDrawBackend::DrawCommand(const engine::DrawCommand& c) {
   if (c.clipped) SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
+void SdlDrawBackend::Release(SDL_Texture* texture, int w, int h) {
+  if (!texture) return;
+  SDL_DestroyTexture(texture);
+  size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+  textureBytes_ -= std::min(textureBytes_, bytes);
+  releasedBytes_ += bytes;
+}
+
+void SdlDrawBackend::KeepInBudget() {
+  while (textureBytes_ > textureBudget_) {
+    // The least recently drawn of both caches; what the frame just drawn used stays even over the
+    // budget (frame_ has moved on to the next one).
+    auto oldest = [&](auto& cache) {
+      auto found = cache.end();
+      for (auto it = cache.begin(); it != cache.end(); ++it)
+        if (it->second.lastUsed + 1 < frame_ &&
+            (found == cache.end() || it->second.lastUsed < found->second.lastUsed))
+          found = it;
+      return found;
+    };
+    auto t = oldest(text_);
+    auto s = oldest(sized_);
+    bool text = t != text_.end() && (s == sized_.end() || t->second.lastUsed <= s->second.lastUsed);
+    if (text) {
+      Release(t->second.texture, t->second.w, t->second.h);
+      text_.erase(t);
+    } else if (s != sized_.end()) {
+      Release(s->second.texture, s->second.w, s->second.h);
+      sized_.erase(s);
+    } else {
+      break;
+    }
+  }
+}
+
 void SdlDrawBackend::Evict() {
+  KeepInBudget();
   if (frame_ % 60 != 0) return;
   auto sweep = [&](auto& cache, uint64_t keep) {
     for (auto it = cache.begin(); it != cache.end();) {
       if (it->second.lastUsed + keep < frame_) {
-        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        Release(it->second.texture, it->second.w, it->second.h);
         it = cache.erase(it);
       } else {
         ++it;
@@ -288,9 +327,30 @@ void SdlDrawBackend::Evict() {
   };
   sweep(text_, 300);
   sweep(sized_, 120);
+  // Emoji pictures of a level gone for a while: made again from the font if they come back.
+  for (auto it = emoji_.begin(); it != emoji_.end();) {
+    Emoji& e = it->second;
+    if (e.missing || e.lastUsed + 600 >= frame_) {
+      ++it;
+      continue;
+    }
+    for (size_t i = 0; i < e.levels.size(); ++i) {
+      releasedBytes_ += static_cast<size_t>(e.levels[i]->w) * static_cast<size_t>(e.levels[i]->h) * 8;
+      SDL_FreeSurface(e.levels[i]);
+      if (e.textures[i]) SDL_DestroyTexture(e.textures[i]);
+    }
+    it = emoji_.erase(it);
+  }
   for (auto it = blocks_.begin(); it != blocks_.end();)
     it = it->second.lastUsed + 300 < frame_ ? blocks_.erase(it) : std::next(it);
   if (widths_.size() > 20000) widths_.clear();
+#ifdef __GLIBC__
+  // Freed pictures stay in the allocator's heap, which only shrinks when asked.
+  if (releasedBytes_ > (size_t{8} << 20)) {
+    malloc_trim(0);
+    releasedBytes_ = 0;
+  }
+#endif
 }
 
 // ---- emoji --------------------------------------------------------------------------------------
@@ -298,6 +358,7 @@ void SdlDrawBackend::Evict() {
 SdlDrawBackend::Emoji& SdlDrawBackend::EmojiFor(const std::string& text) {
   auto [it, fresh] = emoji_.try_emplace(text);
   Emoji& e = it->second;
+  e.lastUsed = frame_;
   if (!fresh) return e;
   TTF_Font* font = fonts_.Font(FontFace::Emoji, FontLibrary::kEmojiStrike);
   size_t i = 0;
@@ -369,6 +430,7 @@ SdlDrawBackend::SizedEmoji* SdlDrawBackend::SizedEmojiTexture(const std::string&
   s.texture = MakeTexture(renderer_, dst);
   s.w = dst->w;
   s.h = dst->h;
+  if (s.texture) textureBytes_ += static_cast<size_t>(s.w) * static_cast<size_t>(s.h) * 4;
   SDL_FreeSurface(dst);
   return s.texture ? &s : nullptr;
 }
@@ -529,6 +591,7 @@ SdlDrawBackend::CachedText* SdlDrawBackend::TextTexture(FontFace face, int pixel
   t.texture = MakeTexture(renderer_, s);
   t.w = s->w;
   t.h = s->h;
+  if (t.texture) textureBytes_ += static_cast<size_t>(t.w) * static_cast<size_t>(t.h) * 4;
   SDL_FreeSurface(s);
   return t.texture ? &t : nullptr;
 }

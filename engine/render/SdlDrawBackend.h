@@ -43,14 +43,19 @@ class SdlDrawBackend : public TextMeasure {
   TextBlock Layout(std::string_view text, const TextStyle& base, bool rich, float wrapWidth,
                    float markupScale = 1) override;
 
-  // Textures held for texts and sized emoji (bounded: unused ones are released).
+  // Textures held for texts and sized emoji, and their pixels' bytes. Bounded: ones not drawn for a
+  // while are released, and past the budget the least recently drawn go first (a level's pictures
+  // when the next level comes), so memory stays what one level needs however many are played.
   size_t cachedTextures() const { return text_.size() + sized_.size(); }
+  size_t cachedTextureBytes() const { return textureBytes_; }
+  void SetTextureBudget(size_t bytes) { textureBudget_ = bytes; }
 
  private:
   struct Emoji {
     std::vector<SDL_Surface*> levels;  // full size, then halved copies, made when first needed
     std::vector<SDL_Texture*> textures;
     bool missing = false;
+    uint64_t lastUsed = 0;
   };
   // The software renderer scales pictures slowly on every draw: it keeps copies at the exact pixel
   // heights in use instead.
@@ -81,6 +86,9 @@ class SdlDrawBackend : public TextMeasure {
   void SubmitMesh(Vec2 center, float rotation);
   // Cached textures not drawn for a while are released (texts that change every frame).
   void Evict();
+  // Over the budget, the least recently drawn textures not drawn this frame are released.
+  void KeepInBudget();
+  void Release(SDL_Texture* texture, int w, int h);
   FontFace TextFace(bool bold) const;
   // White pieces tinted when drawn; the software renderer's tinted copies are slow, so there each
   // colour gets its own.
@@ -113,6 +121,9 @@ class SdlDrawBackend : public TextMeasure {
   std::vector<Vec2> path_;
   int viewWidth_ = 0, viewHeight_ = 0;
   uint64_t frame_ = 0;
+  size_t textureBytes_ = 0;                // of text_ and sized_
+  size_t textureBudget_ = size_t{24} << 20;
+  size_t releasedBytes_ = 0;               // since the allocator was last asked to give memory back
 };
 
 }  // namespace engine

@@ -1,5 +1,8 @@
-// The drawing backend's handling of what it cannot draw, and of texts that change every frame.
+// The drawing backend's handling of what it cannot draw, of texts that change every frame, and of its
+// texture budget.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "engine/platform/HeadlessRunner.h"
 #include "engine/platform/SdlFrontend.h"
@@ -63,6 +66,45 @@ TEST(DrawBackendTest, TextsThatChangeEveryFrameDoNotPileUp) {
     f->Present(list);
   }
   EXPECT_LT(f->backend().cachedTextures(), 400u);
+}
+
+// An emoji growing frame by frame (a pop-in tween) and many texts make a new texture each frame; the
+// budget holds, and a picture drawn again after its textures were released is the same.
+TEST(DrawBackendTest, TexturesStayInTheBudgetAndComeBackTheSame) {
+  HeadlessRunner run;
+  auto f = Picture();
+  DrawList still;
+  DrawCommand apple = At(DrawKind::Emoji, {80, 300}, {90, 90});
+  apple.text = "\U0001F34E";
+  DrawCommand label = At(DrawKind::Text, {135, 100}, {0, 0});
+  label.text = "How many apples?";
+  label.color = Color::Black();
+  still.commands = {apple, label};
+  f->Present(still);
+  auto before = f->Capture();
+  ASSERT_TRUE(before);
+
+  const size_t budget = 256 * 1024;
+  f->backend().SetTextureBudget(budget);
+  DrawList busy;
+  for (int frame = 0; frame < 200; ++frame) {
+    DrawCommand grow = At(DrawKind::Emoji, {135, 240}, {40.f + frame, 40.f + frame});
+    grow.text = "\U0001F333";
+    DrawCommand counter = At(DrawKind::Text, {135, 400}, {0, 0});
+    counter.text = "Apples " + std::to_string(frame);
+    busy.commands = {grow, counter};
+    f->Present(busy);
+    // What the frame just drew stays; the rest fits the budget.
+    size_t drawn = static_cast<size_t>((40 + frame) * (40 + frame)) * 4 + 64 * 1024;
+    ASSERT_LE(f->backend().cachedTextureBytes(), budget + drawn) << "frame " << frame;
+  }
+  f->Present(still);
+  auto after = f->Capture();
+  ASSERT_TRUE(after);
+  auto same = [](Rgba8 x, Rgba8 y) { return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a; };
+  EXPECT_TRUE(std::equal(before->pixels.begin(), before->pixels.end(), after->pixels.begin(),
+                         after->pixels.end(), same))
+      << "textures made again draw the same picture";
 }
 
 }  // namespace
