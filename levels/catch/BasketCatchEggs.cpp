@@ -2,11 +2,11 @@
 
 #include "core/CollisionTrigger.h"
 #include "core/LevelManager.h"
-#include "engine/anim/Tween.h"
 #include "engine/content/Registry.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Log.h"
 #include "feedback/SfxPlayer.h"
+#include "levels/common/HandGuide.h"
 #include "levels/common/LevelScript.h"
 
 namespace game {
@@ -27,17 +27,8 @@ void BasketCatchEggs::Start() {
   startPosHand = swipeHand->transform().position();
   leftPosHand = startPosHand + engine::Vec3{-0.6f, 0, 0};
   rightPosHand = startPosHand + engine::Vec3{0.6f, 0, 0};
-  using engine::Ease;
-  using engine::Tween;
-  engine::GameObject* hand = swipeHand.get();
-  Tween::Sequence()
-      .Append(Tween::Move(hand, leftPosHand, 1, Ease::Smooth))
-      .Append(Tween::Move(hand, rightPosHand, 1.5f, Ease::Smooth))
-      .Append(Tween::Move(hand, leftPosHand, 1.5f, Ease::Smooth))
-      .Append(Tween::Move(hand, startPosHand, 1, Ease::Smooth));
-  level::Delay(this, 5, [this] {
-    if (swipeHand) swipeHand->SetActive(false);
-  });
+  level::ShowHandGuide(this, swipeHand.get(),
+                       {{leftPosHand, 1}, {rightPosHand, 1.5f}, {leftPosHand, 1.5f}, {startPosHand, 1}}, 5);
 }
 
 void BasketCatchEggs::ControlBasketPos() {

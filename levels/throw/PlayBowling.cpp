@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
+#include "levels/common/HandGuide.h"
 #include "levels/common/LevelScript.h"
 
 namespace game {
@@ -19,16 +20,7 @@ void PlayBowling::Start() {
 
   startPosHand = swipeHand->transform().position();
   endPosHand = {startPosHand.x, 0, startPosHand.z};
-  using engine::Ease;
-  using engine::Tween;
-  engine::GameObject* hand = swipeHand.get();
-  Tween::Sequence()
-      .Append(Tween::Move(hand, endPosHand, 1.5f, Ease::Smooth))
-      .Append(Tween::Move(hand, startPosHand, 1.5f, Ease::Smooth))
-      .Append(Tween::Move(hand, endPosHand, 0.5f, Ease::Smooth));
-  level::Delay(this, 4, [this] {
-    if (swipeHand) swipeHand->SetActive(false);
-  });
+  level::ShowHandGuide(this, swipeHand.get(), {{endPosHand, 1.5f}, {startPosHand, 1.5f}, {endPosHand, 0.5f}}, 4);
 }
 
 void PlayBowling::OnDisable() { CollisionTrigger::OnEnter.Remove(this, &PlayBowling::HandleTrigger); }

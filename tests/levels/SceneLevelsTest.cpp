@@ -243,6 +243,7 @@ TEST_F(SceneScripts, EggsFallOnlyFromTheTouchAndCountWhileBothAreInTheBasket) {
   Step(1);
   EXPECT_EQ(s->egg1->transform().position().y, 1);  // held until the basket is touched
   EXPECT_TRUE(s->swipeHand->activeSelf());
+  EXPECT_NEAR(s->swipeHand->transform().position().x, -1.6f, 0.05f);  // the hand shows a swipe to the left
 
   s->basket->transform().SetPosition({0.5f, -1, 0});  // dragged up and sideways
   Step();
