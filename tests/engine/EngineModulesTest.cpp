@@ -40,16 +40,18 @@ TEST(EngineModules, AModuleMadeDuringAPhaseJoinsFromTheNextPhase) {
   std::vector<std::string> log;
   HeadlessRunner run;
   run.engine().scenes.CreateEmptyScene("Test");
+  run.engine().AddModule<Made>(&log, 10);  // one after the maker, still to run when the list grows
   run.engine().AddModule<Maker>(&log);
   run.Step(1);
-  // Frame 1: PreUpdate reached only the maker; PostUpdate already reaches the 40 new ones.
-  ASSERT_EQ(log.size(), 41u);
+  // Frame 1: PreUpdate reached the two it began with; PostUpdate already reaches the 40 new ones.
+  ASSERT_EQ(log.size(), 43u);
   EXPECT_EQ(log[0], "pre maker");
-  EXPECT_EQ(log[1], "post -1");
-  EXPECT_EQ(log.back(), "post 1");
+  EXPECT_EQ(log[1], "pre 10");
+  EXPECT_EQ(log[2], "post -1");
+  EXPECT_EQ(log.back(), "post 10");
   log.clear();
   run.Step(1);
-  EXPECT_EQ(log.size(), 81u);  // 40 + the maker before updates, 40 after
+  EXPECT_EQ(log.size(), 83u);  // 42 before the updates (the maker too), 41 after
 }
 
 }  // namespace
