@@ -2,7 +2,7 @@
 // read.
 #include <gtest/gtest.h>
 
-#include "CoreFixture.h"
+#include "core/CoreFixture.h"
 #include "persistence/Helper.h"
 #include "persistence/SaverLoader.h"
 

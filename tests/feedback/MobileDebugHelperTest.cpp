@@ -1,7 +1,7 @@
 // The on-screen log keeps every line and shows the whole history, or one line until the next.
 #include <gtest/gtest.h>
 
-#include "CoreFixture.h"
+#include "core/CoreFixture.h"
 #include "feedback/AutoScrollTop.h"
 #include "feedback/MobileDebugHelper.h"
 #include "engine/ui/Text.h"

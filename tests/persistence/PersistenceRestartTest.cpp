@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "CoreFixture.h"
+#include "core/CoreFixture.h"
 #include "core/GameMaster.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "support/TempDir.h"
