@@ -8,7 +8,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiModule.h"
-#include "levels/common/LevelTrick.h"
+#include "core/LevelTrick.h"
 #include "settings/MotionHelpSwitch.h"
 
 namespace game {

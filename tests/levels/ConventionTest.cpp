@@ -10,7 +10,7 @@
 #include "engine/render/Camera.h"
 #include "feedback/SfxPlayer.h"
 #include "levels/common/LevelScript.h"
-#include "levels/common/LevelTrick.h"
+#include "core/LevelTrick.h"
 #include "support/LogCapture.h"
 #include "support/ScratchContent.h"
 

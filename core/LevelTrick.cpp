@@ -1,4 +1,4 @@
-#include "levels/common/LevelTrick.h"
+#include "core/LevelTrick.h"
 
 #include "engine/content/Registry.h"
 
