@@ -1,6 +1,7 @@
 // One frame of drawing on the software renderer at 1080 × 1920, from building the draw list to the
 // finished picture: every shipped level as the player sees it (the game scene's bars and the level),
-// and a synthetic scene of 100 emoji sprites and 20 texts.
+// the same with the hint or settings panel open over a level, and a synthetic scene of 100 emoji
+// sprites and 20 texts.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -8,6 +9,7 @@
 #include "app/AutoplaySolution.h"
 #include "bench/BenchSupport.h"
 #include "core/Singleton.h"
+#include "engine/content/Registry.h"
 #include "engine/object/GameObject.h"
 #include "engine/platform/HeadlessRunner.h"
 #include "engine/platform/SdlFrontend.h"
@@ -54,6 +56,32 @@ void BM_DrawLevel(benchmark::State& state, int level) {
   run.engine().Shutdown();
   game::ResetSingletons();
 }
+
+// A panel opened over the level as its button opens it (Type.Show), drawn once it has faded in.
+void BM_DrawPanel(benchmark::State& state, int level, const char* panel) {
+  bench::QuietOffline();
+  HeadlessRunner run;
+  auto frontend = SoftwareFrontend(state);
+  if (!frontend) return;
+  if (bench::OpenLevel(run, level)) {
+    Binding show;
+    show.type = ComponentRegistry::Get().Find(panel);
+    show.op = show.type ? show.type->FindOp("Show") : nullptr;
+    if (show.valid()) {
+      show.Invoke();
+      run.StepSeconds(1);
+      DrawFrames(state, *frontend);
+    } else {
+      state.SkipWithError("no such panel");
+    }
+  } else {
+    state.SkipWithError("the game scene did not open");
+  }
+  run.engine().Shutdown();
+  game::ResetSingletons();
+}
+BENCHMARK_CAPTURE(BM_DrawPanel, hint_level1, 1, "HintPanel")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawPanel, settings_level1, 1, "SettingPanel")->Unit(benchmark::kMillisecond);
 
 // One benchmark per level that has a scripted play, that is every shipped level.
 const bool kLevelsRegistered = [] {
