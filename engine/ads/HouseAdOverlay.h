@@ -1,8 +1,10 @@
 #pragma once
 // How the house-ads network shows itself in the window: the banner at the bottom of the game view
 // (320 × 50 density-independent points, 960 × 150 pixels of the 1080 × 1920 reference) and, while a
-// rewarded video plays, a full-screen house ad with a countdown and a close button. While the video
-// is up it takes every press. Drawn with pictures and numbers only, so it needs no translation.
+// rewarded video plays, a full-screen house ad: a short animated trailer of a made-up app with its
+// name, the seconds left, a progress bar, and a close button from half-way on (closing before the end
+// pays nothing). While the video is up it takes every press. Drawn with pictures, numbers and a
+// brand name only, so it needs no translation.
 #include "engine/Engine.h"
 #include "engine/render/DrawList.h"
 

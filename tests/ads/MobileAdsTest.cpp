@@ -110,7 +110,7 @@ TEST_F(MobileAdsTest, EventsComeFromTheNetworkThreadInOrder) {
   for (auto& id : log.threads) EXPECT_NE(id, std::this_thread::get_id());
 }
 
-TEST_F(MobileAdsTest, CloseButtonPaysOnlyAfterTheCountdown) {
+TEST_F(MobileAdsTest, CloseButtonAppearsHalfWayAndPaysOnlyAfterTheCountdown) {
   Settings().autoWatch = false;
   Settings().videoSeconds = 0.2f;
   HeadlessRunner run;
@@ -128,7 +128,13 @@ TEST_F(MobileAdsTest, CloseButtonPaysOnlyAfterTheCountdown) {
     MobileAds::AdvanceTestClock(0.01);
     ASSERT_EQ(log.Snapshot().size(), before + 1);
     video.Show();
-    MobileAds::AdvanceTestClock(waitToEnd ? 0.25 : 0.19);
+    MobileAds::AdvanceTestClock(0.05);  // before half-way there is no button to press
+    run.RestartScript();
+    run.script.Press(0, 0, close);
+    run.script.Release(0.1f, 0, close);
+    run.Step(10);
+    EXPECT_TRUE(video.showing());
+    MobileAds::AdvanceTestClock(waitToEnd ? 0.2 : 0.14);
     ASSERT_EQ(log.Snapshot().size(), before + 3);  // opening, started
     EXPECT_EQ(video.secondsLeft() > 0, !waitToEnd);
     run.RestartScript();
