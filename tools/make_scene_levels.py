@@ -153,7 +153,8 @@ def panel_content(kind, n, comment, pictures):
     """A hint or congratulations tree: the level's line on top, emoji pictures under it. Each picture
     is (emoji, size, (x, y)) in pixels of the panel's content area, or (None, ...) for a ring."""
     line = obj("Line", comps=[rect_transform((0, 1), (1, 1), (0.5, 1), (0, 260), (0, 0)),
-                              {"type": "Text", "text": "", "fontSize": 60, "color": INK, "bold": True},
+                              {"type": "Text", "text": "", "fontSize": 60, "bestFit": True, "minFontSize": 40,
+                               "color": INK, "bold": True},
                               {"type": "LocalizedText", "key": f"level{n}.{kind}"}])
     kids = []
     for i, (emoji, size, pos) in enumerate(pictures):
