@@ -1,11 +1,26 @@
 #include "app/LevelProfile.h"
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 
 namespace game::autoplay {
+
+namespace {
+
+// Resident memory now, in MB (Linux; 0 where /proc is not there).
+double ResidentMb() {
+  long pages = 0, resident = 0;
+  std::FILE* f = std::fopen("/proc/self/statm", "r");
+  if (!f) return 0;
+  if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+  std::fclose(f);
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+}  // namespace
 
 LevelProfile::Spread LevelProfile::Of(std::vector<double>& v) {
   if (v.empty()) return {};
@@ -41,8 +56,8 @@ void LevelProfile::PrintLevel() {
     std::snprintf(change, sizeof change, "%.3f", change_);
     changeMax_ = std::max(changeMax_, change_);
   }
-  std::fprintf(out_, "profile level %d frames %zu work %.3f %.3f %.3f draw %.3f %.3f %.3f change %s\n", level_,
-               frames, w.median, w.p99, w.max, d.median, d.p99, d.max, change);
+  std::fprintf(out_, "profile level %d frames %zu work %.3f %.3f %.3f draw %.3f %.3f %.3f change %s rss-mb %.0f\n",
+               level_, frames, w.median, w.p99, w.max, d.median, d.p99, d.max, change, ResidentMb());
   std::fflush(out_);
   work_.clear();
   draw_.clear();

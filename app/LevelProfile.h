@@ -4,11 +4,12 @@
 // of that frame on the software renderer; per level the level change, from the next-level request to
 // the new level's first frame drawn (that frame included). Prints one line per level, then a summary:
 //
-//   profile level N frames F work MED P99 MAX draw MED P99 MAX change C
+//   profile level N frames F work MED P99 MAX draw MED P99 MAX change C rss-mb R
 //   profile all levels L frames F work MED P99 MAX draw MED P99 MAX change-max C peak-rss-mb R
 //
 // Times are milliseconds with three decimals; C is "-" for the level the game starts in (it opens
-// through the main menu, not through a level change).
+// through the main menu, not through a level change). rss-mb: resident memory when the line is
+// printed, just after the next level's first frame.
 #include <cstdio>
 #include <vector>
 
