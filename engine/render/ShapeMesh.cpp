@@ -13,9 +13,6 @@ using polygon::Triangulate;
 
 namespace {
 
-float Cross(Vec2 a, Vec2 b) {
-  return a.x * b.y - a.y * b.x;
-}
 float Dot(Vec2 a, Vec2 b) {
   return a.x * b.x + a.y * b.y;
 }

@@ -2,6 +2,7 @@
 // on one store: every reopening finds a sound database whose records read back in full, and no
 // level the game had reported solved is lost.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -133,12 +134,24 @@ TEST(GameKillTest, AKillAtAnyMomentAfterALevelIsSolvedLosesNothing) {
       PlayUntilKilled(dir.path, next, totalLevels, pipeFds[1]);
     }
     close(pipeFds[1]);
-    std::this_thread::sleep_for(std::chrono::milliseconds(50 + rng() % 1550));
+    std::string reports;
+    char buf[256];
+    if (round % 2) {
+      // Every other kill falls just after a level is reported solved, however slow the machine (a
+      // sanitizer build, a busy CI host) makes the start.
+      pollfd wait{pipeFds[0], POLLIN, 0};
+      while (reports.find('\n') == std::string::npos && poll(&wait, 1, 60000) > 0) {
+        ssize_t n = read(pipeFds[0], buf, sizeof buf);
+        if (n <= 0) break;
+        reports.append(buf, static_cast<size_t>(n));
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(rng() % 200));
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50 + rng() % 1550));
+    }
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
-    std::string reports;
-    char buf[256];
     for (ssize_t n; (n = read(pipeFds[0], buf, sizeof buf)) > 0;) reports.append(buf, static_cast<size_t>(n));
     close(pipeFds[0]);
     ASSERT_TRUE(WIFSIGNALED(status)) << "round " << round << ": the game ended by itself, status " << status;
@@ -153,7 +166,7 @@ TEST(GameKillTest, AKillAtAnyMomentAfterALevelIsSolvedLosesNothing) {
     EXPECT_GE(after.lastCompleted, reportedBest) << "round " << round << ": a solved level is lost";
   }
   // The kills fell while levels were being solved, not only during start-ups.
-  EXPECT_GE(completions, 3);
+  EXPECT_GE(completions, kRounds / 2);
 }
 
 }  // namespace
