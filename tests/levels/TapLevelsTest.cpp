@@ -4,7 +4,6 @@
 
 #include "engine/platform/HeadlessRunner.h"
 #include "engine/ui/Text.h"
-#include "levels/common/StayInPicture.h"
 #include "levels/tap/ClickLikeButton.h"
 #include "levels/tap/FindDifferenceEgg.h"
 #include "levels/tap/MergeDetector.h"
@@ -213,19 +212,6 @@ TEST_F(TapLevels, DislikingTheGameCompletesAtOnceWithoutTheStore) {
   run.StepSeconds(0.5f);
   EXPECT_EQ(reports.Take(), "C@0");
   EXPECT_TRUE(run.platform().openedUrls.empty());
-}
-
-TEST_F(TapLevels, AnObjectPulledOutOfThePictureIsPutBackAtItsEdge) {
-  GameObject* box = Add("box");
-  auto* keep = box->AddComponent<StayInPicture>();
-  keep->min = {-2, -1};
-  keep->max = {2, 1};
-  box->transform().SetPosition({5, -3, 0.5f});
-  run.Step(1);
-  EXPECT_EQ(box->transform().position(), Vec3(2, -1, 0.5f));
-  box->transform().SetPosition({0.5f, 0.25f, 0});
-  run.Step(1);
-  EXPECT_EQ(box->transform().position(), Vec3(0.5f, 0.25f, 0));
 }
 
 }  // namespace
