@@ -101,12 +101,6 @@ std::string PathOf(const GameObject* obj, const GameObject* root) {
   return path.empty() ? obj->name : path;
 }
 
-bool Under(const GameObject* obj, const GameObject* root) {
-  for (const GameObject* o = obj; o; o = o->parentObject())
-    if (o == root) return true;
-  return false;
-}
-
 // Shows everything under obj for the check: hidden objects, panels collapsed to nothing, faded groups.
 void ShowAll(GameObject* obj) {
   if (!obj->activeSelf()) obj->SetActive(true);

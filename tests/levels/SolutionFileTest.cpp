@@ -181,7 +181,9 @@ TEST(SolutionFile, AWrongActionRaisesNothingOnlyWhenItSaysSo) {
     std::vector<engine::ContentError> errors;
     auto solution = ParseSolution("Solutions/level1.json", text, 1, errors);
     EXPECT_EQ(solution.has_value(), accepted) << expect;
-    if (solution) EXPECT_EQ(solution->wrong[0].expect.wrong, 0);
+    if (solution) {
+      EXPECT_EQ(solution->wrong[0].expect.wrong, 0);
+    }
   }
 }
 

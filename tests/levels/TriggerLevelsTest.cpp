@@ -211,9 +211,9 @@ class RescueLevel : public TriggerLevels {
     run.Step(1);
   }
   // Fingers down on the animals, then up one after the other: what each lift reported.
-  std::string Release(int fingers, bool cat, bool dog) {
-    if (cat) Enter(zone, this->cat);
-    if (dog) Enter(zone, this->dog);
+  std::string Release(int fingers, bool catInZone, bool dogInZone) {
+    if (catInZone) Enter(zone, cat);
+    if (dogInZone) Enter(zone, dog);
     for (int i = 0; i < fingers; ++i) s->TouchOn();
     std::string out;
     for (int i = 0; i < fingers; ++i) {

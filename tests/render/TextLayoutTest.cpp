@@ -98,8 +98,9 @@ TEST(TextLayoutTest, WrapsAtBlanksInsideTheWidth) {
   for (const Case& c : cases) {
     TextBlock b = LayoutText({{c.text, s}}, c.width, Fixed());
     EXPECT_EQ(Lines(b), c.lines) << c.text << " in " << c.width;
-    for (auto& l : b.lines)
-      if (c.width > 0) EXPECT_LE(l.width, c.width) << c.text;
+    if (c.width > 0) {
+      for (auto& l : b.lines) EXPECT_LE(l.width, c.width) << c.text;
+    }
   }
 }
 
