@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -49,26 +50,26 @@ namespace fs = std::filesystem;
 using engine::Vec2;
 using engine::Vec3;
 
-constexpr int kLastEvents = 50;
+constexpr int kLastActions = 50;
 constexpr double kAnswerSeconds = 1.0;  // a frame after a level change must end within this
 constexpr float kFrameTime = 1.f / 30.f;  // headless
 
-// ---- the last events, kept where a crash handler can print them -----------------------------------
+// ---- the last actions, kept where a crash handler can print them ----------------------------------
 
 struct EventLog {
-  char lines[kLastEvents][192] = {};
-  long count = 0;  // events logged so far
+  char lines[kLastActions][192] = {};
+  long count = 0;  // actions logged so far
 
   void Add(const std::string& line) {
-    char* slot = lines[count % kLastEvents];
+    char* slot = lines[count % kLastActions];
     std::snprintf(slot, sizeof lines[0], "%s\n", line.c_str());
     ++count;
   }
   // Only write(2): it may run in a signal handler.
   void Dump(int fd) const {
-    long first = std::max(0L, count - kLastEvents);
+    long first = std::max(0L, count - kLastActions);
     for (long i = first; i < count; ++i) {
-      const char* l = lines[i % kLastEvents];
+      const char* l = lines[i % kLastActions];
       [[maybe_unused]] auto w = write(fd, l, std::strlen(l));
     }
   }
@@ -88,8 +89,8 @@ void OnFatalSignal(int sig) {
 }
 
 void InstallCrashReport(uint32_t seed) {
-  std::snprintf(g_header, sizeof g_header, "monkey: seed %u: the game died; the last %d events:\n", seed,
-                kLastEvents);
+  std::snprintf(g_header, sizeof g_header, "monkey: seed %u: the game died; the last %d actions:\n", seed,
+                kLastActions);
   for (int sig : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) signal(sig, OnFatalSignal);
   if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(DumpLastEvents);
 }
@@ -122,6 +123,10 @@ class Monkey {
   long eventsGiven() const { return given_; }
   const std::string& fault() const { return fault_; }
   int levelsOpened() const { return levelsOpened_; }
+  // How many of the levels present were placed at least once.
+  size_t levelsCovered() const {
+    return static_cast<size_t>(std::count_if(levels_.begin(), levels_.end(), [&](int l) { return covered_.count(l); }));
+  }
 
  private:
   float Uniform(float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng_); }
@@ -135,7 +140,7 @@ class Monkey {
   }
   // A point on something that can be pressed: a control, or an object of the placed level.
   Vec2 SomethingToPress(std::string& what);
-  void NextEvent(float t);
+  void NextAction(float t);
   void ForceLevelChange();
   bool CheckAfterLevelChange(double frameSeconds);
   bool CheckRecords();
@@ -155,6 +160,7 @@ class Monkey {
   long levelChangeEvery_;
   size_t nextLevel_ = 0;
   int levelsOpened_ = 0;
+  std::set<int> covered_;
   bool paused_ = false;
   engine::Ref<engine::GameObject> lastLevel_;
   std::string lastScene_;
@@ -203,19 +209,22 @@ void Monkey::ForceLevelChange() {
   nextLevelChange_ = given_ + levelChangeEvery_;
 }
 
-// Schedules the next event's input, beginning at unscaled time `t`.
-void Monkey::NextEvent(float t) {
+// Schedules the next action's input events, beginning at unscaled time `t`. Each finger going
+// down, moving or lifting, key going down or up, change of the accelerometer, the app going to the
+// background or coming back, and level chosen counts as one event.
+void Monkey::NextAction(float t) {
   script_.Clear();
   scriptStart_ = t;
-  ++given_;
   if (paused_) {
     paused_ = false;
+    ++given_;
     engine::Engine::Get().Pause(false);
     g_events.Add(fmt::format("#{} {}: back from the background", given_, Where()));
     eventEnd_ = t + 0.1f;
     return;
   }
   if (given_ >= nextLevelChange_) {
+    ++given_;
     ForceLevelChange();
     eventEnd_ = t + 0.2f;
     return;
@@ -305,6 +314,7 @@ void Monkey::NextEvent(float t) {
     line = "back key";
   } else if (kind < 95) {  // the app goes to the background (and comes back with the next event)
     paused_ = true;
+    ++given_;
     engine::Engine::Get().Pause(true);
     length = 0;
     line = "to the background";
@@ -313,6 +323,7 @@ void Monkey::NextEvent(float t) {
     line = fmt::format("wait {:.2f} s", length);
   }
   eventEnd_ = t + length;
+  given_ += static_cast<long>(script_.size());
   g_events.Add(fmt::format("#{} {}: {}", given_, Where(), line));
 }
 
@@ -368,7 +379,7 @@ bool Monkey::RunGame(const fs::path& storeDir, long events, bool headless, uint3
 
   GameStart::Begin({});
   const long until = given_ + events;
-  nextLevelChange_ = given_ + std::min<long>(levelChangeEvery_, 30);  // the first level soon after the start
+  nextLevelChange_ = given_ + std::min<long>(levelChangeEvery_, 100);  // the first level soon after the start
   eventEnd_ = 0;
   bool checkNext = false;
   auto last = std::chrono::steady_clock::now();
@@ -380,7 +391,7 @@ bool Monkey::RunGame(const fs::path& storeDir, long events, bool headless, uint3
     float t = engine::Time.unscaledTime;
     if (t >= eventEnd_ && script_.finished()) {
       if (given_ >= until) break;
-      NextEvent(t);
+      NextAction(t);
     }
     auto start = std::chrono::steady_clock::now();
     float dt = headless ? kFrameTime : std::chrono::duration<float>(start - last).count();
@@ -397,13 +408,17 @@ bool Monkey::RunGame(const fs::path& storeDir, long events, bool headless, uint3
     engine::GameObject* placed = lm ? lm->currLevelObj.get() : nullptr;
     std::string scene = engine.scenes.GetActiveScene() ? engine.scenes.GetActiveScene()->name : "";
     if ((placed && placed != lastLevel_.get()) || scene != lastScene_) {
-      if (placed && placed != lastLevel_.get()) ++levelsOpened_;
+      if (placed && placed != lastLevel_.get()) {
+        ++levelsOpened_;
+        covered_.insert(lm->CurrentLevelIndex);
+      }
       lastLevel_ = placed;
       lastScene_ = scene;
       checkNext = true;
     }
-    // The main menu loads on a worker in wall-clock time, which headless frames outpace.
-    if (headless && scene == "Loading") std::this_thread::sleep_for(std::chrono::microseconds(200));
+    // The main menu loads on a worker in wall-clock time, which headless frames would outpace; waiting
+    // for it keeps a run the same for the same seed.
+    while (headless && engine.scenes.backgroundLoadReading()) std::this_thread::sleep_for(std::chrono::microseconds(100));
   }
   if (engine.quitRequested()) g_events.Add(fmt::format("#{} the game quit", given_));
   engine.Shutdown();
@@ -455,14 +470,14 @@ int Run(const Options& o, std::FILE* out) {
     }
   }
   if (!ok) {
-    std::fprintf(out, "monkey: seed %u: FAULT after %ld events: %s\nthe last %d events:\n", o.seed,
-                 monkey.eventsGiven(), monkey.fault().c_str(), kLastEvents);
+    std::fprintf(out, "monkey: seed %u: FAULT after %ld events: %s\nthe last %d actions:\n", o.seed,
+                 monkey.eventsGiven(), monkey.fault().c_str(), kLastActions);
     std::fflush(out);
     g_events.Dump(fileno(out));
     return 1;
   }
-  std::fprintf(out, "monkey: seed %u: %ld events, %d runs of the game, %d levels opened (of %zu), no fault\n", o.seed,
-               monkey.eventsGiven(), runs, monkey.levelsOpened(), levels.size());
+  std::fprintf(out, "monkey: seed %u: %ld events, %d runs of the game, %d level openings covering %zu of the %zu levels, no fault\n",
+               o.seed, monkey.eventsGiven(), runs, monkey.levelsOpened(), monkey.levelsCovered(), levels.size());
   return 0;
 }
 

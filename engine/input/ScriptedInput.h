@@ -20,6 +20,7 @@ class ScriptedInput {
   // Feeds every step due at `now` (seconds), in order.
   void Feed(float now, InputState& input);
   bool finished() const { return next_ >= steps_.size(); }
+  size_t size() const { return steps_.size(); }  // the input events scheduled
   float endTime() const { return steps_.empty() ? 0 : steps_.back().at; }
   void Clear() { steps_.clear(); next_ = 0; }
 

@@ -47,6 +47,9 @@ class SceneManager {
   std::vector<Scene*> loadedScenes() const;
   Scene& dontDestroyScene() { return *keep_; }
 
+  // A background load whose file is still being read. A headless run that must be the same every
+  // time waits for it between frames, so the switch comes at the end of the next frame.
+  bool backgroundLoadReading() const { return pendingAsync_ && !pendingAsync_->parsed; }
   // Engine side: runs a pending load at the end of the frame. Returns true if a scene was switched.
   bool ProcessPendingLoad();
   // Destroys every scene's objects (shutdown).
