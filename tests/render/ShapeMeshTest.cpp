@@ -80,15 +80,21 @@ TEST(ShapeMeshTest, FillsCoverTheShapeArea) {
   }
 }
 
-TEST(ShapeMeshTest, ConvexFillsAreStripsOfCompactTriangles) {
-  // A fan from one corner of a wide rounded panel makes long thin triangles whose boxes add up to
-  // many times the panel; a strip between its sides keeps them near its own area.
+// A wide rounded panel, 1000 × 700 with corners of 70.
+std::vector<Vec2> PanelOutline() {
   DrawCommand panel;
   panel.shape = ShapeKind::RoundedRect;
   panel.size = {1000, 700};
   panel.cornerRadius = 70;
   std::vector<Vec2> path;
   ShapePath(panel, path);
+  return path;
+}
+
+TEST(ShapeMeshTest, ConvexFillsAreStripsOfCompactTriangles) {
+  // A fan from one corner of a wide rounded panel makes long thin triangles whose boxes add up to
+  // many times the panel; a strip between its sides keeps them near its own area.
+  std::vector<Vec2> path = PanelOutline();
   Mesh m;
   FillPath(m, path, Color::White());
   EXPECT_LT(BoundingBoxArea(m, m.opaque), 2.2f * 1000 * 700);
@@ -96,12 +102,7 @@ TEST(ShapeMeshTest, ConvexFillsAreStripsOfCompactTriangles) {
 }
 
 TEST(ShapeMeshTest, OpaqueBoxesFillTheirInsideWithRectangles) {
-  DrawCommand panel;
-  panel.shape = ShapeKind::RoundedRect;
-  panel.size = {1000, 700};
-  panel.cornerRadius = 70;
-  std::vector<Vec2> path;
-  ShapePath(panel, path);
+  std::vector<Vec2> path = PanelOutline();
   Mesh opaque;
   FillBox(opaque, path, {500, 350}, 70, Color::White());
   ASSERT_EQ(opaque.rects.size(), 3u);
