@@ -4,10 +4,16 @@
 #   scripts/setup.sh          install and build
 #   scripts/setup.sh run      ... then start the game
 #   scripts/setup.sh test     ... then check the content and run every test suite
+#   scripts/setup.sh web      the browser version instead, into build-web/ (scripts/web/setup.sh)
+#   scripts/setup.sh web serve  ... then serve it on 127.0.0.1
 # Environment: BUILD_DIR (default build), BUILD_TYPE (default RelWithDebInfo), SANITIZE=1 for the
 # address and undefined-behaviour sanitizers, JOBS (default: every core) for parallel builds and tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+if [ "${1:-}" = web ]; then
+  shift
+  exec scripts/web/setup.sh "$@"
+fi
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config ccache
@@ -49,7 +55,7 @@ case "${1:-}" in
     ;;
   "") ;;
   *)
-    echo "setup: unknown command \"$1\" (run, test)" >&2
+    echo "setup: unknown command \"$1\" (run, test, web)" >&2
     exit 2
     ;;
 esac

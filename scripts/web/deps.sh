@@ -1,0 +1,202 @@
+#!/usr/bin/env bash
+# The browser version's libraries, built with emscripten from Debian source packages into $DEPS
+# (static libraries, headers, CMake and pkg-config files). Each library is built once: a stamp
+# holding its source version and recipe marks it done, so a second run rebuilds nothing.
+# Called by scripts/web/setup.sh with WEB_DIR, DEPS and JOBS set.
+set -euo pipefail
+: "${WEB_DIR:?}" "${DEPS:?}" "${JOBS:=4}"
+SRC="$WEB_DIR/src"
+WORK="$WEB_DIR/deps-build"
+APT="$WEB_DIR/apt"
+mkdir -p "$SRC" "$WORK" "$DEPS/stamps" "$DEPS/lib" "$DEPS/include"
+export PKG_CONFIG_LIBDIR="$DEPS/lib/pkgconfig" PKG_CONFIG_PATH=""
+HERE="$(cd "$(dirname "$0")" && pwd)"
+
+# apt with its own lists and cache under the build folder: the system's apt state is not touched.
+apt_() {
+  apt-get -q -o APT::Sandbox::User=root -o Debug::NoLocking=1 \
+    -o Dir::State::Lists="$APT/lists" -o Dir::Cache="$APT/cache" \
+    -o Dir::Etc::SourceList="$APT/sources.list" -o Dir::Etc::SourceParts="$APT/sources.list.d" "$@"
+}
+
+# The unpacked source folder of a Debian source package, fetched on first use. A security archive
+# that lists a newer version than it serves falls back to the release's own version.
+source_dir() {
+  local pkg="$1" dir
+  dir="$(find "$SRC" -maxdepth 1 -type d -name "$(src_glob "$pkg")" | sort | tail -n 1)"
+  if [ -z "$dir" ]; then
+    if [ ! -f "$APT/.updated" ]; then
+      python3 "$HERE/debsrc.py" "$APT" >&2
+      mkdir -p "$APT/lists/partial" "$APT/cache/archives/partial"
+      apt_ update >/dev/null
+      touch "$APT/.updated"
+    fi
+    local codename
+    codename="$(. /etc/os-release && echo "$VERSION_CODENAME")"
+    (cd "$SRC" && { apt_ source "$pkg" >/dev/null 2>&1 || apt_ source "$pkg/$codename" >/dev/null; })
+    dir="$(find "$SRC" -maxdepth 1 -type d -name "$(src_glob "$pkg")" | sort | tail -n 1)"
+  fi
+  [ -n "$dir" ] || { echo "deps: no source for $pkg" >&2; exit 1; }
+  echo "$dir"
+}
+src_glob() {
+  case "$1" in
+    libsdl2) echo "libsdl2-[0-9]*" ;;
+    *) echo "$1-[0-9]*" ;;
+  esac
+}
+
+# True when $1 was already built from source folder $2 with recipe $3.
+built() { [ "$(cat "$DEPS/stamps/$1" 2>/dev/null)" = "$(basename "$2") $3" ]; }
+stamp() { echo "$(basename "$2") $3" >"$DEPS/stamps/$1"; echo "deps: built $1 ($(basename "$2"))"; }
+
+# SDL's satellite libraries write a pkg-config file only when built shared; the game finds them
+# through one, so it is written here, naming the static libraries below them as well.
+pc_file() {
+  local name="$1" version="$2" libs="$3"
+  cat >"$DEPS/lib/pkgconfig/$name.pc" <<PC
+prefix=$DEPS
+libdir=\${prefix}/lib
+includedir=\${prefix}/include
+Name: $name
+Description: $name, built for the browser
+Version: $version
+Requires: sdl2
+Libs: -L\${libdir} $libs
+Cflags: -I\${includedir}/SDL2
+PC
+}
+version_of() { basename "$1" | sed -E 's/^[^0-9]*-([0-9][0-9.]*).*/\1/'; }
+
+# A CMake project built and installed into $DEPS.
+cmake_dep() {
+  local name="$1" src="$2"
+  shift 2
+  rm -rf "$WORK/$name"
+  emcmake cmake -S "$src" -B "$WORK/$name" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DBUILD_SHARED_LIBS=OFF -DCMAKE_INSTALL_PREFIX="$DEPS" -DCMAKE_PREFIX_PATH="$DEPS" \
+    -DCMAKE_FIND_ROOT_PATH="$DEPS" -DCMAKE_POLICY_DEFAULT_CMP0074=NEW \
+    -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" "$@" >"$WORK/$name.log" 2>&1 ||
+    { tail -n 40 "$WORK/$name.log"; exit 1; }
+  cmake --build "$WORK/$name" -j "$JOBS" >>"$WORK/$name.log" 2>&1 &&
+    cmake --install "$WORK/$name" >>"$WORK/$name.log" 2>&1 ||
+    { tail -n 40 "$WORK/$name.log"; exit 1; }
+}
+
+ZLIB_ARGS=(-DZLIB_INCLUDE_DIR="$DEPS/include" -DZLIB_LIBRARY="$DEPS/lib/libz.a")
+
+# zlib's own CMake fails under emscripten; its handful of sources are compiled directly.
+s="$(source_dir zlib)"
+if ! built zlib "$s" 1; then
+  rm -rf "$WORK/zlib" && mkdir -p "$WORK/zlib"
+  printf '%s\n' adler32 compress crc32 deflate gzclose gzlib gzread gzwrite infback inffast \
+    inflate inftrees trees uncompr zutil |
+    xargs -P "$JOBS" -I{} emcc -O2 -DHAVE_UNISTD_H -c "$s/{}.c" -o "$WORK/zlib/{}.o"
+  rm -f "$DEPS/lib/libz.a"
+  emar rcs "$DEPS/lib/libz.a" "$WORK"/zlib/*.o
+  cp "$s/zlib.h" "$s/zconf.h" "$DEPS/include/"
+  stamp zlib "$s" 1
+fi
+
+s="$(source_dir libpng1.6)"
+if ! built libpng "$s" 1; then
+  cmake_dep libpng "$s" -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF \
+    -DPNG_HARDWARE_OPTIMIZATIONS=OFF -DSKIP_INSTALL_PROGRAMS=ON "${ZLIB_ARGS[@]}"
+  stamp libpng "$s" 1
+fi
+
+# FreeType draws the outline fonts and, through libpng, the colour emoji's bitmaps.
+FT_ARGS=(-DFT_DISABLE_BZIP2=ON -DFT_DISABLE_BROTLI=ON -DFT_REQUIRE_PNG=ON -DFT_REQUIRE_ZLIB=ON
+  -DPNG_LIBRARY="$DEPS/lib/libpng16.a" -DPNG_PNG_INCLUDE_DIR="$DEPS/include" "${ZLIB_ARGS[@]}")
+s="$(source_dir freetype)"
+if ! built freetype "$s" 1; then
+  cmake_dep freetype "$s" -DFT_DISABLE_HARFBUZZ=ON "${FT_ARGS[@]}"
+  stamp freetype "$s" 1
+fi
+
+s="$(source_dir harfbuzz)"
+if ! built harfbuzz "$s" 1; then
+  cmake_dep harfbuzz "$s" -DHB_HAVE_FREETYPE=ON -DHB_HAVE_GLIB=OFF -DHB_HAVE_ICU=OFF \
+    -DHB_HAVE_GOBJECT=OFF -DHB_BUILD_SUBSET=OFF -DHB_BUILD_UTILS=OFF -DHB_BUILD_TESTS=OFF \
+    -DFREETYPE_INCLUDE_DIRS="$DEPS/include/freetype2" -DFREETYPE_LIBRARY="$DEPS/lib/libfreetype.a"
+  stamp harfbuzz "$s" 1
+fi
+
+# No threads in the page: SDL is built without them.
+s="$(source_dir libsdl2)"
+if ! built sdl2 "$s" 1; then
+  cmake_dep sdl2 "$s" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_THREADS=OFF -DSDL_TEST=OFF
+  stamp sdl2 "$s" 1
+fi
+
+SDL_ARGS=(-DSDL2_DIR="$DEPS/lib/cmake/SDL2")
+s="$(source_dir libsdl2-ttf)"
+if ! built sdl2_ttf "$s" 1; then
+  cmake_dep sdl2_ttf "$s" "${SDL_ARGS[@]}" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=ON \
+    -DSDL2TTF_SAMPLES=OFF -DFREETYPE_INCLUDE_DIRS="$DEPS/include/freetype2" \
+    -DFREETYPE_LIBRARY="$DEPS/lib/libfreetype.a" -Dharfbuzz_DIR="$DEPS/lib/cmake/harfbuzz" \
+    -DHARFBUZZ_INCLUDE_DIRS="$DEPS/include/harfbuzz" -DHARFBUZZ_LIBRARIES="$DEPS/lib/libharfbuzz.a"
+  stamp sdl2_ttf "$s" 1
+fi
+pc_file SDL2_ttf "$(version_of "$s")" "-lSDL2_ttf -lharfbuzz -lfreetype -lpng16 -lz"
+
+# PNG pictures and Ogg sounds through the libraries' own built-in decoders.
+s="$(source_dir libsdl2-image)"
+if ! built sdl2_image "$s" 1; then
+  cmake_dep sdl2_image "$s" "${SDL_ARGS[@]}" -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF \
+    -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF \
+    -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_DEPS_SHARED=OFF
+  stamp sdl2_image "$s" 1
+fi
+pc_file SDL2_image "$(version_of "$s")" "-lSDL2_image"
+
+s="$(source_dir libsdl2-mixer)"
+if ! built sdl2_mixer "$s" 1; then
+  cmake_dep sdl2_mixer "$s" "${SDL_ARGS[@]}" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF \
+    -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF \
+    -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_WAVPACK=OFF -DSDL2MIXER_DEPS_SHARED=OFF
+  stamp sdl2_mixer "$s" 1
+fi
+pc_file SDL2_mixer "$(version_of "$s")" "-lSDL2_mixer"
+
+s="$(source_dir box2d)"
+if ! built box2d "$s" 1; then
+  cmake_dep box2d "$s" -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF
+  stamp box2d "$s" 1
+fi
+
+s="$(source_dir pugixml)"
+if ! built pugixml "$s" 1; then
+  cmake_dep pugixml "$s" -DPUGIXML_BUILD_TESTS=OFF
+  stamp pugixml "$s" 1
+fi
+
+s="$(source_dir fmtlib)"
+if ! built fmt "$s" 1; then
+  cmake_dep fmt "$s" -DFMT_TEST=OFF -DFMT_DOC=OFF
+  stamp fmt "$s" 1
+fi
+
+s="$(source_dir nlohmann-json3)"
+if ! built nlohmann_json "$s" 1; then
+  cmake_dep nlohmann_json "$s" -DJSON_BuildTests=OFF
+  stamp nlohmann_json "$s" 1
+fi
+
+# SQLite: the amalgamation is made by its configure on the host, then compiled once for the page,
+# which has a single thread.
+s="$(source_dir sqlite3)"
+if ! built sqlite3 "$s" 1; then
+  rm -rf "$WORK/sqlite3" && mkdir -p "$WORK/sqlite3"
+  (cd "$WORK/sqlite3" && CFLAGS= "$s/configure" --disable-tcl >configure.log 2>&1 &&
+    make sqlite3.c >make.log 2>&1) || { tail -n 40 "$WORK/sqlite3/"*.log; exit 1; }
+  emcc -O2 -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -c "$WORK/sqlite3/sqlite3.c" \
+    -o "$WORK/sqlite3/sqlite3.o"
+  rm -f "$DEPS/lib/libsqlite3.a"
+  emar rcs "$DEPS/lib/libsqlite3.a" "$WORK/sqlite3/sqlite3.o"
+  cp "$WORK/sqlite3/sqlite3.h" "$s/src/sqlite3ext.h" "$DEPS/include/" 2>/dev/null ||
+    cp "$WORK/sqlite3/sqlite3.h" "$DEPS/include/"
+  stamp sqlite3 "$s" 1
+fi
+
+touch "$DEPS/.complete"
