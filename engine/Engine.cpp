@@ -1,11 +1,11 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
-#include <cassert>
 #include <chrono>
 #include <functional>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/base/Assert.h"
 #include "engine/input/Input.h"
 #include "engine/object/Scene.h"
 #include "engine/platform/Log.h"
@@ -21,7 +21,7 @@ Engine* g_engine = nullptr;
 }
 
 Engine::Engine(EngineConfig cfg) : config(cfg) {
-  assert(!g_engine && "only one Engine at a time");
+  MF_ASSERT(!g_engine, "only one Engine at a time");
   g_engine = this;
   Time = TimeState{};
   Input.Reset();
@@ -44,7 +44,7 @@ Engine::~Engine() {
 }
 
 Engine& Engine::Get() {
-  assert(g_engine && "no Engine");
+  MF_ASSERT(g_engine, "no Engine (create one first)");
   return *g_engine;
 }
 bool Engine::Exists() { return g_engine != nullptr; }

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/Engine.h"
+#include "engine/base/Assert.h"
 #include "engine/object/Scene.h"
 #include "engine/platform/Log.h"
 
@@ -30,6 +31,8 @@ ComponentRegistry& ComponentRegistry::Get() {
 
 TypeEntry& ComponentRegistry::Add(const std::string& name, std::type_index t) {
   auto& slot = types_[name];
+  // Content names types, so one name standing for two would load the wrong one.
+  MF_ASSERT(!slot || slot->type == t, "two types registered under one name");
   if (!slot) slot = std::make_unique<TypeEntry>();
   slot->name = name;
   slot->type = t;

@@ -1,6 +1,7 @@
 #include "engine/object/Component.h"
 
 #include "engine/Engine.h"
+#include "engine/base/Assert.h"
 #include "engine/content/Registry.h"
 #include "engine/object/GameObject.h"
 #include "engine/platform/Log.h"
@@ -42,7 +43,8 @@ void Component::InvokeRepeating(const std::string& op, float delay, float period
   const OpEntry* entry = t ? t->FindOp(op) : nullptr;
   if (!entry || entry->arg != ArgKind::None) {
     log::Error("InvokeRepeating: {} has no operation \"{}\" without argument", typeName(), op);
-    return;
+    MF_ASSERT(false, "InvokeRepeating names an operation without argument of its own component");
+    return;  // without asserts: nothing is called
   }
   std::string name = "invoke:" + std::to_string(reinterpret_cast<uintptr_t>(this)) + ":" + op;
   Ref<Component> self(this);
