@@ -11,7 +11,7 @@ import subprocess
 import sys
 import tempfile
 
-TOOLS = ["make_scenes.py", "make_heart_bars.py"]
+TOOLS = ["make_scenes.py", "make_heart_bars.py", "make_motion_levels.py", "make_scene_levels.py"]
 
 
 def differences(root):
@@ -38,7 +38,7 @@ def main():
     root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), ".."))
     found = differences(root)
     if found:
-        print("generated content differs from what " + " and ".join("tools/" + t for t in TOOLS) +
+        print("generated content differs from what " + ", ".join("tools/" + t for t in TOOLS) +
               " write (rerun them, and make hand edits in the tools):", file=sys.stderr)
         print("\n".join("  content/" + f for f in found), file=sys.stderr)
         return 1

@@ -141,7 +141,8 @@ def level(n, comment, art, script_components, canvas_extra=None):
 def panel_content(kind, n, comment, pictures):
     """Hint or congratulations content: the phrase on top, a small picture of emoji below."""
     line = obj("Line", [rect_ui((0, 260), (0, 0), (0, 1), (1, 1), (0.5, 1)),
-                        {"type": "Text", "text": "", "fontSize": 60, "color": INK, "bold": True},
+                        {"type": "Text", "text": "", "fontSize": 60, "bestFit": True, "minFontSize": 40, "color": INK,
+                         "bold": True},
                         {"type": "LocalizedText", "key": f"level{n}.{kind}"}])
     pics = [obj(name, [rect_ui((size, size), pos), {"type": "Image", "sprite": sprite}] +
                 ([{"type": "Wobble", "angle": 10}] if wob else []))
@@ -414,8 +415,9 @@ def dump(doc):
 
 
 def write(path, doc):
+    """Writes the file with a "generated" field first: a hand edit would be lost to the next run."""
     with open(os.path.join(ROOT, path), "w", encoding="utf-8") as f:
-        f.write(dump(doc))
+        f.write(dump({"generated": "tools/make_motion_levels.py", **doc}))
 
 
 def main():

@@ -541,9 +541,10 @@ PANELS = {
 
 
 def write(path, doc):
+    """Writes the file with a "generated" field first: a hand edit would be lost to the next run."""
     full = os.path.join(ROOT, path)
     with open(full, "w", encoding="utf-8") as f:
-        json.dump(doc, f, ensure_ascii=False, indent=1)
+        json.dump({"generated": "tools/make_scene_levels.py", **doc}, f, ensure_ascii=False, indent=1)
         f.write("\n")
 
 
