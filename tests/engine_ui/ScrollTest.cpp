@@ -3,7 +3,7 @@
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/time/Time.h"
-#include "ui/UiFixture.h"
+#include "UiFixture.h"
 
 namespace ui_test {
 namespace {

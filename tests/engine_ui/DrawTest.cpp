@@ -1,5 +1,5 @@
 // What canvases draw: commands in screen pixels, in canvas and tree order, with group alpha.
-#include "ui/UiFixture.h"
+#include "UiFixture.h"
 
 namespace ui_test {
 namespace {

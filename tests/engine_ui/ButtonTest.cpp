@@ -1,6 +1,6 @@
 // Buttons: what makes a click, what does not, and presses kept from the world.
 #include "engine/content/Registry.h"
-#include "ui/UiFixture.h"
+#include "UiFixture.h"
 
 namespace ui_test {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "UiGameFixture.h"
+#include "ui/UiGameFixture.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/SpriteRenderer.h"

@@ -1,5 +1,5 @@
 // Pointer events, drags and pinches driven through scripted fingers.
-#include "PhysicsFixture.h"
+#include "physics/PhysicsFixture.h"
 
 #include "engine/content/Registry.h"
 #include "engine/gesture/Draggable.h"

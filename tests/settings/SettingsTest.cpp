@@ -2,7 +2,7 @@
 // language; the first-start panel and the settings panel mark the saved one.
 #include <gtest/gtest.h>
 
-#include "UiGameFixture.h"
+#include "ui/UiGameFixture.h"
 #include "engine/content/Resources.h"
 #include "engine/loc/Localization.h"
 #include "engine/ui/Dropdown.h"

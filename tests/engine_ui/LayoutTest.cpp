@@ -1,6 +1,6 @@
 // Rect layout: anchors, pivots, sizes and offsets at several screen sizes, nesting, and the
 // Transform's offset and scale on top.
-#include "ui/UiFixture.h"
+#include "UiFixture.h"
 
 namespace ui_test {
 namespace {

@@ -2,7 +2,7 @@
 #include "engine/content/Registry.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Slider.h"
-#include "ui/UiFixture.h"
+#include "UiFixture.h"
 
 namespace ui_test {
 namespace {
