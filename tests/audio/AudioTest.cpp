@@ -1,16 +1,23 @@
-// Sound: the SDL_mixer backend on SDL's dummy device plays real clips from content/Sounds, the silent
-// backend takes over when there is no device, and AudioSource drives whichever is installed.
+// Sound: the SDL_mixer backend plays real clips from content/Sounds (on SDL's disk driver, into a pipe
+// the test reads, or on its dummy device), the silent backend takes over when there is no device,
+// and AudioSource drives whichever is installed.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include <chrono>
+#include <filesystem>
+#include <optional>
 #include <set>
 #include <thread>
+#include <vector>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/object/GameObject.h"
 #include "engine/platform/HeadlessRunner.h"
 #include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 using testing_support::LogCapture;
@@ -36,19 +43,65 @@ class ScopedEnv {
   std::optional<std::string> old_;
 };
 
-bool PlaysWithin(AudioBackend& audio, VoiceId v, double seconds, bool playing) {
-  auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  while (std::chrono::steady_clock::now() < end) {
-    if (audio.IsPlaying(v) == playing) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+// The SDL_mixer backend on SDL's disk audio driver, which writes the mixed sound into a named pipe
+// that only this object reads. The mixer makes sound only as fast as it is read, so sound time passes
+// when a test says so, never by the wall clock, however loaded the machine.
+class PipedMixer {
+ public:
+  PipedMixer() {
+    fifo_ = dir_.path / "sound";
+    if (mkfifo(fifo_.c_str(), 0600) != 0) return;
+    // Open for reading first (without waiting for a writer), so the driver's open does not block.
+    fd_ = open(fifo_.c_str(), O_RDONLY | O_NONBLOCK);
+    if (fd_ < 0) return;
+    fcntl(fd_, F_SETFL, 0);
+    ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+    ScopedEnv file("SDL_DISKAUDIOFILE", fifo_.c_str());
+    ScopedEnv delay("SDL_DISKAUDIODELAY", "0");  // each buffer as soon as the last one is read
+    audio = CreateAudioBackend(false);
   }
-  return audio.IsPlaying(v) == playing;
-}
+  ~PipedMixer() {
+    // The device closes once its thread has written its last buffer: read on until it is gone.
+    std::thread drain([fd = fd_] {
+      char buf[4096];
+      while (fd >= 0 && read(fd, buf, sizeof buf) > 0) {}
+    });
+    audio.reset();
+    drain.join();
+    if (fd_ >= 0) close(fd_);
+  }
+
+  // Lets the mixer make `seconds` more of sound (the backend opens 44.1 kHz, 16-bit stereo).
+  void Play(double seconds) {
+    std::vector<char> buf(static_cast<size_t>(seconds * 44100) * 4);
+    for (size_t got = 0; got < buf.size();) {
+      ssize_t n = read(fd_, buf.data() + got, buf.size() - got);
+      ASSERT_GT(n, 0) << "the audio device stopped writing";
+      got += static_cast<size_t>(n);
+    }
+  }
+  // Sound time until the voice stops playing, in steps of 10 ms, or -1 when it plays on past `limit`.
+  double SecondsUntilSilent(VoiceId v, double limit) {
+    for (double t = 0; t <= limit; t += 0.01) {
+      if (!audio->IsPlaying(v)) return t;
+      Play(0.01);
+    }
+    return -1;
+  }
+
+  std::unique_ptr<AudioBackend> audio;
+
+ private:
+  testing_support::TempDir dir_;
+  std::filesystem::path fifo_;
+  int fd_ = -1;
+};
 
 TEST(Audio, MixerPlaysClipsFromContent) {
-  ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
   LogCapture log;
-  auto audio = CreateAudioBackend(false);
+  PipedMixer mixer;
+  ASSERT_TRUE(mixer.audio) << "no named pipe for the sound";
+  AudioBackend* audio = mixer.audio.get();
   ASSERT_STREQ(audio->name(), "sdl_mixer") << log.All();
   EXPECT_EQ(log.lines.size(), 0u) << log.All();
 
@@ -61,15 +114,16 @@ TEST(Audio, MixerPlaysClipsFromContent) {
   ASSERT_NE(once, 0);
   ASSERT_NE(looped, 0);
   EXPECT_TRUE(audio->IsPlaying(once));
-  EXPECT_TRUE(PlaysWithin(*audio, once, 5, false)) << "a one-shot click should end by itself";
+  double length = mixer.SecondsUntilSilent(once, 5);
+  ASSERT_GT(length, 0) << "a one-shot click should end by itself";
 
-  // Paused, a one-shot holds where it is; resumed, it ends.
+  // Paused, a one-shot holds where it is for far longer than it lasts; resumed, it ends.
   VoiceId held = audio->Play(click, 0.5f, false);
   audio->SetPaused(true);
-  std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  mixer.Play(4 * length + 1);
   EXPECT_TRUE(audio->IsPlaying(held));
   audio->SetPaused(false);
-  EXPECT_TRUE(PlaysWithin(*audio, held, 5, false));
+  EXPECT_GT(mixer.SecondsUntilSilent(held, 5), 0) << "resumed, the click should end";
   EXPECT_TRUE(audio->IsPlaying(looped));
   audio->SetVolume(looped, 0.2f);
   audio->Stop(looped);
