@@ -11,7 +11,7 @@
 #include "core/LevelManager.h"
 #include "engine/input/Input.h"
 #include "engine/object/Scene.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/platform/SdlFrontend.h"
 #include "engine/render/RenderModule.h"

@@ -55,7 +55,7 @@
 
 #include "engine/content/Resources.h"
 #include "engine/input/Input.h"
-#include "engine/object/Math.h"
+#include "engine/base/Math.h"
 
 namespace game::autoplay {
 

@@ -20,7 +20,9 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/content/Registry.h"
 #include "engine/content/Resources.h"
-#include "engine/platform/Log.h"
+#include "engine/loc/Localization.h"
+#include "engine/platform/DesktopControls.h"
+#include "engine/base/Log.h"
 #include "engine/platform/SdlFrontend.h"
 #include "engine/platform/SdlServices.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
@@ -126,6 +128,10 @@ int Run(const StartOptions& o) {
     return 1;
   }
   InstallServices(engine, o, picture);
+  if (auto* controls = engine.module<engine::DesktopControls>())
+    controls->helpText = [] {
+      return engine::Localization::Has("controls.help") ? engine::Localization::Get("controls.help") : "";
+    };
   auto& render = engine.GetOrAddModule<engine::RenderModule>();
   StartOptions start = o;
   std::unique_ptr<autoplay::AutoplayDriver> driver;

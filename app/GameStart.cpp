@@ -5,7 +5,7 @@
 #include "core/Singleton.h"
 #include "engine/Engine.h"
 #include "engine/object/Scene.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "persistence/DeviceLanguage.h"
 #include "persistence/SaverLoader.h"

@@ -18,7 +18,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
 #include "engine/platform/HeadlessRunner.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/platform/SdlFrontend.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextMeasure.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/object/Math.h"
+#include "engine/base/Math.h"
 #include "engine/render/DrawList.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 #include "engine/net/Http.h"
 #include "engine/object/Scene.h"
 #include "engine/platform/HeadlessRunner.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 
 namespace bench {
 

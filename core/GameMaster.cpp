@@ -8,8 +8,8 @@
 #include "engine/Engine.h"
 #include "engine/content/Registry.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/Platform.h"
+#include "engine/base/Log.h"
+#include "engine/Platform.h"
 #include "persistence/SaverLoader.h"
 
 namespace game {

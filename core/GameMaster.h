@@ -8,9 +8,9 @@
 // spent); both records when the component is disabled; both plus the game information on quit; the
 // settings at the very first start.
 #include "core/Singleton.h"
-#include "engine/object/Math.h"
+#include "engine/base/Math.h"
 #include "engine/object/Object.h"
-#include "engine/object/SceneManager.h"
+#include "engine/content/SceneManager.h"
 #include "persistence/GameSetting.h"
 #include "persistence/PlayerData.h"
 

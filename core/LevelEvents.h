@@ -3,7 +3,7 @@
 // two with the world position where the notification appears; the game master listens. Process-wide:
 // every raise reaches every current listener, whatever level or scene it belongs to.
 #include "core/MulticastEvent.h"
-#include "engine/object/Math.h"
+#include "engine/base/Math.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "core/GameMaster.h"
 #include "core/SceneCalls.h"
 #include "engine/content/Registry.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/ui/Button.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/object/Math.h"
+#include "engine/base/Math.h"
 #include "persistence/DeviceLanguage.h"
 
 namespace engine {

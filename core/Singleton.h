@@ -15,7 +15,7 @@
 #include "engine/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 
 namespace game {
 

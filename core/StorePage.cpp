@@ -3,7 +3,7 @@
 #include <cctype>
 #include <cstdlib>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 
 namespace game {
 

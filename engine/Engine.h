@@ -16,8 +16,9 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/object/EngineModule.h"
 #include "engine/object/GameObject.h"
-#include "engine/object/SceneManager.h"
+#include "engine/content/SceneManager.h"
 #include "engine/time/Dispatcher.h"
 #include "engine/time/Routine.h"
 #include "engine/time/TimerUtility.h"
@@ -27,22 +28,6 @@ namespace engine {
 class PreferenceStore;
 class AudioBackend;
 class Platform;
-
-// A subsystem that hooks into the frame (physics, UI, tweens, rendering, audio).
-// Modules run in ascending order(): HTTP replies and the full-screen ad's presses first (-200), then
-// the UI (-100) before pointer events on world objects (-50); physics and tweens (0); rendering
-// (100), the ad overlay above it (200) and the desktop controls' overlay last (900).
-class EngineModule {
- public:
-  virtual ~EngineModule() = default;
-  virtual int order() const { return 0; }
-  virtual void PreUpdate() {}
-  virtual void FixedStep(float dt) {}
-  virtual void PostUpdate() {}
-  virtual void LateFrame() {}
-  virtual void EndFrame() {}
-  virtual void OnSceneUnloading() {}
-};
 
 struct EngineConfig {
   uint32_t seed = 0;             // 0: seeded from the clock

@@ -1,7 +1,7 @@
 #include "feedback/AudioAsset.h"
 
 #include "engine/content/Registry.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "engine/content/Registry.h"
 #include "engine/content/Resources.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Platform.h"
+#include "engine/Platform.h"
 #include "engine/render/Camera.h"
 #include "feedback/AudioManager.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/Singleton.h"
-#include "engine/object/Math.h"
+#include "engine/base/Math.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Registry.h"
 #include "engine/object/GameObject.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "feedback/AudioManager.h"
 #include "feedback/AutoDestroy.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/GameMaster.h"
 #include "engine/content/Registry.h"
-#include "engine/platform/Platform.h"
+#include "engine/Platform.h"
 #include "core/StorePage.h"
 
 namespace game {

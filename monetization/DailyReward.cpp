@@ -2,7 +2,7 @@
 
 #include "engine/content/Registry.h"
 #include "engine/net/Http.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "persistence/SaverLoader.h"
 
 namespace game {

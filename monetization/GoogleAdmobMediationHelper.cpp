@@ -6,7 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/content/Registry.h"
 #include "engine/object/GameObject.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "feedback/MobileDebugHelper.h"
 #include "monetization/WatchVideoAdsButtonUI.h"
 

@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "engine/Engine.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "persistence/Helper.h"
 

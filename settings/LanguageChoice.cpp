@@ -1,7 +1,7 @@
 #include "settings/LanguageChoice.h"
 
 #include "core/GameMaster.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "persistence/SaverLoader.h"
 
 namespace game {

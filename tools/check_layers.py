@@ -10,9 +10,15 @@ does not include it back (no circle). Level scripts see only the part of the gam
 convention names: the engine, the core's events and level manager, three feedback pieces, the shared
 helpers in levels/common and the number input of levels/answer.
 
-The engine's own folders still include each other in circles. Their graph is printed as a report;
-an edge on a circle fails only when it is not one of the edges known today (KNOWN_ENGINE_CIRCLE_EDGES),
-so an edge taken out of that list cannot come back. Nothing in engine/ may include a game header.
+The engine's folders stand in ranks of their own:
+
+    base < object < content < modules < engine < platform, sdl
+
+(engine is Engine.h, Engine.cpp and Platform.h at the top of engine/; the modules are every other
+folder). An engine include may point down or, within a rank, to a folder that does not include it
+back; it fails when it points up or closes a circle. One exception: a source file (never a header)
+below the engine may include engine/Engine.h, to reach the running engine through Engine::Get(),
+until one engine context takes its place. Nothing in engine/ may include a game header.
 
 Usage: tools/check_layers.py [repository root]   (exit status 1 on a wrong include)
 """
@@ -48,23 +54,11 @@ LEVEL_MAY_INCLUDE = (
     "levels/answer/NumberInput.h",
 )
 
-# Engine folder edges that lie on a circle today. Remove an edge here once the code no longer has it.
-KNOWN_ENGINE_CIRCLE_EDGES = {
-    ("anim", "content"), ("anim", "engine"), ("anim", "object"), ("anim", "platform"), ("anim", "time"),
-    ("audio", "content"), ("audio", "engine"), ("audio", "object"), ("audio", "platform"),
-    ("content", "engine"), ("content", "object"), ("content", "platform"),
-    ("engine", "audio"), ("engine", "input"), ("engine", "object"), ("engine", "platform"),
-    ("engine", "prefs"), ("engine", "time"),
-    ("input", "object"),
-    ("loc", "content"), ("loc", "object"), ("loc", "platform"),
-    ("object", "content"), ("object", "engine"), ("object", "platform"),
-    ("platform", "engine"), ("platform", "input"), ("platform", "loc"), ("platform", "object"),
-    ("platform", "prefs"), ("platform", "render"), ("platform", "time"),
-    ("prefs", "platform"),
-    ("render", "anim"), ("render", "content"), ("render", "engine"), ("render", "input"), ("render", "loc"),
-    ("render", "object"), ("render", "platform"),
-    ("time", "engine"), ("time", "object"), ("time", "platform"),
-}
+ENGINE_RANKS = {"base": 0, "object": 1, "content": 2, "engine": 4, "platform": 5, "sdl": 5}
+ENGINE_MODULE_RANK = 3  # every other folder of engine/
+
+# The include that may point up from a source file below the engine (see above).
+RUNNING_ENGINE = "engine/Engine.h"
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 
@@ -78,9 +72,13 @@ def game_node(path):
 
 
 def engine_node(path):
-    """engine/<folder> for a path under one; "engine" for Engine.h and Engine.cpp themselves."""
+    """engine/<folder> for a path under one; "engine" for the files at the top of engine/."""
     parts = path.split("/")
     return parts[1] if len(parts) > 2 else "engine"
+
+
+def engine_rank(node):
+    return ENGINE_RANKS.get(node, ENGINE_MODULE_RANK)
 
 
 def read_includes(root):
@@ -149,6 +147,10 @@ def check(root):
                 errors.append(f"{where}: the engine never includes a game header")
             elif engine_node(source) != engine_node(target):
                 edge = (engine_node(source), engine_node(target))
+                if target == RUNNING_ENGINE and source.endswith(".cpp"):
+                    continue
+                if engine_rank(edge[1]) > engine_rank(edge[0]):
+                    errors.append(f"{where}: points up (engine/{edge[0]} is below engine/{edge[1]})")
                 engine_graph[edge[0]].add(edge[1])
                 examples.setdefault(edge, where)
             continue
@@ -169,22 +171,14 @@ def check(root):
         errors.append("circle between game folders " + ", ".join(component) + ":\n" +
                       "\n".join(f"    {examples[e]}" for e in inner))
 
-    report.append("engine folder graph (an arrow reads 'includes'; * marks an edge on a circle):")
-    on_circle = set()
+    report.append("engine folder graph (an arrow reads 'includes'; sources' includes of Engine.h left out):")
+    for a in sorted(engine_graph, key=lambda n: (engine_rank(n), n)):
+        report.append(f"  {a:9} -> {' '.join(sorted(engine_graph[a]))}")
     for component in circles(engine_graph):
         members = set(component)
-        on_circle |= {(a, b) for a in component for b in engine_graph[a] if b in members}
-    for a in sorted(engine_graph):
-        targets = " ".join(b + ("*" if (a, b) in on_circle else "") for b in sorted(engine_graph[a]))
-        report.append(f"  {a:9} -> {targets}")
-    for component in circles(engine_graph):
-        report.append("  circle: " + ", ".join(component))
-    for edge in sorted(on_circle - KNOWN_ENGINE_CIRCLE_EDGES):
-        errors.append(f"{examples[edge]}: engine/{edge[0]} -> engine/{edge[1]} closes a new circle in the engine")
-    gone = sorted(KNOWN_ENGINE_CIRCLE_EDGES - on_circle)
-    if gone:
-        report.append("  no longer on a circle (take them out of KNOWN_ENGINE_CIRCLE_EDGES): " +
-                      ", ".join(f"{a} -> {b}" for a, b in gone))
+        inner = sorted((a, b) for a in component for b in engine_graph[a] if b in members)
+        errors.append("circle between engine folders " + ", ".join(component) + ":\n" +
+                      "\n".join(f"    {examples[e]}" for e in inner))
     return errors, report
 
 
@@ -196,7 +190,7 @@ def main():
         print(f"\n{len(errors)} wrong include(s):", file=sys.stderr)
         print("\n".join(errors), file=sys.stderr)
         return 1
-    print("layers: every include of the game folders points down, no circle between them")
+    print("layers: every include of the engine and the game folders points down, no circle between them")
     return 0
 
 

@@ -61,16 +61,36 @@ class CheckLayersTest(unittest.TestCase):
         self.assertIn('ui/A.cpp:1: includes "settings/B.h"', errors[0])
         self.assertEqual(run_on({"ui/A.cpp": include("settings/B.h")}), [])
 
-    def test_engine_fails_only_on_a_circle_edge_not_known_today(self):
-        known = {"engine/object/A.cpp": include("engine/content/B.h"),
-                 "engine/content/B.cpp": include("engine/object/A.h")}
-        self.assertEqual(run_on(known), [])
+    def test_engine_includes_point_down_between_its_ranks(self):
+        cases = [  # (source, included header, expected part of the error or None)
+            ("engine/object/GameObject.cpp", "engine/base/Log.h", None),
+            ("engine/content/Registry.h", "engine/object/Component.h", None),
+            ("engine/render/Camera.cpp", "engine/content/Registry.h", None),
+            ("engine/platform/SdlFrontend.cpp", "engine/render/DrawList.h", None),
+            ("engine/Engine.cpp", "engine/audio/AudioBackend.h", None),
+            ("engine/object/GameObject.cpp", "engine/Engine.h", None),
+            ("engine/base/Log.cpp", "engine/object/Object.h", "points up (engine/base is below engine/object)"),
+            ("engine/object/Component.cpp", "engine/content/Registry.h", "points up (engine/object is below"),
+            ("engine/render/RenderModule.h", "engine/Engine.h", "points up (engine/render is below engine/engine)"),
+            ("engine/net/Http.cpp", "engine/Platform.h", "points up (engine/net is below engine/engine)"),
+            ("engine/Engine.cpp", "engine/platform/DesktopControls.h", "points up (engine/engine is below"),
+        ]
+        for source, target, expected in cases:
+            with self.subTest(source=source, target=target):
+                errors = run_on({source: "// x\n" + include(target)})
+                if expected is None:
+                    self.assertEqual(errors, [])
+                else:
+                    self.assertEqual(len(errors), 1, errors)
+                    self.assertIn(expected, errors[0])
+
+    def test_circle_between_engine_modules_fails_and_names_its_edges(self):
         self.assertEqual(run_on({"engine/physics/P.cpp": include("engine/render/R.h")}), [])
         errors = run_on({"engine/physics/P.cpp": include("engine/render/R.h"),
                          "engine/render/R.cpp": include("engine/physics/P.h")})
-        self.assertEqual(len(errors), 2, errors)
-        self.assertTrue(all("closes a new circle in the engine" in e for e in errors))
-
+        self.assertEqual(len(errors), 1, errors)
+        self.assertIn("circle between engine folders physics, render", errors[0])
+        self.assertIn('engine/render/R.cpp:1: includes "engine/physics/P.h"', errors[0])
 
 if __name__ == "__main__":
     unittest.main()

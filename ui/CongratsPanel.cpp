@@ -3,7 +3,7 @@
 #include "core/LevelEvents.h"
 #include "engine/content/Registry.h"
 #include "engine/content/Resources.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "ui/OnClick.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include "core/GameMaster.h"
 #include "engine/content/Registry.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 
 namespace game {
 

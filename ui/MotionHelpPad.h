@@ -7,7 +7,7 @@
 // only the input. The pad is the same on every such level, so it tells nothing of the trick.
 // The help is switched on in the settings (MotionHelpSwitch).
 #include "engine/object/Component.h"
-#include "engine/object/Math.h"
+#include "engine/base/Math.h"
 
 namespace game {
 

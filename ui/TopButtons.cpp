@@ -4,7 +4,7 @@
 #include "core/LevelManager.h"
 #include "engine/Engine.h"
 #include "engine/content/Registry.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "ui/OnClick.h"
 #include "ui/UIPanelManager.h"
 

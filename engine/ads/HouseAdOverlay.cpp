@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/Engine.h"
 #include "engine/ads/MobileAds.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"

@@ -5,7 +5,7 @@
 // name, the seconds left, a progress bar, and a close button from half-way on (closing before the end
 // pays nothing). While the video is up it takes every press. Drawn with pictures, numbers and a
 // brand name only, so it needs no translation.
-#include "engine/Engine.h"
+#include "engine/object/EngineModule.h"
 #include "engine/render/DrawList.h"
 
 namespace engine::ads {

@@ -8,7 +8,7 @@
 
 #include "engine/ads/HouseAdOverlay.h"
 #include "engine/base/Assert.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 
 namespace engine::ads {
 

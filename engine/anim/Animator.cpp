@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/object/GameObject.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 

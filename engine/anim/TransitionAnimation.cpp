@@ -1,7 +1,7 @@
 #include "engine/anim/TransitionAnimation.h"
 
 #include "engine/object/GameObject.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 

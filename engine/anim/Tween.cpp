@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/Engine.h"
 #include "engine/anim/AlphaTarget.h"
 #include "engine/anim/TweenModule.h"
 #include "engine/base/Assert.h"
+#include "engine/base/Log.h"
 #include "engine/object/GameObject.h"
-#include "engine/platform/Log.h"
 #include "engine/time/Time.h"
 
 namespace engine {

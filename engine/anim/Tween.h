@@ -17,7 +17,7 @@
 #include <functional>
 
 #include "engine/anim/Ease.h"
-#include "engine/object/Math.h"
+#include "engine/base/Math.h"
 #include "engine/object/Object.h"
 
 namespace engine {

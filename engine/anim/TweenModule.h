@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Engine.h"
 #include "engine/anim/Ease.h"
-#include "engine/object/Math.h"
+#include "engine/base/Math.h"
+#include "engine/object/EngineModule.h"
 #include "engine/object/Object.h"
 
 namespace engine {

@@ -10,7 +10,7 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/content/Resources.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 namespace {

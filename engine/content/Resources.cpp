@@ -8,7 +8,7 @@
 
 #include "engine/Engine.h"
 #include "engine/object/Scene.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 

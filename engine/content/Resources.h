@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "engine/content/Registry.h"
-#include "engine/object/Math.h"
+#include "engine/base/Math.h"
 
 namespace engine {
 

@@ -19,7 +19,7 @@
 // `maxSpeed` (world units per second, 0: none) caps how fast a body is moved, so that what it carries
 // or pushes is not flung about by a fast finger; the body catches up with the finger once it slows.
 #include "engine/gesture/PointerHandler.h"
-#include "engine/object/Math.h"
+#include "engine/base/Math.h"
 
 namespace engine {
 

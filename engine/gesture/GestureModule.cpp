@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Engine.h"
 #include "engine/gesture/PointerHandler.h"
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"

@@ -12,8 +12,9 @@
 // Screen positions become world positions through Camera::MainView().
 #include <vector>
 
-#include "engine/Engine.h"
 #include "engine/object/Contact.h"
+#include "engine/object/Object.h"
+#include "engine/object/EngineModule.h"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 #include <set>
 #include <vector>
 
-#include "engine/object/Math.h"
+#include "engine/base/Math.h"
 
 namespace engine {
 

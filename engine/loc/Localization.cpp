@@ -9,7 +9,7 @@
 #include <set>
 #include <unordered_map>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include "engine/content/Registry.h"
 #include "engine/loc/Localization.h"
 #include "engine/loc/TextTarget.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 

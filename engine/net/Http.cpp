@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/Platform.h"
+#include "engine/base/Log.h"
+#include "engine/base/WebUrl.h"
 
 namespace engine {
 

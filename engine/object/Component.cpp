@@ -2,9 +2,9 @@
 
 #include "engine/Engine.h"
 #include "engine/base/Assert.h"
-#include "engine/content/Registry.h"
+#include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 

@@ -22,7 +22,7 @@
 #include <string>
 
 #include "engine/object/Contact.h"
-#include "engine/object/Math.h"
+#include "engine/base/Math.h"
 #include "engine/object/Object.h"
 
 namespace engine {

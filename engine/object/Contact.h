@@ -1,6 +1,6 @@
 #pragma once
 // Plain event records handed to Component callbacks by the physics and gesture layers.
-#include "engine/object/Math.h"
+#include "engine/base/Math.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 // The drawing of filled shapes and the physics of polygon colliders both cut polygons with it.
 #include <vector>
 
-#include "engine/object/Math.h"
+#include "engine/base/Math.h"
 
 namespace engine::polygon {
 

@@ -1,5 +1,6 @@
 #include "engine/physics/Collider2D.h"
 
+#include "engine/Engine.h"
 #include "engine/content/Registry.h"
 #include "engine/physics/PhysicsInternal.h"
 

@@ -5,7 +5,7 @@
 // its contacts with exit callbacks. Size, offset and the object's scale are read at every step, so
 // scaling the object resizes the shape.
 #include "engine/object/Component.h"
-#include "engine/object/Math.h"
+#include "engine/base/Math.h"
 #include "engine/physics/PhysicsWorld.h"
 
 #include <vector>

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Engine.h"
+#include "engine/base/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Polygon.h"
 #include "engine/object/Scene.h"
 #include "engine/physics/PhysicsInternal.h"
-#include "engine/platform/Log.h"
 #include "engine/render/Renderer2D.h"
 
 namespace engine {

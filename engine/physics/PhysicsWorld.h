@@ -24,8 +24,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/object/Math.h"
+#include "engine/base/Math.h"
+#include "engine/object/EngineModule.h"
 
 namespace engine {
 

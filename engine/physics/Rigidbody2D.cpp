@@ -1,5 +1,6 @@
 #include "engine/physics/Rigidbody2D.h"
 
+#include "engine/Engine.h"
 #include "engine/content/Registry.h"
 #include "engine/physics/PhysicsInternal.h"
 

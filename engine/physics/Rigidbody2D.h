@@ -7,7 +7,7 @@
 // the body at the next step, keeping its velocity. The public fields may be changed at any time;
 // they take effect at the next step (SetBodyType at once).
 #include "engine/object/Component.h"
-#include "engine/object/Math.h"
+#include "engine/base/Math.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {

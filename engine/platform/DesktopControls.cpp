@@ -1,17 +1,14 @@
 #include "engine/platform/DesktopControls.h"
 
-#include "engine/loc/Localization.h"
-
 #include <cmath>
 
-#include "engine/object/Math.h"
+#include "engine/base/Math.h"
 
 namespace engine {
 
 namespace {
 constexpr Vec3 kUpright{0, -1, 0};
 // The help's text: the game's phrase when it has one, else this.
-constexpr const char* kHelpPhrase = "controls.help";
 constexpr const char* kHelpEnglish =
     "<size=64><b>Desktop controls</b></size>\n\n"
     "<b>Left button</b>  one finger\n"
@@ -288,7 +285,8 @@ void DesktopControls::CollectDraws(DrawList& list) {
     text.wrap = true;
     text.rich = true;
     text.markupScale = u;
-    text.text = Localization::Has(kHelpPhrase) ? Localization::Get(kHelpPhrase) : kHelpEnglish;
+    text.text = helpText ? helpText() : "";
+    if (text.text.empty()) text.text = kHelpEnglish;
     list.commands.push_back(text);
   }
 }

@@ -14,11 +14,13 @@
 //
 // It is an engine module so that it lives as long as the engine and draws over the UI; feeding
 // happens between frames, from the front end's event pump.
+#include <functional>
 #include <map>
 #include <set>
+#include <string>
 
-#include "engine/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/object/EngineModule.h"
 #include "engine/render/DrawList.h"
 
 namespace engine {
@@ -59,6 +61,9 @@ class DesktopControls : public EngineModule, public DrawSource {
   Vec3 emulated() const { return tilt_; }
   bool upright() const;
   bool helpVisible = false;
+  // The help card's text in the player's language, installed by the game (the phrase tables sit above
+  // the platform layer); English when unset or empty.
+  std::function<std::string()> helpText;
 
  private:
   enum class Drag { None, Finger, Pinned, Pinch };

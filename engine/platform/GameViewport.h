@@ -3,7 +3,7 @@
 // window's drawable area (bars fill the rest). The game view's size in pixels is engine::Screen;
 // window events arrive in window coordinates (origin top left, y down; on high-density displays
 // fewer than the drawable pixels), which map to game-view pixels (origin bottom left, y up).
-#include "engine/object/Math.h"
+#include "engine/base/Math.h"
 
 namespace engine {
 

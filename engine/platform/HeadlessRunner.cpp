@@ -1,5 +1,6 @@
 #include "engine/platform/HeadlessRunner.h"
 
+#include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
 

@@ -7,7 +7,7 @@
 
 #include "engine/Engine.h"
 #include "engine/input/ScriptedInput.h"
-#include "engine/platform/Platform.h"
+#include "engine/Platform.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/time/Time.h"
 

@@ -4,7 +4,7 @@
 // also shakes while the game is paused or slowed.
 #include <cmath>
 
-#include "engine/object/Math.h"
+#include "engine/base/Math.h"
 
 namespace engine {
 

@@ -10,7 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DesktopControls.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/platform/ScreenShake.h"
 #include "engine/platform/SdlInput.h"
 #include "engine/render/SdlDrawBackend.h"

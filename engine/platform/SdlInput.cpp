@@ -3,7 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include "engine/platform/DesktopControls.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 

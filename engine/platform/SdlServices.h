@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/Platform.h"
+#include "engine/Platform.h"
 
 struct _SDL_GameController;
 struct _SDL_Haptic;

@@ -4,7 +4,7 @@
 // pixels of the game view (Screen.width × Screen.height), origin at the bottom left, y up.
 // A second camera, on the object named "UICamera", draws the UI canvases that ask for it.
 #include "engine/object/Component.h"
-#include "engine/object/Math.h"
+#include "engine/base/Math.h"
 
 namespace engine {
 

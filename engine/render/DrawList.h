@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/object/Math.h"
+#include "engine/base/Math.h"
 
 namespace engine {
 

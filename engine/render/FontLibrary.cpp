@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/render/TextLayout.h"
 
 namespace engine {

@@ -6,11 +6,12 @@
 // A backend (the SDL renderer, on a window or a software surface) draws the list.
 #include <vector>
 
-#include "engine/Engine.h"
+#include "engine/object/EngineModule.h"
 #include "engine/render/DrawList.h"
 
 namespace engine {
 
+class GameObject;
 class Renderer2D;
 
 class RenderModule : public EngineModule {

@@ -11,7 +11,7 @@
 #endif
 
 #include "engine/content/Resources.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 
 // Sections: set-up · the frame · emoji · shapes · text · images.
 

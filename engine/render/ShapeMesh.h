@@ -5,7 +5,7 @@
 // multisampling). Coordinates are pixels; paths are relative to the shape's centre, y up.
 #include <vector>
 
-#include "engine/object/Math.h"
+#include "engine/base/Math.h"
 #include "engine/render/DrawList.h"
 
 namespace engine {

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/object/Math.h"
+#include "engine/base/Math.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 // tests, content checks) an approximation with the same line breaking stands in.
 #include <string_view>
 
-#include "engine/object/Math.h"
+#include "engine/base/Math.h"
 #include "engine/render/TextLayout.h"
 
 namespace engine {

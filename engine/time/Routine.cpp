@@ -6,7 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/time/Time.h"
 
 namespace engine {

@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/Engine.h"
 #include "engine/content/Registry.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UiModule.h"

@@ -5,7 +5,7 @@
 // camera on "UICamera" first, then screen overlays; inside each group by sortingOrder, then in the
 // order they were enabled. A canvas nested in another is laid out as a plain child.
 #include "engine/object/Component.h"
-#include "engine/object/Math.h"
+#include "engine/base/Math.h"
 
 namespace engine {
 

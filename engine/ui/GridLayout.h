@@ -4,7 +4,7 @@
 // rows, which is what a scroll view's content needs. The children's own anchors and size are
 // ignored; their pivot, Transform offset, rotation and scale still apply inside the cell.
 #include "engine/object/Component.h"
-#include "engine/object/Math.h"
+#include "engine/base/Math.h"
 
 namespace engine {
 

@@ -1,5 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/Engine.h"
 #include "engine/content/Registry.h"
 #include "engine/ui/UiModule.h"
 

@@ -9,7 +9,7 @@
 // extra offset in reference units, localRotation and localScale turn and scale the rect and its
 // children. Move, rotate and scale tweens therefore work on UI objects as on world objects.
 #include "engine/object/Component.h"
-#include "engine/object/Math.h"
+#include "engine/base/Math.h"
 
 namespace engine {
 

@@ -1,5 +1,6 @@
 #include "engine/ui/ScrollRect.h"
 
+#include "engine/Engine.h"
 #include "engine/content/Registry.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UiModule.h"

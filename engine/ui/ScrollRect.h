@@ -4,7 +4,7 @@
 // fits its height) vertically; the content never leaves the viewport's edges (a content shorter
 // than the viewport stays at the top). Released with speed, it glides on and slows down
 // (inertia). A press on a button inside becomes a scroll once the finger travels.
-#include "engine/object/Math.h"
+#include "engine/base/Math.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 

@@ -10,7 +10,7 @@
 //   OnCancel   the press ended without a release: the finger was cancelled, the control was
 //              deactivated, or a scroll view above took the drag.
 #include "engine/object/Component.h"
-#include "engine/object/Math.h"
+#include "engine/base/Math.h"
 
 namespace engine {
 

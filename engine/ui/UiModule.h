@@ -11,7 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/Engine.h"
+#include "engine/object/EngineModule.h"
 #include "engine/object/Object.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/RectTransform.h"

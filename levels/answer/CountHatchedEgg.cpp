@@ -1,7 +1,7 @@
 #include "levels/answer/CountHatchedEgg.h"
 
 #include "engine/content/Registry.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "levels/answer/NumberInput.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 // basket only slides sideways; an egg on the ground is a wrong answer and starts the level over.
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
-#include "engine/object/Math.h"
+#include "engine/base/Math.h"
 
 namespace game {
 

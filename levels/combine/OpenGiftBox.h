@@ -6,7 +6,7 @@
 // moves it in Update, and the pin below puts it back before any physics step sees it.
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
-#include "engine/object/Math.h"
+#include "engine/base/Math.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 // sits on the outlines; the things carry trigger colliders, a drag and a release binding to MoveBack.
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
-#include "engine/object/Math.h"
+#include "engine/base/Math.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
-#include "engine/object/Math.h"
+#include "engine/base/Math.h"
 
 namespace game::level {
 

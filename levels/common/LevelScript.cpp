@@ -6,7 +6,7 @@
 #include "core/LevelEvents.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "feedback/SfxPlayer.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/anim/Tween.h"
 #include "engine/content/Registry.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/time/Time.h"
 #include "levels/common/LevelScript.h"
 

@@ -6,7 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "levels/common/LevelScript.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 // to the finish. The gravity is the whole game's, so the level puts the ordinary one back whenever
 // its content goes (next level, reload, the menu).
 #include "engine/object/GameObject.h"
-#include "engine/object/Math.h"
+#include "engine/base/Math.h"
 
 namespace engine {
 class Rigidbody2D;

@@ -1,6 +1,6 @@
 #include "levels/motion/ShakeDetector.h"
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/time/Time.h"
 #include "levels/common/LevelScript.h"
 

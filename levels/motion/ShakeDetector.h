@@ -9,7 +9,7 @@
 // in a row, so an action that must happen once guards itself.
 #include "engine/input/Input.h"
 #include "engine/object/Component.h"
-#include "engine/object/Math.h"
+#include "engine/base/Math.h"
 
 namespace game {
 

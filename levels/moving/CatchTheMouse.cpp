@@ -2,7 +2,7 @@
 
 #include "engine/content/Registry.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/time/Random.h"
 #include "levels/common/LevelScript.h"
 #include "levels/moving/Mouse.h"

@@ -5,7 +5,7 @@
 #include "core/CollisionTrigger.h"
 #include "engine/content/Registry.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
 #include "feedback/SpriteAnimator.h"

@@ -5,7 +5,7 @@
 // left. The object moves by the velocity of its own Rigidbody2D; without one it stays put.
 // Mouse and TapTheAnt::Ant differ only in their ranges and in how the picture faces right.
 #include "engine/object/Component.h"
-#include "engine/object/Math.h"
+#include "engine/base/Math.h"
 #include "engine/object/Object.h"
 
 namespace engine {

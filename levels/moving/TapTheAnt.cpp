@@ -2,7 +2,7 @@
 
 #include "engine/content/Registry.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "levels/common/LevelScript.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 // the pointer right or up turns it clockwise, left or down anticlockwise, `_sensitivity` degrees per
 // pixel. The press keeps turning the object when the finger leaves it, until it lifts.
 #include "engine/gesture/PointerHandler.h"
-#include "engine/object/Math.h"
+#include "engine/base/Math.h"
 
 namespace game {
 

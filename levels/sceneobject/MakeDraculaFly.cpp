@@ -3,7 +3,7 @@
 #include "core/CollisionTrigger.h"
 #include "engine/anim/Tween.h"
 #include "engine/content/Registry.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "levels/common/LevelScript.h"
 
 namespace game {

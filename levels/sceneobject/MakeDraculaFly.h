@@ -3,7 +3,7 @@
 // pulled off the sun brings the day, the dark sky goes and he flies up out of the picture.
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
-#include "engine/object/Math.h"
+#include "engine/base/Math.h"
 
 namespace game {
 

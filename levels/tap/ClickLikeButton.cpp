@@ -2,7 +2,7 @@
 
 #include "engine/content/Registry.h"
 #include "engine/object/GameObject.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "feedback/SfxPlayer.h"
 #include "levels/common/LevelScript.h"
 

@@ -3,7 +3,7 @@
 #include "core/StorePage.h"
 #include "engine/Engine.h"
 #include "engine/content/Registry.h"
-#include "engine/platform/Platform.h"
+#include "engine/Platform.h"
 #include "levels/common/LevelScript.h"
 
 namespace game {

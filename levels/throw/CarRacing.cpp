@@ -4,7 +4,7 @@
 #include "core/LevelManager.h"
 #include "engine/content/Registry.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "feedback/MobileDebugHelper.h"
 #include "feedback/SfxPlayer.h"
 #include "levels/common/LevelScript.h"

@@ -3,7 +3,7 @@
 // per second becomes a push; a basket counts only when the ball falls through the hoop from above.
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
-#include "engine/object/Math.h"
+#include "engine/base/Math.h"
 
 namespace engine {
 class Rigidbody2D;

@@ -3,7 +3,7 @@
 // enough (the level content lets the player scale it) knocks all the pins down.
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
-#include "engine/object/Math.h"
+#include "engine/base/Math.h"
 
 namespace engine {
 class Rigidbody2D;

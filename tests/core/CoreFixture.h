@@ -11,7 +11,7 @@
 
 #include "core/Singleton.h"
 #include "engine/platform/HeadlessRunner.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "support/LogCapture.h"
 
 namespace coretest {

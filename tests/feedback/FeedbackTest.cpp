@@ -6,7 +6,7 @@
 
 #include "ui/UiGameFixture.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Platform.h"
+#include "engine/Platform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "feedback/Effectmanager.h"

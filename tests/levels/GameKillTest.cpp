@@ -17,7 +17,7 @@
 #include "core/GameMaster.h"
 #include "core/LevelEvents.h"
 #include "engine/net/Http.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "persistence/Helper.h"
 #include "persistence/SaverLoader.h"

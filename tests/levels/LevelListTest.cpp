@@ -9,7 +9,7 @@
 #include "app/Autoplay.h"
 #include "app/ContentCheck.h"
 #include "engine/content/Resources.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "support/AutoplayRun.h"
 #include "support/ScratchContent.h"
 #include "support/TempDir.h"

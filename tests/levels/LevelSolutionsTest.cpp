@@ -12,7 +12,7 @@
 #include "app/Autoplay.h"
 #include "app/SolutionPlayer.h"
 #include "engine/content/Resources.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "support/AutoplayRun.h"
 #include "support/TempDir.h"

@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "MonetizationFixture.h"
-#include "engine/platform/Platform.h"
+#include "engine/Platform.h"
 #include "monetization/AppPromotePanel.h"
 #include "monetization/DailyReward.h"
 #include "monetization/NoInternetPanel.h"

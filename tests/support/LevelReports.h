@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/LevelEvents.h"
-#include "engine/object/Math.h"
+#include "engine/base/Math.h"
 
 namespace testing_support {
 

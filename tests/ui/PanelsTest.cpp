@@ -6,7 +6,7 @@
 #include "core/LevelEvents.h"
 #include "engine/anim/TransitionAnimation.h"
 #include "engine/content/Resources.h"
-#include "engine/platform/Platform.h"
+#include "engine/Platform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "monetization/HintPanel.h"
 #include "ui/CongratsPanel.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The platform debug log: tagged lines at info, warning and error level, on standard error by
+// The engine's debug log: tagged lines at info, warning and error level, on standard error by
 // default. Tests install a sink to capture them.
 #include <fmt/format.h>
 

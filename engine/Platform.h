@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/WebUrl.h"
+
 namespace engine {
 
 class Platform {
@@ -20,8 +22,6 @@ class Platform {
   virtual std::filesystem::path dataPath() = 0;
 };
 
-// True for an http:// or https:// address with a host and no control characters or blanks.
-bool IsWebUrl(const std::string& url);
 
 // The device of a scripted play (--autoplay in the window): everything goes to `inner` except
 // opening a URL, which only logs the address, so a replayed level never opens a browser or a store page.

@@ -1,8 +1,8 @@
-#include "engine/object/SceneManager.h"
+#include "engine/content/SceneManager.h"
 
 #include "engine/Engine.h"
 #include "engine/content/Resources.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 
