@@ -13,6 +13,7 @@
 #include "app/Autoplay.h"
 #include "app/ContentCheck.h"
 #include "app/GameStart.h"
+#include "app/GameTypes.h"
 #include "app/Monkey.h"
 #include "app/LayoutCheck.h"
 #include "app/StartOptions.h"
@@ -186,6 +187,7 @@ int Run(const StartOptions& o) {
 }  // namespace
 
 int RunGame(int argc, char** argv) {
+  RegisterGameTypes(engine::ComponentRegistry::Get());
   StartOptions& o = startOptions();
   std::string err;
   if (!ParseStartOptions(argc, argv, o, err)) {

@@ -10,6 +10,8 @@
 //   }
 //
 // A derived component lists its registered base with r.base("Base") to inherit its fields and ops.
+// The type is then listed in its folder's list of types (RegisterSpinnerType), which the game calls
+// at start; a type not listed there is unknown to content files.
 #include <functional>
 #include <map>
 #include <memory>
@@ -182,27 +184,33 @@ class TypeBuilder {
 };
 
 template <class T>
-bool ComponentRegistry::Register(const char* name, void (*fn)(TypeBuilder<T>&)) {
-  TypeEntry& e = Get().Add(name, typeid(T));
+void ComponentRegistry::Register(const char* name, void (*describe)(TypeBuilder<T>&)) {
+  TypeEntry* e = Add(name, typeid(T));
+  if (!e) return;
   if constexpr (std::is_base_of_v<Component, T>) {
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
-      e.create = [] { return std::unique_ptr<Component>(new T()); };
-    e.is = [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; };
+      e->create = [] { return std::unique_ptr<Component>(new T()); };
+    e->is = [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; };
   }
-  TypeBuilder<T> b(e);
-  fn(b);
-  return true;
+  TypeBuilder<T> b(*e);
+  describe(b);
 }
 
 }  // namespace engine
 
 #define MF_CAT_(a, b) a##b
 #define MF_CAT(a, b) MF_CAT_(a, b)
-// Registers type T under its own name; the block that follows receives `r`, a TypeBuilder<T>.
-#define MF_REGISTER(T)                                                                   \
-  static void MF_CAT(mfRegister_, T)(::engine::TypeBuilder<T> & r);                      \
-  [[maybe_unused]] static const bool MF_CAT(mfRegistered_, T) =                          \
-      ::engine::ComponentRegistry::Register<T>(#T, &MF_CAT(mfRegister_, T));             \
-  static void MF_CAT(mfRegister_, T)([[maybe_unused]] ::engine::TypeBuilder<T> & r)
-#define MF_REGISTER_ENUM(E, ...) \
-  [[maybe_unused]] static const bool MF_CAT(mfEnum_, E) = ::engine::ComponentRegistry::RegisterEnum<E>(__VA_ARGS__)
+// Defines Register<T>Type(ComponentRegistry&), which registers type T under its own name; the block
+// that follows receives `r`, a TypeBuilder<T>. Nothing registers by itself: the folder's list of
+// types (engine/EngineTypes.cpp, or the <Folder>Types.cpp of a game folder) calls the function.
+#define MF_REGISTER(T)                                                                     \
+  static void MF_CAT(mfDescribe_, T)(::engine::TypeBuilder<T> & r);                        \
+  void MF_CAT(Register, MF_CAT(T, Type))(::engine::ComponentRegistry & registry) {         \
+    registry.Register<T>(#T, &MF_CAT(mfDescribe_, T));                                     \
+  }                                                                                        \
+  static void MF_CAT(mfDescribe_, T)([[maybe_unused]] ::engine::TypeBuilder<T> & r)
+// Defines Register<E>Type(ComponentRegistry&) for enum E and its names: {{"Name", E::Name}, ...}.
+#define MF_REGISTER_ENUM(E, ...)                                                  \
+  void MF_CAT(Register, MF_CAT(E, Type))(::engine::ComponentRegistry & registry) { \
+    registry.RegisterEnum<E>(#E, __VA_ARGS__);                                      \
+  }

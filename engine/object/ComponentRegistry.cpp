@@ -21,15 +21,18 @@ ComponentRegistry& ComponentRegistry::Get() {
   return r;
 }
 
-TypeEntry& ComponentRegistry::Add(const std::string& name, std::type_index t) {
+TypeEntry* ComponentRegistry::Add(const std::string& name, std::type_index t) {
   auto& slot = types_[name];
-  // Content names types, so one name standing for two would load the wrong one.
-  MF_ASSERT(!slot || slot->type == t, "two types registered under one name");
-  if (!slot) slot = std::make_unique<TypeEntry>();
+  if (slot) {
+    // Content names types, so one name standing for two would load the wrong one.
+    MF_ASSERT(slot->type == t, "two types registered under one name");
+    return nullptr;
+  }
+  slot = std::make_unique<TypeEntry>();
   slot->name = name;
   slot->type = t;
   byType_[t] = slot.get();
-  return *slot;
+  return slot.get();
 }
 
 const TypeEntry* ComponentRegistry::Find(std::string_view name) const {

@@ -14,6 +14,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/base/Assert.h"
 #include "engine/object/Object.h"
 
 namespace engine {
@@ -77,23 +78,29 @@ class ComponentRegistry {
   const TypeEntry* Find(std::type_index t) const;
   std::vector<std::string> names() const;
 
+  // Adds type T as `name` and lets `describe` list its fields and operations (MF_REGISTER writes
+  // both). Registering the same type under the same name again does nothing; two types under one
+  // name are a programmer's mistake.
   template <class T>
-  static bool Register(const char* name, void (*fn)(TypeBuilder<T>&));
+  void Register(const char* name, void (*describe)(TypeBuilder<T>&));
 
   // Enum names for fields of enum type.
   template <class E>
-  static bool RegisterEnum(std::vector<std::pair<std::string, E>> names) {
-    auto& table = Get().enums_[typeid(E)];
+  void RegisterEnum(const char* enumName, std::vector<std::pair<std::string, E>> names) {
+    if (!enumTypes_.emplace(enumName, typeid(E)).second) return;
+    auto& table = enums_[typeid(E)];
     for (auto& [n, v] : names) table.emplace_back(n, static_cast<int>(v));
-    return true;
   }
+  bool HasEnum(std::string_view enumName) const { return enumTypes_.find(enumName) != enumTypes_.end(); }
   const std::vector<std::pair<std::string, int>>* EnumNames(std::type_index t) const;
 
  private:
-  TypeEntry& Add(const std::string& name, std::type_index t);
+  // The entry to fill for a new type; null when the type is already registered under this name.
+  TypeEntry* Add(const std::string& name, std::type_index t);
   std::map<std::string, std::unique_ptr<TypeEntry>, std::less<>> types_;
   std::map<std::type_index, TypeEntry*> byType_;
   std::map<std::type_index, std::vector<std::pair<std::string, int>>> enums_;
+  std::map<std::string, std::type_index, std::less<>> enumTypes_;
 };
 
 }  // namespace engine

@@ -34,13 +34,13 @@ void TapTheAnt::WrongTap() {
   level::ReportWrong(level::PointerPosition());
 }
 
-namespace {
-[[maybe_unused]] const bool antRegistered =
-    engine::ComponentRegistry::Register<TapTheAnt::Ant>("TapTheAnt.Ant", [](engine::TypeBuilder<TapTheAnt::Ant>& r) {
-      r.op("StartMove", &TapTheAnt::Ant::StartMove);
-      r.op("StopMove", &TapTheAnt::Ant::StopMove);
-    });
-}  // namespace
+// The ants' operations, named after the level's type because Ant is its nested class.
+void RegisterTapTheAntAntType(engine::ComponentRegistry& registry) {
+  registry.Register<TapTheAnt::Ant>("TapTheAnt.Ant", [](engine::TypeBuilder<TapTheAnt::Ant>& r) {
+    r.op("StartMove", &TapTheAnt::Ant::StartMove);
+    r.op("StopMove", &TapTheAnt::Ant::StopMove);
+  });
+}
 
 MF_REGISTER(TapTheAnt) {
   r.field("redAnt", &TapTheAnt::redAnt);

@@ -26,6 +26,10 @@ class RenderTestVisit : public Component {
 };
 MF_REGISTER(RenderTestVisit) {}
 
+// A test program links all its objects, so its own types can register as it starts.
+[[maybe_unused]] const bool kRenderTestVisitRegistered =
+    (RegisterRenderTestVisitType(engine::ComponentRegistry::Get()), true);
+
 class ScreenshotTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -31,4 +31,14 @@ MF_REGISTER(FadeProbe) {
   r.field("alpha", &FadeProbe::alpha);
 }
 
+// A test program links all its objects, so its own types can register as it starts.
+[[maybe_unused]] const bool kTypesRegistered = [] {
+  auto& registry = engine::ComponentRegistry::Get();
+  RegisterMoodType(registry);
+  RegisterProbeType(registry);
+  RegisterNeedyType(registry);
+  RegisterFadeProbeType(registry);
+  return true;
+}();
+
 }  // namespace enginetest

@@ -94,10 +94,9 @@ TEST_F(ButtonTest, ContentBindingsRunBeforeCodeListeners) {
     std::vector<std::string>* out = nullptr;
     void Note(int v) { out->push_back("binding " + std::to_string(v)); }
   };
-  static bool registered = ComponentRegistry::Register<Recorder>("UiTestRecorder", [](TypeBuilder<Recorder>& r) {
+  ComponentRegistry::Get().Register<Recorder>("UiTestRecorder", [](TypeBuilder<Recorder>& r) {
     r.op("Note", &Recorder::Note);
   });
-  ASSERT_TRUE(registered);
 
   ScratchContent content;
   content.Write("Scenes/Bind", R"({ "objects": [

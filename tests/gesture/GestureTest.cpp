@@ -30,6 +30,10 @@ MF_REGISTER(TapLog) {
   r.op("Tap", &TapLog::Tap);
 }
 
+// A test program links all its objects, so its own types can register as it starts.
+[[maybe_unused]] const bool kTapLogRegistered =
+    (RegisterTapLogType(engine::ComponentRegistry::Get()), true);
+
 // Pins its object's x in LateUpdate, as level scripts constrain dragged things.
 class PinX : public Component {
  public:

@@ -19,6 +19,10 @@ MF_REGISTER(TriggerRecorder) {
   r.op("SetTrigger", &TriggerRecorder::SetTrigger);
   r.op("BeginTransitions", &TriggerRecorder::BeginTransitions);
 }
+
+// A test program links all its objects, so its own types can register as it starts.
+[[maybe_unused]] const bool kTriggerRecorderRegistered =
+    (RegisterTriggerRecorderType(engine::ComponentRegistry::Get()), true);
 }  // namespace monetizationtest
 
 namespace {

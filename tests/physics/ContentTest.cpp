@@ -26,6 +26,10 @@ MF_REGISTER(Basket) {
   r.op("Touch", &Basket::Touch);
 }
 
+// A test program links all its objects, so its own types can register as it starts.
+[[maybe_unused]] const bool kBasketRegistered =
+    (RegisterBasketType(engine::ComponentRegistry::Get()), true);
+
 const char* kLevel = R"({ "objects": [ { "name": "level", "children": [
   { "name": "script", "components": [ { "type": "Basket" } ] },
   { "name": "egg", "position": [0, 2],

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "app/GameTypes.h"
+#include "engine/object/ComponentRegistry.h"
+
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
+  game::RegisterGameTypes(engine::ComponentRegistry::Get());
   return RUN_ALL_TESTS();
 }
