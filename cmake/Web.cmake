@@ -9,10 +9,12 @@ if(NOT EXISTS "${MF_WEB_DEPS}/.complete" OR NOT IS_DIRECTORY "${MF_WEB_FONTS}")
 endif()
 
 set_target_properties(mindfold2 PROPERTIES SUFFIX ".js")
+# The names start with "$", which a shell would expand on the command line: they go in a file.
+file(WRITE ${CMAKE_BINARY_DIR}/library_funcs.json "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
 target_link_options(mindfold2 PRIVATE
   "SHELL:-Wl,--whole-archive $<TARGET_FILE:mf_game> $<TARGET_FILE:mf_engine> -Wl,--no-whole-archive"
   -O2 -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sFETCH=1 -lidbfs.js
-  "SHELL:-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[\"$autoResumeAudioContext\",\"$dynCall\"]"
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/library_funcs.json
   "SHELL:-sEXPORTED_RUNTIME_METHODS=[\"FS\"]"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content"
   "SHELL:--preload-file ${MF_WEB_FONTS}@/fonts")

@@ -23,7 +23,7 @@ apt_() {
 # that lists a newer version than it serves falls back to the release's own version.
 source_dir() {
   local pkg="$1" dir
-  dir="$(find "$SRC" -maxdepth 1 -type d -name "$(src_glob "$pkg")" | sort | tail -n 1)"
+  dir="$(find "$SRC/" -maxdepth 1 -type d -name "$(src_glob "$pkg")" | sort | tail -n 1)"
   if [ -z "$dir" ]; then
     if [ ! -f "$APT/.updated" ]; then
       python3 "$HERE/debsrc.py" "$APT" >&2
@@ -34,7 +34,7 @@ source_dir() {
     local codename
     codename="$(. /etc/os-release && echo "$VERSION_CODENAME")"
     (cd "$SRC" && { apt_ source "$pkg" >/dev/null 2>&1 || apt_ source "$pkg/$codename" >/dev/null; })
-    dir="$(find "$SRC" -maxdepth 1 -type d -name "$(src_glob "$pkg")" | sort | tail -n 1)"
+    dir="$(find "$SRC/" -maxdepth 1 -type d -name "$(src_glob "$pkg")" | sort | tail -n 1)"
   fi
   [ -n "$dir" ] || { echo "deps: no source for $pkg" >&2; exit 1; }
   echo "$dir"
