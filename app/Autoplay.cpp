@@ -13,7 +13,7 @@
 #include "engine/object/Scene.h"
 #include "engine/base/Log.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
-#include "engine/platform/SdlFrontend.h"
+#include "engine/sdl/SdlFrontend.h"
 #include "engine/render/RenderModule.h"
 #include "engine/time/Time.h"
 #include "persistence/Helper.h"

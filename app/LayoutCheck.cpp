@@ -19,7 +19,7 @@
 #include "engine/object/Scene.h"
 #include "engine/platform/HeadlessRunner.h"
 #include "engine/base/Log.h"
-#include "engine/platform/SdlFrontend.h"
+#include "engine/sdl/SdlFrontend.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextMeasure.h"
 #include "engine/render/TextRenderer.h"

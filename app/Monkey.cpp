@@ -28,7 +28,7 @@
 #include "engine/object/Scene.h"
 #include "engine/base/Log.h"
 #include "engine/Platform.h"
-#include "engine/platform/SdlFrontend.h"
+#include "engine/sdl/SdlFrontend.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderModule.h"

@@ -12,7 +12,7 @@
 #include "engine/content/Registry.h"
 #include "engine/object/GameObject.h"
 #include "engine/platform/HeadlessRunner.h"
-#include "engine/platform/SdlFrontend.h"
+#include "engine/sdl/SdlFrontend.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/SpriteRenderer.h"

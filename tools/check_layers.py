@@ -20,6 +20,9 @@ back; it fails when it points up or closes a circle. One exception: a source fil
 below the engine may include engine/Engine.h, to reach the running engine through Engine::Get(),
 until one engine context takes its place. Nothing in engine/ may include a game header.
 
+SDL (and fontconfig, which only the fonts use) is seen only by the SDL backend: an #include <SDL...>
+or <fontconfig/...> anywhere but engine/sdl/ fails, and so does a file named Sdl... elsewhere.
+
 Usage: tools/check_layers.py [repository root]   (exit status 1 on a wrong include)
 """
 import os
@@ -61,6 +64,9 @@ ENGINE_MODULE_RANK = 3  # every other folder of engine/
 RUNNING_ENGINE = "engine/Engine.h"
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+SDL_INCLUDE = re.compile(r'^\s*#\s*include\s*<((SDL2/)?SDL\w*\.h|fontconfig/[^>]+)>')
+SDL_FOLDER = "engine/sdl/"
+
 
 
 def game_node(path):
@@ -81,22 +87,37 @@ def engine_rank(node):
     return ENGINE_RANKS.get(node, ENGINE_MODULE_RANK)
 
 
-def read_includes(root):
-    """(source, included path, line number) for every quoted include of the sources."""
-    found = []
-    for top in GAME_RANKS:
+def sources(root, tops=GAME_RANKS):
+    """Root-relative paths of the .h and .cpp files under the given top folders."""
+    for top in tops:
         for folder, _, files in os.walk(os.path.join(root, top)):
             for name in sorted(files):
-                if not name.endswith((".h", ".cpp")):
-                    continue
-                full = os.path.join(folder, name)
-                source = os.path.relpath(full, root).replace(os.sep, "/")
-                with open(full, encoding="utf-8", errors="replace") as f:
-                    for number, line in enumerate(f, 1):
-                        m = INCLUDE.match(line)
-                        if m:
-                            found.append((source, m.group(1), number))
+                if name.endswith((".h", ".cpp")):
+                    yield os.path.relpath(os.path.join(folder, name), root).replace(os.sep, "/")
+
+
+def read_includes(root, pattern=INCLUDE):
+    """(source, included path, line number) for every include of the sources that `pattern` matches."""
+    found = []
+    for source in sources(root):
+        with open(os.path.join(root, source), encoding="utf-8", errors="replace") as f:
+            for number, line in enumerate(f, 1):
+                m = pattern.match(line)
+                if m:
+                    found.append((source, m.group(1), number))
     return found
+
+
+def sdl_outside_backend(root):
+    """Errors for SDL headers and Sdl... files outside the SDL backend's folder."""
+    errors = []
+    for source, target, number in read_includes(root, SDL_INCLUDE):
+        if not source.startswith(SDL_FOLDER):
+            errors.append(f"{source}:{number}: includes <{target}>: only {SDL_FOLDER} sees SDL")
+    for source in sources(root):
+        if os.path.basename(source).startswith("Sdl") and not source.startswith(SDL_FOLDER):
+            errors.append(f"{source}: an Sdl... file belongs in {SDL_FOLDER}")
+    return errors
 
 
 def circles(graph):
@@ -179,6 +200,7 @@ def check(root):
         inner = sorted((a, b) for a in component for b in engine_graph[a] if b in members)
         errors.append("circle between engine folders " + ", ".join(component) + ":\n" +
                       "\n".join(f"    {examples[e]}" for e in inner))
+    errors += sdl_outside_backend(root)
     return errors, report
 
 

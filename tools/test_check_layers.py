@@ -66,7 +66,8 @@ class CheckLayersTest(unittest.TestCase):
             ("engine/object/GameObject.cpp", "engine/base/Log.h", None),
             ("engine/content/Registry.h", "engine/object/Component.h", None),
             ("engine/render/Camera.cpp", "engine/content/Registry.h", None),
-            ("engine/platform/SdlFrontend.cpp", "engine/render/DrawList.h", None),
+            ("engine/sdl/SdlFrontend.cpp", "engine/render/DrawList.h", None),
+            ("engine/sdl/SdlFrontend.cpp", "engine/platform/DesktopControls.h", None),
             ("engine/Engine.cpp", "engine/audio/AudioBackend.h", None),
             ("engine/object/GameObject.cpp", "engine/Engine.h", None),
             ("engine/base/Log.cpp", "engine/object/Object.h", "points up (engine/base is below engine/object)"),
@@ -91,6 +92,21 @@ class CheckLayersTest(unittest.TestCase):
         self.assertEqual(len(errors), 1, errors)
         self.assertIn("circle between engine folders physics, render", errors[0])
         self.assertIn('engine/render/R.cpp:1: includes "engine/physics/P.h"', errors[0])
+
+    def test_sdl_only_in_the_sdl_backend(self):
+        self.assertEqual(run_on({"engine/sdl/SdlInput.cpp": "#include <SDL.h>\n#include <SDL2/SDL_ttf.h>\n",
+                                 "engine/sdl/FontLibrary.cpp": "#include <fontconfig/fontconfig.h>\n"}), [])
+        cases = [  # (file, text, expected part of the error)
+            ("engine/render/Text.cpp", "#include <SDL2/SDL.h>\n", "engine/render/Text.cpp:1: includes <SDL2/SDL.h>"),
+            ("ui/Panel.cpp", "// x\n#include <SDL_mixer.h>\n", "ui/Panel.cpp:2: includes <SDL_mixer.h>"),
+            ("engine/render/Fonts.cpp", "#include <fontconfig/fontconfig.h>\n", "includes <fontconfig/fontconfig.h>"),
+            ("engine/platform/SdlWindow.cpp", "", "an Sdl... file belongs in engine/sdl/"),
+        ]
+        for path, text, expected in cases:
+            with self.subTest(path=path):
+                errors = run_on({path: text})
+                self.assertEqual(len(errors), 1, errors)
+                self.assertIn(expected, errors[0])
 
 if __name__ == "__main__":
     unittest.main()

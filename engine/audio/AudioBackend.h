@@ -1,5 +1,6 @@
 #pragma once
-// Where sound goes: SDL_mixer in the window, the silent backend in tests and without a device.
+// Where sound goes: SDL_mixer in the window (engine/sdl/SdlMixerAudioBackend.h), the silent backend
+// in tests and without a device.
 // Clips are loaded by resource path ("Sounds/click" → content/Sounds/click.ogg or .wav).
 #include <map>
 #include <memory>
@@ -23,10 +24,6 @@ class AudioBackend {
   // Holds every voice where it is (the app went to the background) or lets them go on.
   virtual void SetPaused(bool paused) {}
 };
-
-// SDL_mixer on the machine's audio device; the silent backend when `headless` or when no device can
-// be opened (then with one warning).
-std::unique_ptr<AudioBackend> CreateAudioBackend(bool headless);
 
 // Plays nothing, but keeps the bookkeeping (clips known, voices "playing" until stopped or, for
 // one-shots, immediately done) so game code behaves as with sound.

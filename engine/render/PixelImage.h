@@ -1,12 +1,7 @@
 #pragma once
 // A picture's pixels in memory (8-bit RGBA, rows from the top), for checking what was drawn.
 #include <cstdint>
-#include <filesystem>
-#include <optional>
-#include <string>
 #include <vector>
-
-struct SDL_Surface;
 
 namespace engine {
 
@@ -20,10 +15,5 @@ struct PixelImage {
 
   Rgba8 at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 };
-
-// Reads a PNG; nullopt with the reason in `error`.
-std::optional<PixelImage> ReadPng(const std::filesystem::path& file, std::string& error);
-// The SDL side: a copy of a surface's pixels.
-std::optional<PixelImage> CaptureSurface(SDL_Surface* surface);
 
 }  // namespace engine

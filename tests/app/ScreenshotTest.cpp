@@ -11,7 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/render/Camera.h"
-#include "engine/render/PixelImage.h"
+#include "engine/sdl/SdlPixels.h"
 
 using namespace engine;
 namespace fs = std::filesystem;

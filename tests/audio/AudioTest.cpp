@@ -16,6 +16,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/object/GameObject.h"
 #include "engine/platform/HeadlessRunner.h"
+#include "engine/sdl/SdlMixerAudioBackend.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 

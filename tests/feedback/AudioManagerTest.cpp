@@ -9,6 +9,7 @@
 #include "core/GameMaster.h"
 #include "core/Singleton.h"
 #include "engine/audio/AudioBackend.h"
+#include "engine/sdl/SdlMixerAudioBackend.h"
 #include "engine/content/Resources.h"
 #include "engine/platform/HeadlessRunner.h"
 #include "feedback/AudioAsset.h"

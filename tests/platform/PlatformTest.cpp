@@ -4,7 +4,7 @@
 
 #include "engine/platform/HeadlessRunner.h"
 #include "engine/platform/ScreenShake.h"
-#include "engine/platform/SdlServices.h"
+#include "engine/sdl/SdlServices.h"
 #include "support/TempDir.h"
 #include "support/LogCapture.h"
 

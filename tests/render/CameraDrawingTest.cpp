@@ -6,7 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
 #include "engine/platform/HeadlessRunner.h"
-#include "engine/platform/SdlFrontend.h"
+#include "engine/sdl/SdlFrontend.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/ShapeRenderer.h"

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "engine/platform/HeadlessRunner.h"
-#include "engine/platform/SdlFrontend.h"
-#include "engine/render/SdlDrawBackend.h"
+#include "engine/sdl/SdlFrontend.h"
+#include "engine/sdl/SdlDrawBackend.h"
 #include "support/LogCapture.h"
 
 using namespace engine;

@@ -1,6 +1,6 @@
-#include "engine/platform/SdlInput.h"
+#include "engine/sdl/SdlInput.h"
 
-#include <SDL2/SDL.h>
+#include <SDL.h>
 
 #include "engine/platform/DesktopControls.h"
 #include "engine/base/Log.h"

@@ -1,5 +1,7 @@
 // The audio backend over SDL_mixer: clips are decoded once into memory and played on mixer
 // channels; a voice is a channel for as long as it plays the sound it was started with.
+#include "engine/sdl/SdlMixerAudioBackend.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -8,7 +10,6 @@
 #include <filesystem>
 #include <vector>
 
-#include "engine/audio/AudioBackend.h"
 #include "engine/content/Resources.h"
 #include "engine/base/Log.h"
 

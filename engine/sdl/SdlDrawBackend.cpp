@@ -1,8 +1,8 @@
-#include "engine/render/SdlDrawBackend.h"
+#include "engine/sdl/SdlDrawBackend.h"
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
-#include <SDL2/SDL_ttf.h>
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/platform/SdlServices.h"
+#include "engine/sdl/SdlServices.h"
 
 #include <SDL.h>
 

@@ -1,6 +1,6 @@
-#include "engine/render/FontLibrary.h"
+#include "engine/sdl/FontLibrary.h"
 
-#include <SDL2/SDL_ttf.h>
+#include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/render/DrawList.h"
-#include "engine/render/FontLibrary.h"
+#include "engine/sdl/FontLibrary.h"
 #include "engine/render/ShapeMesh.h"
 #include "engine/render/TextMeasure.h"
 

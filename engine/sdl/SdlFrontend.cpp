@@ -1,7 +1,7 @@
-#include "engine/platform/SdlFrontend.h"
+#include "engine/sdl/SdlFrontend.h"
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
+#include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -12,8 +12,9 @@
 #include "engine/platform/DesktopControls.h"
 #include "engine/base/Log.h"
 #include "engine/platform/ScreenShake.h"
-#include "engine/platform/SdlInput.h"
-#include "engine/render/SdlDrawBackend.h"
+#include "engine/sdl/SdlInput.h"
+#include "engine/sdl/SdlPixels.h"
+#include "engine/sdl/SdlDrawBackend.h"
 #include "engine/time/Time.h"
 
 namespace engine {
