@@ -1,6 +1,8 @@
 #pragma once
 // A picture's pixels in memory (8-bit RGBA, rows from the top), for checking what was drawn.
 #include <cstdint>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -15,5 +17,9 @@ struct PixelImage {
 
   Rgba8 at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 };
+
+// Writes the picture as an RGBA PNG with the fastest compression (a screenshot is written once and
+// read by tools and tests, so time matters more than size). False with the reason in `error`.
+bool WritePng(const PixelImage& image, const std::filesystem::path& file, std::string& error);
 
 }  // namespace engine

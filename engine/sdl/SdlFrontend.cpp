@@ -1,7 +1,6 @@
 #include "engine/sdl/SdlFrontend.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -253,11 +252,12 @@ bool SdlFrontend::SavePng(const std::filesystem::path& file, std::string& error)
   }
   std::error_code ec;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-  if (IMG_SavePNG(surface_, file.string().c_str()) != 0) {
-    error = "cannot write \"" + file.string() + "\": " + IMG_GetError();
+  std::optional<PixelImage> picture = CaptureSurface(surface_);
+  if (!picture) {
+    error = "cannot write \"" + file.string() + "\": " + SDL_GetError();
     return false;
   }
-  return true;
+  return WritePng(*picture, file, error);
 }
 
 }  // namespace engine
