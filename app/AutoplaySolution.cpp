@@ -88,12 +88,14 @@ class Reader {
   }
 
   bool Keys(const json& j, const std::string& path, std::initializer_list<const char*> allowed) {
-    for (auto& [k, v] : j.items())
+    for (auto& item : j.items()) {
+      const std::string& k = item.key();
       if (std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return k == a; })) {
         std::string all;
         for (const char* a : allowed) all += (all.empty() ? "" : ", ") + std::string(a);
         return Fail(path, "unknown key \"" + k + "\" (one of: " + all + ")");
       }
+    }
     return true;
   }
 

@@ -22,9 +22,12 @@
 #include "engine/sdl/SdlMixerAudioBackend.h"
 #include "engine/content/Registry.h"
 #include "engine/content/Resources.h"
+#include "engine/base/Log.h"
 #include "engine/loc/Localization.h"
 #include "engine/platform/DesktopControls.h"
 #include "engine/base/Log.h"
+#include "engine/platform/FrameLoop.h"
+#include "engine/platform/SavedDataSync.h"
 #include "engine/sdl/SdlFrontend.h"
 #include "engine/sdl/SdlServices.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
@@ -49,13 +52,11 @@ int CheckContent() {
   return errors.empty() ? 0 : 1;
 }
 
-// The device services of a real run: the data folder, the preference store in it, sound (silent for
-// pictures) and the platform. (--reset erases the saved records in the game's start.)
-void InstallServices(engine::Engine& engine, const StartOptions& o, bool picture) {
-  std::optional<fs::path> dataDir;
-  if (!o.dataDir.empty()) dataDir = fs::path(o.dataDir);
-  auto platform = engine::CreateSdlPlatform(dataDir);
-  engine.SetPrefs(engine::OpenPreferenceStore(platform->dataPath()));
+// The device services of a real run: the preference store in the platform's data folder, sound
+// (silent for pictures) and the platform. (--reset erases the saved records in the game's start.)
+void InstallServices(engine::Engine& engine, const StartOptions& o, bool picture,
+                     std::unique_ptr<engine::SdlPlatform> platform) {
+  engine.SetPrefs(engine::OpenPreferenceStore(platform->dataPath(), engine::SavedDataChanged));
   engine.SetAudio(engine::CreateAudioBackend(picture));
   // A scripted play opens no browser or store page: it logs the address.
   if (o.autoplay)
@@ -108,81 +109,132 @@ bool RunCall(const std::string& call) {
 }
 
 // The window, or (with --screenshot) a picture of it; with --autoplay the level solutions play in it.
-int Run(const StartOptions& o) {
-  bool picture = !o.screenshot.empty();
-  engine::EngineConfig config;
-  config.headless = picture;
-  if (picture) {
-    // A picture is the same every time: fixed frame time and seed.
-    config.fixedFrameTime = 1.f / 60.f;
-    config.seed = 1;
+// Everything its frames need lives here, since in a browser the frames run after Run has returned.
+class WindowRun {
+ public:
+  explicit WindowRun(const StartOptions& o) : o_(o), engine_(Config(o)) {}
+  // Quit notifications (and the saves they make), then every scene is taken down.
+  ~WindowRun() {
+    if (started_) engine_.Shutdown();
   }
-  engine::Engine engine(config);
 
-  engine::FrontendOptions fo;
-  fo.offscreen = picture;
-  fo.width = o.width;
-  fo.height = o.height;
-  std::string err;
-  auto frontend = engine::SdlFrontend::Create(fo, err);
-  if (!frontend) {
-    std::fprintf(stderr, "mindfold2: %s\n", err.c_str());
-    return 1;
+  // The window (or picture) and the data folder; false with the reason printed. The game itself
+  // begins once the saved data is there (at once on the desktop).
+  bool Start() {
+    engine::FrontendOptions fo;
+    fo.offscreen = !o_.screenshot.empty();
+    fo.width = o_.width;
+    fo.height = o_.height;
+    std::string err;
+    frontend_ = engine::SdlFrontend::Create(fo, err);
+    if (!frontend_) {
+      std::fprintf(stderr, "mindfold2: %s\n", err.c_str());
+      return false;
+    }
+    std::optional<fs::path> dataDir;
+    if (!o_.dataDir.empty()) dataDir = fs::path(o_.dataDir);
+    platform_ = engine::CreateSdlPlatform(dataDir);
+    return !engine::SavedDataReady() || Begin();
   }
-  InstallServices(engine, o, picture);
-  if (auto* controls = engine.module<engine::DesktopControls>())
-    controls->helpText = [] {
-      return engine::Localization::Has("controls.help") ? engine::Localization::Get("controls.help") : "";
-    };
-  auto& render = engine.GetOrAddModule<engine::RenderModule>();
-  StartOptions start = o;
-  std::unique_ptr<autoplay::AutoplayDriver> driver;
-  if (o.autoplay) {
-    // A demonstration leaves the player's saved progress alone.
-    engine.SetPrefs(std::make_unique<engine::InMemoryPreferenceStore>());
-    engine::log::SetMinLevel(engine::log::Level::Warning);
-    driver = std::make_unique<autoplay::AutoplayDriver>(stdout);
-    start.level = 1;
-  }
-  if (!StartGame(engine, start)) return 1;
 
-  int result = 0;
-  auto last = std::chrono::steady_clock::now();
-  for (int frame = 0; !engine.quitRequested(); ++frame) {
-    frontend->PumpEvents();
-    if (frontend->paused()) {
-      frontend->Idle();  // minimised or in the background: no frames until it comes back
-      last = std::chrono::steady_clock::now();
-      continue;
+  // One pass of the frame loop; false when the run is over.
+  bool Frame() {
+    if (!started_) {
+      if (!engine::SavedDataReady()) return true;
+      if (!Begin()) {
+        result = 1;
+        return false;
+      }
+    }
+    if (engine_.quitRequested()) return false;
+    bool picture = !o_.screenshot.empty();
+    frontend_->PumpEvents();
+    if (frontend_->paused()) {
+      frontend_->Idle();  // minimised or in the background: no frames until it comes back
+      last_ = std::chrono::steady_clock::now();
+      ++frame_;
+      return true;
     }
     auto now = std::chrono::steady_clock::now();
-    float dt = std::chrono::duration<float>(now - last).count();
-    last = now;
-    if (driver) {
+    float dt = std::chrono::duration<float>(now - last_).count();
+    last_ = now;
+    if (driver_) {
       float t = engine::Time.unscaledTime;
-      driver->BeforeFrame(t, t + std::min(dt, engine::Time.maximumDeltaTime));
+      driver_->BeforeFrame(t, t + std::min(dt, engine::Time.maximumDeltaTime));
     }
-    if (picture && frame == std::max(0, o.frames - 40))
-      for (const std::string& call : o.calls)
+    if (picture && frame_ == std::max(0, o_.frames - 40))
+      for (const std::string& call : o_.calls)
         if (!RunCall(call)) result = 1;
-    if (result) break;
-    engine.Frame(dt);
-    frontend->Present(render.drawList());
-    if (driver && driver->done()) {
-      result = driver->exitCode();
-      break;
+    if (result) return false;
+    engine_.Frame(dt);
+    frontend_->Present(render_->drawList());
+    if (driver_ && driver_->done()) {
+      result = driver_->exitCode();
+      return false;
     }
-    if (picture && frame + 1 >= o.frames) {
-      if (!frontend->SavePng(o.screenshot, err)) {
+    if (picture && frame_ + 1 >= o_.frames) {
+      std::string err;
+      if (!frontend_->SavePng(o_.screenshot, err)) {
         std::fprintf(stderr, "mindfold2: %s\n", err.c_str());
         result = 1;
       }
-      break;
+      return false;
     }
+    ++frame_;
+    return true;
   }
-  // Quit notifications (and the saves they make), then every scene is taken down.
-  engine.Shutdown();
-  return result;
+
+  int result = 0;
+
+ private:
+  // The services and the first scene; false when the start scene does not exist.
+  bool Begin() {
+    InstallServices(engine_, o_, !o_.screenshot.empty(), std::move(platform_));
+    if (auto* controls = engine_.module<engine::DesktopControls>())
+      controls->helpText = [] {
+        return engine::Localization::Has("controls.help") ? engine::Localization::Get("controls.help") : "";
+      };
+    render_ = &engine_.GetOrAddModule<engine::RenderModule>();
+    StartOptions start = o_;
+    if (o_.autoplay) {
+      // A demonstration leaves the player's saved progress alone.
+      engine_.SetPrefs(std::make_unique<engine::InMemoryPreferenceStore>());
+      engine::log::SetMinLevel(engine::log::Level::Warning);
+      driver_ = std::make_unique<autoplay::AutoplayDriver>(stdout);
+      start.level = 1;
+    }
+    last_ = std::chrono::steady_clock::now();
+    started_ = StartGame(engine_, start);
+    return started_;
+  }
+
+  static engine::EngineConfig Config(const StartOptions& o) {
+    engine::EngineConfig config;
+    config.headless = !o.screenshot.empty();
+    if (config.headless) {
+      // A picture is the same every time: fixed frame time and seed.
+      config.fixedFrameTime = 1.f / 60.f;
+      config.seed = 1;
+    }
+    return config;
+  }
+
+  StartOptions o_;
+  engine::Engine engine_;
+  std::unique_ptr<engine::SdlFrontend> frontend_;
+  std::unique_ptr<engine::SdlPlatform> platform_;  // until Begin hands it to the engine
+  engine::RenderModule* render_ = nullptr;
+  std::unique_ptr<autoplay::AutoplayDriver> driver_;
+  std::chrono::steady_clock::time_point last_;
+  int frame_ = 0;
+  bool started_ = false;
+};
+
+int Run(const StartOptions& o) {
+  auto run = std::make_shared<WindowRun>(o);
+  if (!run->Start()) return 1;
+  engine::RunFrameLoop([run] { return run->Frame(); });
+  return run->result;
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "monetization/NoInternetPanel.h"
 
 #include "engine/content/Registry.h"
-#include "engine/net/Http.h"
+#include "engine/net/Connectivity.h"
 #include "feedback/MobileDebugHelper.h"
 
 namespace game {
@@ -35,7 +35,7 @@ void NoInternetPanel::Probe() {
 }
 
 engine::Routine NoInternetPanel::checkInternetConnection(std::function<void(bool)> callback) {
-  auto request = engine::Http::Get(probeUrl);
+  auto request = engine::ProbeConnection(probeUrl);
   co_await request;
   callback(request->ok());
 }

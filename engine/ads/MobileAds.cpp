@@ -6,15 +6,25 @@
 #include <map>
 #include <thread>
 
+#include "engine/Engine.h"
 #include "engine/ads/HouseAdOverlay.h"
 #include "engine/base/Assert.h"
 #include "engine/base/Log.h"
+#include "engine/base/Threading.h"
 
 namespace engine::ads {
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// Where there are no threads, the network's due tasks run at the start of each frame (what their
+// handlers hand to the dispatcher runs in the next one, as from the network's thread).
+class AdsFrameStep : public EngineModule {
+ public:
+  int order() const override { return -200; }
+  void PreUpdate() override;
+};
 
 // The network's time: real, or a test's hand-turned clock (UseTestClock).
 std::atomic<bool> g_testClock{false};
@@ -25,7 +35,8 @@ double Now() {
   return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
 }
 
-// The network's own thread: runs tasks at their due time, in due order.
+// Runs the network's tasks at their due time, in due order: on the network's own thread, or, where
+// there are no threads, on the main thread at the start of each frame (AdsFrameStep).
 class AdsThread {
  public:
   static AdsThread& Get() {
@@ -35,13 +46,30 @@ class AdsThread {
   ~AdsThread() { Stop(); }
 
   void Post(double delaySeconds, std::function<void()> fn) {
-    std::lock_guard lock(m_);
-    if (!thread_.joinable()) {
-      stop_ = false;
-      thread_ = std::thread([this] { Run(); });
+    bool stepped = !ThreadsAvailable();
+    {
+      std::lock_guard lock(m_);
+      if (!stepped && !thread_.joinable()) {
+        stop_ = false;
+        thread_ = std::thread([this] { Run(); });
+      }
+      tasks_.emplace(Now() + std::max(0.0, delaySeconds), std::move(fn));
+      cv_.notify_all();
     }
-    tasks_.emplace(Now() + std::max(0.0, delaySeconds), std::move(fn));
-    cv_.notify_all();
+    if (stepped && Engine::Exists()) Engine::Get().GetOrAddModule<AdsFrameStep>();
+  }
+
+  // The single-threaded form: runs every task due by now on the calling thread, including the ones
+  // those tasks post for the same moment.
+  void RunDue() {
+    std::unique_lock lock(m_);
+    while (!tasks_.empty() && tasks_.begin()->first <= Now()) {
+      auto fn = std::move(tasks_.begin()->second);
+      tasks_.erase(tasks_.begin());
+      lock.unlock();
+      fn();
+      lock.lock();
+    }
   }
 
   // Moves the test clock on and waits until every task due by then has run, including the ones
@@ -49,6 +77,11 @@ class AdsThread {
   void Advance(double seconds) {
     std::unique_lock lock(m_);
     g_testNow = g_testNow + std::max(0.0, seconds);
+    if (!thread_.joinable()) {
+      lock.unlock();
+      RunDue();
+      return;
+    }
     cv_.notify_all();
     idle_.wait(lock, [this] {
       return stop_ || !thread_.joinable() || (!running_ && (tasks_.empty() || tasks_.begin()->first > Now()));
@@ -102,6 +135,8 @@ class AdsThread {
   std::thread thread_;
   bool stop_ = false;
 };
+
+void AdsFrameStep::PreUpdate() { AdsThread::Get().RunDue(); }
 
 std::mutex g_mutex;
 bool g_initialized = false;

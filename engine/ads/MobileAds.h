@@ -2,6 +2,8 @@
 // The advertising stand-in: a local house-ads network with the shape of a mobile ads SDK. Ads
 // "load" on the network's own thread after a delay, or fail, as AdsSettings says; every event is
 // raised on that thread, as a real SDK does, so callers must hand it to the main thread themselves.
+// Where there are no threads (ThreadsAvailable), the same tasks run on the main thread at the
+// start of a frame, and callers' hand-over works unchanged.
 //
 //   MobileAds::Initialize(appId);
 //   auto& video = RewardBasedVideoAd::Instance();

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/content/Resources.h"
 #include "engine/base/Log.h"
+#include "engine/base/Threading.h"
 
 namespace engine {
 
@@ -33,15 +34,19 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
   op->sceneName = name;
   if (pendingAsync_ && pendingAsync_->worker.joinable()) pendingAsync_->worker.join();
   pendingAsync_ = op;
-  // Reading and checking the file (and the templates it uses) happens off the main thread; the
-  // switch itself waits for the end of a frame.
+  // Reading and checking the file (and the templates it uses) happens on a thread of its own, or,
+  // where there are none, as the next frame starts; the switch itself waits for the end of a frame.
   AsyncOperation* raw = op.get();
-  op->worker = std::thread([raw] {
+  auto read = [raw] {
     raw->progress = 0.1f;
     raw->loaded = Resources::Load("Scenes/" + raw->sceneName);
     raw->progress = 0.9f;
     raw->parsed = true;
-  });
+  };
+  if (ThreadsAvailable())
+    op->worker = std::thread(read);
+  else
+    Engine::Get().dispatcher.Post([op, read] { read(); });  // `op` keeps what `read` points at
   return op;
 }
 

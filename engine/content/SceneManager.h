@@ -18,7 +18,8 @@ enum class LoadSceneMode { Single, Additive };
 const char* LoadSceneModeName(LoadSceneMode mode);
 
 // A background scene load. progress runs 0 … 0.9 while the file is read and checked, and becomes 1
-// with isDone when the scene has replaced the active one.
+// with isDone when the scene has replaced the active one. The file is read on a thread of its own,
+// or, where there are no threads, on the main thread at the start of the next frame.
 class AsyncOperation {
  public:
   std::atomic<float> progress{0};
@@ -49,7 +50,10 @@ class SceneManager {
 
   // A background load whose file is still being read. A headless run that must be the same every
   // time waits for it between frames, so the switch comes at the end of the next frame.
-  bool backgroundLoadReading() const { return pendingAsync_ && !pendingAsync_->parsed; }
+  // (A read done on the main thread needs no waiting: it runs at the start of the next frame.)
+  bool backgroundLoadReading() const {
+    return pendingAsync_ && pendingAsync_->worker.joinable() && !pendingAsync_->parsed;
+  }
   // Engine side: runs a pending load at the end of the frame. Returns true if a scene was switched.
   bool ProcessPendingLoad();
   // Destroys every scene's objects (shutdown).

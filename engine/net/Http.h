@@ -55,7 +55,7 @@ struct HttpRequest {
 struct HttpWait {
   const HttpRequest* request;
   bool await_ready() const noexcept { return request->done; }
-  void await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
+  void await_suspend(coroutine_handle<Routine::promise_type> h) const {
     const HttpRequest* r = request;
     h.promise().wait = {RoutineWait::Until, 0, [r] { return r->done; }};
   }
@@ -77,6 +77,10 @@ class Http {
   // first). A callback that touches objects should hold Ref<> handles to them.
   static std::shared_ptr<HttpRequest> Get(const std::string& url, HttpCallback onDone,
                                           float timeoutSeconds = kDefaultTimeout);
+
+  // A request the platform answers itself, without the network (a browser's online state): it
+  // finishes in the next frame with this outcome, as a fetched one would.
+  static std::shared_ptr<HttpRequest> Answer(const std::string& url, HttpFailure failure, std::string error);
 
   // Offline, no request leaves the machine: each one finishes in the next frame as a network failure,
   // as with no connection (benchmarks and runs that must not touch the network). Off by default.

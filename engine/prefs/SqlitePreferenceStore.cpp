@@ -56,11 +56,14 @@ int Query(sqlite3* db, const char* sql, F&& row) {
 
 }  // namespace
 
-std::unique_ptr<PreferenceStore> OpenPreferenceStore(const fs::path& dataDir) {
+std::unique_ptr<PreferenceStore> OpenPreferenceStore(const fs::path& dataDir, std::function<void()> onWritten) {
   std::error_code ec;
   fs::create_directories(dataDir, ec);  // a failure shows up as the file not opening, with its name
   std::string error;
-  if (auto store = SqlitePreferenceStore::Open(dataDir / kPreferenceFileName, error)) return store;
+  if (auto store = SqlitePreferenceStore::Open(dataDir / kPreferenceFileName, error)) {
+    store->onWritten = std::move(onWritten);
+    return store;
+  }
   log::Error("PREFS: {}; the file is left as it is and nothing is saved in this run", error);
   return std::make_unique<InMemoryPreferenceStore>();
 }
@@ -178,7 +181,9 @@ bool SqlitePreferenceStore::RunWrite(sqlite3_stmt* stmt, const char* what, const
     log::Error("PREFS: [{}] could not {} \"{}\": {}", file_.string(), what, key, sqlite3_errmsg(db_));
   sqlite3_reset(stmt);
   sqlite3_clear_bindings(stmt);
-  return rc == SQLITE_DONE;
+  if (rc != SQLITE_DONE) return false;
+  if (onWritten) onWritten();
+  return true;
 }
 
 }  // namespace engine

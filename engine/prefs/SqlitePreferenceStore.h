@@ -8,6 +8,7 @@
 // process, unreadable, not a database, damaged) it logs one error naming the file and hands back an
 // in-memory store, leaving the file untouched.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,7 +23,9 @@ namespace engine {
 // The store's file in the data folder.
 inline constexpr const char* kPreferenceFileName = "preferences.sqlite";
 
-std::unique_ptr<PreferenceStore> OpenPreferenceStore(const std::filesystem::path& dataDir);
+// `onWritten` becomes the SQLite store's (below).
+std::unique_ptr<PreferenceStore> OpenPreferenceStore(const std::filesystem::path& dataDir,
+                                                     std::function<void()> onWritten = {});
 
 class SqlitePreferenceStore : public PreferenceStore {
  public:
@@ -37,6 +40,10 @@ class SqlitePreferenceStore : public PreferenceStore {
   bool Delete(const std::string& key) override;
 
   const std::filesystem::path& file() const { return file_; }
+
+  // Runs after each committed Set or Delete (not after a failed one): where the data folder is only
+  // a copy of the host's own store, that is when it is written back.
+  std::function<void()> onWritten;
 
  private:
   SqlitePreferenceStore(std::filesystem::path file, sqlite3* db) : file_(std::move(file)), db_(db) {}

@@ -1,13 +1,12 @@
 #include "engine/sdl/FontLibrary.h"
 
 #include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/base/Log.h"
 #include "engine/render/TextLayout.h"
+#include "engine/sdl/FontFinder.h"
 
 namespace engine {
 
@@ -21,50 +20,6 @@ constexpr FaceWish kWishes[] = {
     {"Noto Sans", false},       {"Noto Sans", true},         {"Noto Sans CJK JP", false},
     {"Noto Sans CJK JP", true}, {"Noto Color Emoji", false},
 };
-
-bool SameFamily(std::string a, std::string b) {
-  auto lower = [](std::string& s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  };
-  lower(a);
-  lower(b);
-  return a == b;
-}
-
-// fontconfig's best match for a family; nullopt when nothing matches at all.
-std::optional<FaceFile> Match(const char* family, bool bold, std::string& matchedFamily, bool& exact) {
-  static bool ready = FcInit();
-  if (!ready) return std::nullopt;
-  FcPattern* pattern = FcPatternCreate();
-  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
-  FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-  FcDefaultSubstitute(pattern);
-  FcResult result;
-  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-  FcPatternDestroy(pattern);
-  if (!match) return std::nullopt;
-  FaceFile f;
-  FcChar8* file = nullptr;
-  if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file) {
-    f.path = reinterpret_cast<const char*>(file);
-    f.found = true;
-  }
-  int index = 0;
-  if (FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch) f.index = index;
-  exact = false;
-  FcChar8* name = nullptr;
-  for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
-    if (i == 0) matchedFamily = reinterpret_cast<const char*>(name);
-    if (SameFamily(reinterpret_cast<const char*>(name), family)) exact = true;
-  }
-  int weight = FC_WEIGHT_REGULAR;
-  FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
-  f.synthesizeBold = bold && weight < FC_WEIGHT_DEMIBOLD;
-  FcPatternDestroy(match);
-  if (!f.found) return std::nullopt;
-  return f;
-}
 
 }  // namespace
 
@@ -82,13 +37,13 @@ const FaceFile& FontLibrary::File(FontFace face) {
   const FaceWish& wish = kWishes[static_cast<size_t>(face)];
   std::string matched;
   bool exact = false;
-  std::optional<FaceFile> f = Match(wish.family, wish.bold, matched, exact);
+  std::optional<FaceFile> f = FindFontFile(wish.family, wish.bold, matched, exact);
   if (!f) {
     log::Warning("FONT: no font found for \"{}\"; its text falls back to the other faces", wish.family);
     slot = FaceFile{};
   } else if (!exact && face == FontFace::Emoji) {
     // Another family's look-alike would draw monochrome outlines where the art needs colour.
-    log::Warning("FONT: \"{}\" is not installed (fontconfig offered \"{}\"); emoji are not drawn",
+    log::Warning("FONT: \"{}\" is not installed (\"{}\" was offered); emoji are not drawn",
                  wish.family, matched);
     slot = FaceFile{};
   } else {

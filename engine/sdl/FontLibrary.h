@@ -1,6 +1,6 @@
 #pragma once
-// Internal to the SDL drawing backend: the game's font faces, found through fontconfig by family
-// name and opened through SDL2_ttf per pixel size. "Noto Sans" draws Latin, Cyrillic and Vietnamese
+// Internal to the SDL drawing backend: the game's font faces, found by family name (FontFinder) and
+// opened through SDL2_ttf per pixel size. "Noto Sans" draws Latin, Cyrillic and Vietnamese
 // text, "Noto Sans CJK JP" Japanese and Korean, "Noto Color Emoji" the emoji. Each text picks its
 // face by script and falls back per character to the other faces. A missing face or glyph is
 // reported once and never stops drawing.

@@ -7,13 +7,14 @@
 #include <cstdlib>
 
 #include "engine/Engine.h"
+#include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DesktopControls.h"
-#include "engine/base/Log.h"
+#include "engine/platform/FrameLoop.h"
 #include "engine/platform/ScreenShake.h"
+#include "engine/sdl/SdlDrawBackend.h"
 #include "engine/sdl/SdlInput.h"
 #include "engine/sdl/SdlPixels.h"
-#include "engine/sdl/SdlDrawBackend.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -219,6 +220,7 @@ std::optional<PixelImage> SdlFrontend::Capture() {
 }
 
 void SdlFrontend::Idle() {
+  if (FramesPacedByHost()) return;  // a hidden page gets no frames until it shows again
   SDL_WaitEventTimeout(nullptr, 100);
 }
 
@@ -235,7 +237,7 @@ void SdlFrontend::Present(const DrawList& list) {
   SDL_RenderSetViewport(renderer_, &v);
   backend_->Draw(list, viewport_.width, viewport_.height);
   SDL_RenderPresent(renderer_);
-  if (window_ && !vsync_) {
+  if (window_ && !vsync_ && !FramesPacedByHost()) {
     // No vsync to wait for: hold the frame rate near 120 Hz instead of spinning.
     const uint64_t freq = SDL_GetPerformanceFrequency(), frame = freq / 120;
     uint64_t now = SDL_GetPerformanceCounter();

@@ -2,8 +2,9 @@
 
 #include <SDL.h>
 
-#include "engine/platform/DesktopControls.h"
 #include "engine/base/Log.h"
+#include "engine/platform/DesktopControls.h"
+#include "engine/platform/DeviceMotion.h"
 
 namespace engine {
 
@@ -36,6 +37,7 @@ SdlInput::SdlInput(DesktopControls& controls, InputState& input) : controls_(con
         }
       }
   }
+  if (!sensor_) StartDeviceMotion();
 }
 
 SdlInput::~SdlInput() {
@@ -173,11 +175,9 @@ void SdlInput::Handle(const SDL_Event& e, const GameViewport& view, int windowW,
 void SdlInput::Update(float dt) {
   if (sensor_) {
     float v[3] = {0, 0, 0};
-    if (SDL_SensorGetData(sensor_, v, 3) == 0) {
-      // SDL reports the reaction to gravity in m/s² (upright: +y); the game reads gravity itself in g.
-      controls_.SetSensor(
-          {-v[0] / SDL_STANDARD_GRAVITY, -v[1] / SDL_STANDARD_GRAVITY, -v[2] / SDL_STANDARD_GRAVITY});
-    }
+    if (SDL_SensorGetData(sensor_, v, 3) == 0) controls_.SetSensor(GravityFromReaction({v[0], v[1], v[2]}));
+  } else if (std::optional<Vec3> motion = LatestDeviceMotion()) {
+    controls_.SetSensor(GravityFromReaction(*motion));
   }
   controls_.Update(dt);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The SDL input source: mouse, touch screen and keys from SDL events into engine::Input (window
 // coordinates become game-view pixels, origin bottom left), through the desktop controls for the
-// phone's fingers and motion; a real accelerometer through SDL's sensor API when there is one.
+// phone's fingers and motion; a real accelerometer through SDL's sensor API when there is one, else
+// the device's motion events (DeviceMotion).
 #include "engine/input/Input.h"
 #include "engine/platform/GameViewport.h"
 

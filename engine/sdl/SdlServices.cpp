@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/platform/SavedDataSync.h"
 #include "engine/platform/ScreenShake.h"
 #include "engine/time/Time.h"
 
@@ -102,6 +103,7 @@ std::unique_ptr<SdlPlatform> CreateSdlPlatform(std::optional<fs::path> dataDirOv
   std::error_code ec;
   fs::create_directories(dir, ec);
   if (ec) log::Error("PLATFORM: [{}] the data folder cannot be made: {}", dir.string(), ec.message());
+  MountSavedData(dir);
   return std::make_unique<SdlPlatform>(dir);
 }
 

@@ -42,7 +42,8 @@ class SdlPlatform : public Platform {
 };
 
 // The data folder is `dataDirOverride` (--data-dir) when given, else the system's folder for this
-// game's saved data (created when missing).
+// game's saved data (created when missing). It is mounted for saved-data sync (SavedDataSync): wait
+// for SavedDataReady before opening anything in it.
 std::unique_ptr<SdlPlatform> CreateSdlPlatform(std::optional<std::filesystem::path> dataDirOverride);
 
 }  // namespace engine

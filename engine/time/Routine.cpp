@@ -21,7 +21,7 @@ void Routine::promise_type::unhandled_exception() {
   }
 }
 
-void WaitSeconds::await_suspend(std::coroutine_handle<Routine::promise_type> h) const noexcept {
+void WaitSeconds::await_suspend(coroutine_handle<Routine::promise_type> h) const noexcept {
   h.promise().wait = {RoutineWait::Seconds, Time.time + seconds, {}};
 }
 

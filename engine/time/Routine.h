@@ -11,12 +11,12 @@
 // Name a WaitUntil before awaiting it (`WaitUntil ready{[&] { return done; }}; co_await ready;`):
 // g++ 12 destroys temporaries inside a co_await expression twice, and a predicate that owns
 // anything (a captured string or shared_ptr) would be freed twice.
-#include <coroutine>
 #include <functional>
 #include <utility>
 #include <memory>
 #include <vector>
 
+#include "engine/base/Coroutine.h"
 #include "engine/object/Object.h"
 
 namespace engine {
@@ -33,15 +33,15 @@ class Routine {
  public:
   struct promise_type {
     RoutineWait wait;
-    Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    Routine get_return_object() { return Routine(coroutine_handle<promise_type>::from_promise(*this)); }
+    suspend_always initial_suspend() noexcept { return {}; }
+    suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception();
   };
 
   Routine() = default;
-  explicit Routine(std::coroutine_handle<promise_type> h) : h_(h) {}
+  explicit Routine(coroutine_handle<promise_type> h) : h_(h) {}
   Routine(Routine&& o) noexcept : h_(std::exchange(o.h_, {})) {}
   Routine& operator=(Routine&& o) noexcept {
     if (this != &o) { Reset(); h_ = std::exchange(o.h_, {}); }
@@ -50,16 +50,16 @@ class Routine {
   ~Routine() { Reset(); }
 
   bool done() const { return !h_ || h_.done(); }
-  std::coroutine_handle<promise_type> handle() const { return h_; }
+  coroutine_handle<promise_type> handle() const { return h_; }
 
  private:
   void Reset() { if (h_) h_.destroy(); h_ = {}; }
-  std::coroutine_handle<promise_type> h_;
+  coroutine_handle<promise_type> h_;
 };
 
 struct NextFrame {
   bool await_ready() const noexcept { return false; }
-  void await_suspend(std::coroutine_handle<Routine::promise_type> h) const noexcept {
+  void await_suspend(coroutine_handle<Routine::promise_type> h) const noexcept {
     h.promise().wait = {RoutineWait::Frame, 0, {}};
   }
   void await_resume() const noexcept {}
@@ -67,13 +67,13 @@ struct NextFrame {
 struct WaitSeconds {
   float seconds;
   bool await_ready() const noexcept { return false; }
-  void await_suspend(std::coroutine_handle<Routine::promise_type> h) const noexcept;
+  void await_suspend(coroutine_handle<Routine::promise_type> h) const noexcept;
   void await_resume() const noexcept {}
 };
 struct WaitUntil {
   std::function<bool()> predicate;
   bool await_ready() const { return predicate(); }
-  void await_suspend(std::coroutine_handle<Routine::promise_type> h) { h.promise().wait = {RoutineWait::Until, 0, predicate}; }
+  void await_suspend(coroutine_handle<Routine::promise_type> h) { h.promise().wait = {RoutineWait::Until, 0, predicate}; }
   void await_resume() const noexcept {}
 };
 

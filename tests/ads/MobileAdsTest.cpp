@@ -9,6 +9,7 @@
 #include "engine/ads/HouseAdOverlay.h"
 #include "engine/ads/MobileAds.h"
 #include "engine/platform/HeadlessRunner.h"
+#include "support/SingleThreaded.h"
 
 using namespace engine;
 using namespace engine::ads;
@@ -108,6 +109,28 @@ TEST_F(MobileAdsTest, EventsComeFromTheNetworkThreadInOrder) {
   MobileAds::AdvanceTestClock(0.01);
   EXPECT_EQ(log.Snapshot(), (std::vector<std::string>{"loaded", "opening", "started", "rewarded 10", "closed"}));
   for (auto& id : log.threads) EXPECT_NE(id, std::this_thread::get_id());
+}
+
+// Without threads the network's tasks run on the main thread as a frame starts: nothing answers
+// inside a call or between frames, and the video's whole event order still comes, in order.
+TEST_F(MobileAdsTest, WithoutThreadsEventsComeInFramesOnTheMainThread) {
+  testing_support::SingleThreaded noThreads;
+  MobileAds::UseTestClock(false);  // the real clock: tasks due at once fall due by the next frame
+  Settings().fillDelay = 0;
+  Settings().videoSeconds = 0;
+  HeadlessRunner run;
+  EventLog log;
+  Hook(log);
+  auto& video = RewardBasedVideoAd::Instance();
+  video.LoadAd(AdRequest::Builder().Build(), "unit");
+  EXPECT_TRUE(log.Snapshot().empty());
+  run.Step(1);
+  EXPECT_EQ(log.Snapshot(), std::vector<std::string>{"loaded"});
+  video.Show();
+  EXPECT_EQ(log.Snapshot().size(), 1u);
+  run.Step(1);
+  EXPECT_EQ(log.Snapshot(), (std::vector<std::string>{"loaded", "opening", "started", "rewarded 1", "closed"}));
+  for (auto& id : log.threads) EXPECT_EQ(id, std::this_thread::get_id());
 }
 
 TEST_F(MobileAdsTest, CloseButtonAppearsHalfWayAndPaysOnlyAfterTheCountdown) {

@@ -9,6 +9,7 @@
 #include "engine/object/Scene.h"
 #include "engine/platform/HeadlessRunner.h"
 #include "support/LogCapture.h"
+#include "support/SingleThreaded.h"
 
 using namespace engine;
 using namespace enginetest;
@@ -132,6 +133,29 @@ TEST_F(SceneTest, AMalformedSceneLeavesTheActiveOne) {
       << logs.All();
   EXPECT_TRUE(logs.Contains("SCENE: cannot load scene \"Broken\""));
   EXPECT_TRUE(log.empty());
+}
+
+// Without threads the file is read on the main thread as the next frame starts, and that frame
+// switches, as a threaded load does for a headless run that waits for the read.
+TEST_F(SceneTest, WithoutThreadsABackgroundLoadIsReadAndSwitchedInTheNextFrame) {
+  testing_support::SingleThreaded noThreads;
+  testing_support::LogCapture logs;
+  struct Case {
+    const char* scene;
+    bool fails;
+    const char* activeAfter;
+  } cases[] = {{"Second", false, "Second"}, {"Broken", true, "Second"}};
+  for (const Case& c : cases) {
+    auto op = scenes().LoadSceneAsync(c.scene);
+    EXPECT_FALSE(scenes().backgroundLoadReading()) << c.scene << ": nothing to wait for between frames";
+    EXPECT_FALSE(op->isDone) << c.scene;
+    run.Step(1);
+    EXPECT_TRUE(op->isDone) << c.scene;
+    EXPECT_EQ(op->failed, c.fails) << c.scene;
+    EXPECT_FLOAT_EQ(op->progress, c.fails ? 0.9f : 1.f) << c.scene;
+    EXPECT_EQ(scenes().GetActiveScene()->name, c.activeAfter) << c.scene;
+  }
+  EXPECT_TRUE(logs.Contains("SCENE: cannot load scene \"Broken\"")) << logs.All();
 }
 
 TEST_F(SceneTest, FindByNameOrPathAndTheFirstActiveComponentOfAType) {

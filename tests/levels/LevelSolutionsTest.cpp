@@ -15,6 +15,7 @@
 #include "engine/base/Log.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "support/AutoplayRun.h"
+#include "support/SingleThreaded.h"
 #include "support/TempDir.h"
 
 using namespace game::autoplay;
@@ -109,5 +110,19 @@ TEST_P(Autoplay, PlaysEveryLevelInOneRun) {
 
 INSTANTIATE_TEST_SUITE_P(Starts, Autoplay, ::testing::Values(Start::First, Start::Returning),
                          [](const auto& p) { return p.param == Start::First ? "firstStart" : "returningPlayer"; });
+
+// The same run with the single-threaded forms a browser build has (the start's background scene
+// load, the ads network and HTTP stepped from the frame loop).
+TEST(AutoplayWithoutThreads, PlaysEveryLevelInOneRun) {
+  testing_support::SingleThreaded noThreads;
+  engine::log::SetMinLevel(engine::log::Level::Warning);
+  int code = -1;
+  std::string printed = testing_support::PrintedByAutoplay(code);
+  engine::log::SetMinLevel(engine::log::Level::Info);
+  std::string expected;
+  for (int level : ListPlayableLevels()) expected += "level " + std::to_string(level) + ": solved\n";
+  EXPECT_EQ(printed, expected);
+  EXPECT_EQ(code, 0);
+}
 
 }  // namespace

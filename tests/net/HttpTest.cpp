@@ -12,6 +12,7 @@
 #include "engine/platform/HeadlessRunner.h"
 #include "support/TestHttpServer.h"
 #include "support/LogCapture.h"
+#include "support/SingleThreaded.h"
 
 using namespace engine;
 using testing_support::LogCapture;
@@ -30,6 +31,16 @@ TestHttpServer::Reply Route(const std::string& path) {
   if (path == "/slow") return {"", true};
   return TestHttpServer::Text(500, "Internal Server Error", "unexpected path " + path);
 }
+
+struct Case {
+  const char* name;
+  std::string url;
+  float timeout;
+  HttpFailure failure;
+  long status;
+  std::string body;
+  std::string errorPart;
+};
 
 class HttpTest : public ::testing::Test {
  protected:
@@ -54,52 +65,51 @@ class HttpTest : public ::testing::Test {
     return true;
   }
 
+  // Every kind of outcome at once, each checked in full.
+  void ExpectOutcomesToldApart() {
+    const Case cases[] = {
+        {"success", server.Url("/hello"), 10, HttpFailure::None, 200, "hello, world", ""},
+        {"404 keeps its body", server.Url("/missing"), 10, HttpFailure::HttpStatus, 404, "no such page", "404"},
+        {"redirect followed", server.Url("/moved"), 10, HttpFailure::None, 200, "hello, world", ""},
+        {"redirect off the web refused", server.Url("/moved-to-file"), 10, HttpFailure::Network, 302, "", ""},
+        {"not an HTTP reply", server.Url("/garbage"), 10, HttpFailure::Network, 0, "", ""},
+        {"reply cut short", server.Url("/cut"), 10, HttpFailure::Network, 200, "", ""},
+        {"refused connection", "http://127.0.0.1:" + std::to_string(TestHttpServer::ClosedPort()) + "/", 10,
+         HttpFailure::Network, 0, "", "onnect"},
+        {"timeout", server.Url("/slow"), 0.3f, HttpFailure::Timeout, 0, "", "timed out"},
+    };
+    std::vector<std::shared_ptr<HttpRequest>> requests;
+    for (auto& c : cases) {
+      requests.push_back(Http::Get(c.url, c.timeout));
+      EXPECT_FALSE(requests.back()->done) << c.name << ": finished before a frame ran";
+    }
+    ASSERT_TRUE(StepUntilDone(requests));
+    EXPECT_GT(frames, 5) << "frames should run on while the requests are out";
+
+    for (size_t i = 0; i < std::size(cases); ++i) {
+      const Case& c = cases[i];
+      const HttpRequest& r = *requests[i];
+      EXPECT_EQ(r.failure, c.failure) << c.name << ": " << HttpFailureName(r.failure) << " (" << r.error << ")";
+      EXPECT_EQ(r.status, c.status) << c.name;
+      EXPECT_EQ(r.body, c.body) << c.name;
+      EXPECT_EQ(r.ok(), c.failure == HttpFailure::None) << c.name;
+      EXPECT_EQ(r.error.empty(), c.failure == HttpFailure::None) << c.name << ": " << r.error;
+      EXPECT_NE(r.error.find(c.errorPart), std::string::npos) << c.name << ": " << r.error;
+      EXPECT_EQ(r.httpError(), c.failure == HttpFailure::HttpStatus) << c.name;
+    }
+  }
+
   HeadlessRunner run;
   TestHttpServer server{Route};
   int frames = 0;
 };
 
-struct Case {
-  const char* name;
-  std::string url;
-  float timeout;
-  HttpFailure failure;
-  long status;
-  std::string body;
-  std::string errorPart;
-};
+TEST_F(HttpTest, OutcomesAreToldApart) { ExpectOutcomesToldApart(); }
 
-TEST_F(HttpTest, OutcomesAreToldApart) {
-  const Case cases[] = {
-      {"success", server.Url("/hello"), 10, HttpFailure::None, 200, "hello, world", ""},
-      {"404 keeps its body", server.Url("/missing"), 10, HttpFailure::HttpStatus, 404, "no such page", "404"},
-      {"redirect followed", server.Url("/moved"), 10, HttpFailure::None, 200, "hello, world", ""},
-      {"redirect off the web refused", server.Url("/moved-to-file"), 10, HttpFailure::Network, 302, "", ""},
-      {"not an HTTP reply", server.Url("/garbage"), 10, HttpFailure::Network, 0, "", ""},
-      {"reply cut short", server.Url("/cut"), 10, HttpFailure::Network, 200, "", ""},
-      {"refused connection", "http://127.0.0.1:" + std::to_string(TestHttpServer::ClosedPort()) + "/", 10,
-       HttpFailure::Network, 0, "", "onnect"},
-      {"timeout", server.Url("/slow"), 0.3f, HttpFailure::Timeout, 0, "", "timed out"},
-  };
-  std::vector<std::shared_ptr<HttpRequest>> requests;
-  for (auto& c : cases) {
-    requests.push_back(Http::Get(c.url, c.timeout));
-    EXPECT_FALSE(requests.back()->done) << c.name << ": finished before a frame ran";
-  }
-  ASSERT_TRUE(StepUntilDone(requests));
-  EXPECT_GT(frames, 5) << "frames should run on while the requests are out";
-
-  for (size_t i = 0; i < std::size(cases); ++i) {
-    const Case& c = cases[i];
-    const HttpRequest& r = *requests[i];
-    EXPECT_EQ(r.failure, c.failure) << c.name << ": " << HttpFailureName(r.failure) << " (" << r.error << ")";
-    EXPECT_EQ(r.status, c.status) << c.name;
-    EXPECT_EQ(r.body, c.body) << c.name;
-    EXPECT_EQ(r.ok(), c.failure == HttpFailure::None) << c.name;
-    EXPECT_EQ(r.error.empty(), c.failure == HttpFailure::None) << c.name << ": " << r.error;
-    EXPECT_NE(r.error.find(c.errorPart), std::string::npos) << c.name << ": " << r.error;
-    EXPECT_EQ(r.httpError(), c.failure == HttpFailure::HttpStatus) << c.name;
-  }
+// Without threads libcurl is moved on from each frame, never waited for: the same outcomes arrive.
+TEST_F(HttpTest, WithoutThreadsTransfersAreSteppedFromTheFrames) {
+  testing_support::SingleThreaded noThreads;
+  ExpectOutcomesToldApart();
 }
 
 // ".invalid" never resolves; a machine whose resolver does not answer in time cannot show it.
@@ -190,6 +200,22 @@ TEST_F(HttpTest, OnlyWebAddressesAreFetched) {
     EXPECT_NE(r.error.find(std::string("\"") + refused[i] + "\""), std::string::npos) << r.error;
   }
   EXPECT_EQ(log.Count(log::Level::Warning), static_cast<int>(std::size(refused))) << log.All();
+}
+
+// A platform's own answer (a browser's online state) arrives as a fetched reply would: in the next
+// frame, never inside the call.
+TEST_F(HttpTest, AnAnswerWithoutTheNetworkFinishesInTheNextFrame) {
+  const std::pair<HttpFailure, std::string> answers[] = {{HttpFailure::None, ""},
+                                                         {HttpFailure::Network, "the browser is offline"}};
+  for (const auto& answer : answers) {
+    auto r = Http::Answer("http://example.com/", answer.first, answer.second);
+    EXPECT_FALSE(r->done);
+    run.Step(1);
+    EXPECT_TRUE(r->done);
+    EXPECT_EQ(r->ok(), answer.first == HttpFailure::None) << answer.second;
+    EXPECT_EQ(r->networkError(), answer.first == HttpFailure::Network) << answer.second;
+    EXPECT_EQ(r->error, answer.second);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/platform/DesktopControls.h"
+#include "engine/platform/DeviceMotion.h"
 
 using namespace engine;
 
@@ -121,6 +122,33 @@ TEST_F(DesktopControlsTest, MotionKeysTiltAndTurnThePhone) {
     for (int i = 0; i < 60; ++i) Frame();
     EXPECT_EQ(input.acceleration, (Vec3{0, -1, 0})) << c.what << ": back upright";
     EXPECT_TRUE(controls.upright());
+  }
+}
+
+// A browser's device motion (in m/s², the reaction to gravity) turns the phone the same way the
+// motion keys do, so tilt and turn levels read both alike.
+TEST_F(DesktopControlsTest, DeviceMotionReadsAsTheSamePoseAsTheMotionKeys) {
+  constexpr float g = 9.80665f;
+  struct Case {
+    MotionKey key;
+    Vec3 reading;
+    std::function<bool(Vec3)> reached;
+  };
+  const Case cases[] = {
+      {MotionKey::Right, {-g, 0, 0}, [](Vec3 a) { return a.x > 0.7f; }},
+      {MotionKey::Left, {g, 0, 0}, [](Vec3 a) { return a.x < -0.7f; }},
+      {MotionKey::UpsideDown, {0, -g, 0}, [](Vec3 a) { return a.y > 0.8f; }},
+      {MotionKey::Up, {0, 0, g}, [](Vec3 a) { return a.z < -0.7f; }},
+  };
+  for (const Case& c : cases) {
+    controls.SetMotionKey(c.key, true);
+    for (int i = 0; i < 60; ++i) Frame();
+    EXPECT_TRUE(c.reached(input.acceleration)) << "key " << static_cast<int>(c.key);
+    controls.SetMotionKey(c.key, false);
+    controls.SetSensor(GravityFromReaction(c.reading));
+    for (int i = 0; i < 60; ++i) Frame();  // the emulated phone eases back, then the reading shows
+    EXPECT_TRUE(c.reached(input.acceleration)) << "reading for key " << static_cast<int>(c.key);
+    EXPECT_NEAR(input.acceleration.Length(), 1, 0.01f);
   }
 }
 

@@ -207,6 +207,8 @@ TEST(PreferenceStore, AWriteToALockedStoreFailsAtOnceAndALaterOneGoesThrough) {
   fs::path file = dir.path / kPreferenceFileName;
   auto store = OpenOrFail(file);
   ASSERT_TRUE(store);
+  int written = 0;  // what a host whose folder is a copy is told to write back
+  store->onWritten = [&] { ++written; };
   ASSERT_TRUE(store->Set("kept", "value"));
   // Another program in the middle of its own write (the store's connection is open, so it cannot
   // take the file for itself as Locker does).
@@ -226,9 +228,11 @@ TEST(PreferenceStore, AWriteToALockedStoreFailsAtOnceAndALaterOneGoesThrough) {
     EXPECT_EQ(log.Count(log::Level::Error), 3) << log.All();
     EXPECT_TRUE(log.Contains("locked")) << log.All();
   }
+  EXPECT_EQ(written, 1) << "a failed write has nothing to write back";
   sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(other);
   EXPECT_TRUE(store->Set("playerdata", "a"));
+  EXPECT_EQ(written, 2);
   EXPECT_EQ(store->Get("playerdata"), "a");
   EXPECT_EQ(store->Get("kept"), "value");
 }
