@@ -45,10 +45,14 @@ void LevelManager::SprawnLevelGameObjects() {
   currLevelObj = obj;
   if (obj) obj->name = "Level" + std::to_string(CurrentLevelIndex);
 
-  if (auto hint = LoadLevelGameObjects::LoadHintObjects(CurrentLevelIndex)) scene::SprawnHint(hint);
-  else log::Error("Cannot load Hint Prefab at level {}", CurrentLevelIndex);
-  if (auto congrats = LoadLevelGameObjects::LoadCongratsObject(CurrentLevelIndex)) scene::SprawnCongrats(congrats);
-  else log::Error("Cannot load Congrats Prefab at level {}", CurrentLevelIndex);
+  // The end content is no level: it has no hint and nothing to congratulate, so there is nothing
+  // to look up (and no missing file to report).
+  if (!IsEndContent()) {
+    if (auto hint = LoadLevelGameObjects::LoadHintObjects(CurrentLevelIndex)) scene::SprawnHint(hint);
+    else log::Error("Cannot load Hint Prefab at level {}", CurrentLevelIndex);
+    if (auto congrats = LoadLevelGameObjects::LoadCongratsObject(CurrentLevelIndex)) scene::SprawnCongrats(congrats);
+    else log::Error("Cannot load Congrats Prefab at level {}", CurrentLevelIndex);
+  }
   scene::ResetHintShowFlag();
 }
 

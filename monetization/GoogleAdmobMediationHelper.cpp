@@ -8,6 +8,8 @@
 #include "engine/object/GameObject.h"
 #include "engine/base/Log.h"
 #include "feedback/MobileDebugHelper.h"
+#include "feedback/SfxPlayer.h"
+#include "monetization/HintPanel.h"
 #include "monetization/WatchVideoAdsButtonUI.h"
 
 namespace game {
@@ -57,9 +59,9 @@ void GoogleAdmobMediationHelper::Start() {
     post([m](auto& h) { h.HandleRewardBasedVideoFailedToLoad(m); });
   };
   handlers.OnAdOpening = [post] { post([](auto&) {}); };
-  handlers.OnAdStarted = [post] { post([](auto&) {}); };
+  handlers.OnAdStarted = [post] { post([](auto& h) { h.HandleRewardBasedVideoStarted(); }); };
   handlers.OnAdRewarded = [post](const Reward& r) { post([r](auto& h) { h.HandleRewardBasedVideoRewarded(r); }); };
-  handlers.OnAdClosed = [post] { post([](auto&) {}); };
+  handlers.OnAdClosed = [post] { post([](auto& h) { h.HandleRewardBasedVideoClosed(); }); };
   handlers.OnAdLeavingApplication = [post] { post([](auto& h) { h.HandleRewardBasedVideoLeftApplication(); }); };
   rewardBasedVideo->SetHandlers(std::move(handlers));
 
@@ -89,9 +91,12 @@ bool GoogleAdmobMediationHelper::IsRewardedVideoLoaded() const {
 }
 
 void GoogleAdmobMediationHelper::DiplayRewardVideo(float delayTime) {
+  // The player pressed for a video: show that it is coming rather than the bare level.
+  if (delayTime > 0 && IsRewardedVideoLoaded()) ShowLoadingScreen(true);
   engine::Ref<GoogleAdmobMediationHelper> self(this);
   engine::Engine::Get().timers.Once(this, delayTime, [self] {
     if (!self) return;
+    self->ShowLoadingScreen(false);  // the video covers the screen from this frame on
     if (self->IsRewardedVideoLoaded()) self->rewardBasedVideo->Show();
     self->RequestRewardBasedVideo();
   });
@@ -100,6 +105,13 @@ void GoogleAdmobMediationHelper::DiplayRewardVideo(float delayTime) {
 void GoogleAdmobMediationHelper::DiplayRewardVideo() {
   if (IsRewardedVideoLoaded()) rewardBasedVideo->Show();
   RequestRewardBasedVideo();
+}
+
+void GoogleAdmobMediationHelper::ShowLoadingScreen(bool on) {
+  engine::GameObject* screen = loadingScreen.get();
+  if (!screen || screen->activeSelf() == on) return;
+  screen->SetActive(on);
+  if (on) engine::InvokeOperation(screen, "BeginTransitions");
 }
 
 bool GoogleAdmobMediationHelper::IsInterstitialLoaded() const { return interstitial && interstitial->IsLoaded(); }
@@ -145,12 +157,26 @@ void GoogleAdmobMediationHelper::HandleRewardBasedVideoFailedToLoad(const std::s
   });
 }
 
+void GoogleAdmobMediationHelper::HandleRewardBasedVideoStarted() {
+  paidThisShow_ = false;
+  if (auto* sound = gameObject()->GetComponent<SfxPlayer>()) sound->PlaySfx("video");
+}
+
 void GoogleAdmobMediationHelper::HandleRewardBasedVideoRewarded(const Reward& reward) {
+  paidThisShow_ = true;
   std::ostringstream amount;
   amount << reward.amount;  // the default conversion of a double to text
   engine::log::Info("HandleRewardBasedVideoRewarded event received for {} {}", amount.str(), reward.type);
   MobileDebugHelper::Write("\n Ads=> HandleRewardBasedVideoRewarded()" + amount.str() + " " + reward.type);
   if (GameMaster* gm = GameMaster::Instance.get()) gm->GetHintFromRewardVideo();
+}
+
+void GoogleAdmobMediationHelper::HandleRewardBasedVideoClosed() {
+  if (!paidThisShow_) return;  // closed early: nothing was paid for, nothing to show
+  paidThisShow_ = false;
+  engine::Engine::Get().timers.Once(this, kReopenHintSeconds, [] {
+    if (auto* panel = HintPanel::Instance()) panel->Show();
+  });
 }
 
 void GoogleAdmobMediationHelper::HandleRewardBasedVideoLeftApplication() {
@@ -168,6 +194,7 @@ MF_REGISTER(GoogleAdmobMediationHelper) {
   r.field("interstitialId", &GoogleAdmobMediationHelper::interstitialId);
   r.field("rewardedVideoId", &GoogleAdmobMediationHelper::rewardedVideoId);
   r.field("fill", &GoogleAdmobMediationHelper::fill);
+  r.field("loadingScreen", &GoogleAdmobMediationHelper::loadingScreen);
   r.op("ShowBannerAds", &GoogleAdmobMediationHelper::ShowBannerAds);
   r.op("HideBanerAds", &GoogleAdmobMediationHelper::HideBanerAds);
   r.op("LoadIntestellarAds", &GoogleAdmobMediationHelper::LoadIntestellarAds);

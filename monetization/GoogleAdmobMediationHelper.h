@@ -3,7 +3,9 @@
 // banner at the bottom of the game view, the rewarded video that pays one hint, an interstitial that
 // is requested but never shown. Failed banner and video loads are retried every 30 s. The network
 // raises its events on its own thread; each is handed to the main thread and handled there, in the
-// order the events arrived.
+// order the events arrived. The video starts with a jingle (an SfxPlayer on the same object, sound
+// "video", so it follows the sound setting), and a video that paid opens the hint panel again when
+// it closes: the hint just earned is the one that opening spends, if this visit has not paid yet.
 #include <memory>
 #include <string>
 
@@ -30,6 +32,13 @@ class GoogleAdmobMediationHelper : public engine::Component {
   // How the house-ads network fills ("delay", "delay:SECONDS", "never", "fail:N"); --ads-fill wins.
   std::string fill = "delay";
 
+  // Scene value: what the player sees from pressing "Watch video" until the video is up (the delay of
+  // DiplayRewardVideo); its transitions are begun as it shows.
+  engine::Ref<engine::GameObject> loadingScreen;
+  // After a video that paid, the hint panel opens again this long after the video closed, so the
+  // player sees the new hint come in on the counter and then what it was for.
+  static constexpr float kReopenHintSeconds = 0.8f;
+
   std::unique_ptr<engine::ads::BannerView> bannerView;
   std::unique_ptr<engine::ads::InterstitialAd> interstitial;
   engine::ads::RewardBasedVideoAd* rewardBasedVideo = nullptr;
@@ -53,12 +62,16 @@ class GoogleAdmobMediationHelper : public engine::Component {
   void HandleOnBannerAdFailedToLoad(const std::string& message);
   void HandleRewardBasedVideoLoaded();
   void HandleRewardBasedVideoFailedToLoad(const std::string& message);
+  void HandleRewardBasedVideoStarted();
   void HandleRewardBasedVideoRewarded(const engine::ads::Reward& reward);
+  void HandleRewardBasedVideoClosed();
   void HandleRewardBasedVideoLeftApplication();
 
  private:
   engine::ads::AdRequest BuildRequest() const;
+  void ShowLoadingScreen(bool on);
   bool duplicate_ = false;
+  bool paidThisShow_ = false;  // the video on screen has paid its reward
 };
 
 }  // namespace game

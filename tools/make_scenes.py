@@ -11,6 +11,7 @@ file, so other people's fields survive a rebuild. One visual language for every 
 top: colours, the rounded panel box, button sizes a thumb can hit, phone-readable text.
 """
 import json
+import math
 import os
 import re
 
@@ -225,7 +226,6 @@ def notification_prefab(name, key, color, sprite):
 def touch_effect_prefab():
     """A white ring drawn as a closed line: a line takes the renderer's colour, whose alpha the effect
     lowers, so the ring fades out (an outline keeps its own colour and would not)."""
-    import math
     ring = [[round(0.35 * math.cos(2 * math.pi * k / 32), 4), round(0.35 * math.sin(2 * math.pi * k / 32), 4)]
             for k in range(32)]
     return obj("TouchEffect", [
@@ -482,7 +482,29 @@ def game_panels():
 
     settings = obj("SettingPanel", [], prefab="UI/SettingPanel")
     return obj(root, [{"type": "Canvas", "sortingOrder": 10}],
-               [hint_panel, congrats, skip, settings, no_net, promo])
+               [hint_panel, congrats, skip, settings, no_net, promo, video_loading(f"{root}/VideoLoading")])
+
+
+def video_loading(path):
+    """What shows from "Watch video" until the video is up (the ads' one-second delay): the video's
+    own dark screen and "Ad" badge, and a ring of dots turning clockwise round a clapper board, the
+    brightest in front. Above every panel, 20 units past the screen's edges so that no edge shows
+    through (the badge sits where the video has its own); it takes the presses meanwhile. The ads
+    facade shows and hides it."""
+    dots = []
+    for i in range(8):  # clockwise from the top; the ones behind the first fade away
+        a = math.pi / 2 - i * math.pi / 4
+        alpha = round(255 * (1 - ((8 - i) % 8) / 9))
+        dots.append(obj(f"Dot{i}", [rect((46, 46), (round(math.cos(a) * 175), round(math.sin(a) * 175))),
+                                    image(f"#ffffff{alpha:02x}", 23, raycast=False)]))
+    spin = {"type": "TransitionAnimation", "name": "Spin", "steps": [
+        {"action": "Fade", "from": 0, "to": 1, "duration": 0.15},
+        {"action": "Rotate", "target": f"{path}/Spinner", "from": 0, "to": -360, "duration": 1.0, "ease": "Linear"}]}
+    return obj("VideoLoading", [stretch((-40, -40)), {"type": "CanvasGroup", "alpha": 0}, image("#262d5c"), spin], [
+        obj("Board", [rect((200, 200), (0, 40)), image(sprite="🎬", raycast=False)]),
+        obj("Spinner", [rect((420, 420), (0, 40))], dots),
+        obj("Badge", [rect((110, 64), (110, -100), (0, 1), (0, 1)), image("#ffcc33", 14, raycast=False)],
+            [obj("Text", [stretch((10, 4)), text(40, "#1a1a33", True, "Ad")])])], active=False)
 
 
 def game_managers():
@@ -498,7 +520,9 @@ def game_managers():
                      "testBannerId": "ca-app-pub-0000000000000000/2000000001",
                      "testInterstitialId": "ca-app-pub-0000000000000000/2000000002",
                      "testRewardedVideoId": "ca-app-pub-0000000000000000/2000000003",
-                     "testDeviceId": "00000000000000000000000000000000", "fill": "delay"},
+                     "testDeviceId": "00000000000000000000000000000000", "fill": "delay",
+                     "loadingScreen": "Panels/VideoLoading"},
+                    {"type": "SfxPlayer", "sfxs": [{"name": "video", "clip": "Sounds/ad_jingle"}]},
                     {"type": "DailyReward"}]),
     ]
 

@@ -101,6 +101,20 @@ make_click() {  # a short wooden tick
   encode "$TMP/click.wav" click -3
 }
 
+make_ad_jingle() {  # the house-ad video's opening: a bright rising arpeggio and a sparkling chord
+  local notes=(-9 -5 -2 3) parts=() i=0
+  for n in "${notes[@]}"; do
+    gen "$TMP/j$i.wav" synth 0.42 pluck "%$n" fade 0.003 0.42 0.3 pad "$(awk -v i="$i" 'BEGIN { printf "%.2f", i * 0.11 }')" 0
+    parts+=("$TMP/j$i.wav")
+    i=$((i + 1))
+  done
+  gen "$TMP/jc.wav" synth 0.9 pluck %3 pluck %7 pluck %10 pluck %15 remix 1-4 fade 0.003 0.9 0.6 pad 0.46 0 vol 0.7
+  gen "$TMP/js.wav" synth 0.5 sine 2637 sine 3136 remix 1-2 tremolo 14 80 fade 0.01 0.5 0.4 pad 0.5 0 vol 0.12
+  "${SOX[@]}" -m "${parts[@]}" "$TMP/jc.wav" "$TMP/js.wav" "$TMP/jingle.wav" reverb 25
+  "${SOX[@]}" "$TMP/jingle.wav" "$TMP/ad_jingle.wav" trim 0 1.6 fade 0 0 0.3
+  encode "$TMP/ad_jingle.wav" ad_jingle -2
+}
+
 # ---- level sound effects ----------------------------------------------------------------------
 make_laughing() {  # a cheeky "ha ha ha", pitched and sped up a little
   speak "$TMP/laugh.wav" en+m3 75 190 "hah hah hah hah hah!"
@@ -161,7 +175,7 @@ make_dog_cat() {  # a dog barking at a hissing, meowing cat
   encode "$TMP/dog_cat.wav" dog_cat -2
 }
 
-ALL=(music wrong clapping click laughing ah drop meow bounce punch race dog_cat)
+ALL=(music wrong clapping click ad_jingle laughing ah drop meow bounce punch race dog_cat)
 WANT=("$@")
 [ ${#WANT[@]} -eq 0 ] && WANT=("${ALL[@]}")
 echo "make_sounds: writing $OUT/"

@@ -3,6 +3,7 @@
 #include "core/LevelManager.h"
 #include "engine/Engine.h"
 #include "engine/content/Registry.h"
+#include "engine/input/EmulatedMotion.h"
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
 #include "engine/time/Time.h"
@@ -12,12 +13,6 @@
 #include "settings/MotionHelpSwitch.h"
 
 namespace game {
-
-namespace {
-// As the desktop's keys play them: a tilt of 60 degrees; a shake is half a second of ±2.5 g jolts.
-constexpr float kTiltSin = 0.866f, kTiltCos = 0.5f;
-constexpr float kShakeSeconds = 0.5f, kShakeG = 2.5f, kShakeHalfPeriod = 1.f / 24.f;
-}  // namespace
 
 bool MotionHelpPad::Needed() const {
   LevelManager* lm = LevelManager::Instance();
@@ -75,15 +70,14 @@ void MotionHelpPad::Update() {
   engine::Vec3 g = engine::InputState::kUpright;
   switch (pose_) {
     case Pose::Upright: break;
-    case Pose::Left: g = {-kTiltSin, -kTiltCos, 0}; break;
-    case Pose::Right: g = {kTiltSin, -kTiltCos, 0}; break;
-    case Pose::UpsideDown: g = {0, 1, 0}; break;
+    case Pose::Left: g = engine::motion::Tilted(-1, 0); break;
+    case Pose::Right: g = engine::motion::Tilted(1, 0); break;
+    case Pose::UpsideDown: g = engine::motion::kUpsideDown; break;
   }
   if (shakeLeft_ > 0) {
     shakeLeft_ -= engine::Time.deltaTime;
     shakeClock_ += engine::Time.deltaTime;
-    float sign = static_cast<int>(shakeClock_ / kShakeHalfPeriod) % 2 == 0 ? 1.f : -1.f;
-    g = g + engine::Vec3{sign * kShakeG, sign * 0.6f, 0};
+    g = g + engine::motion::ShakeJolt(shakeClock_);
   }
   bool moving = pose_ != Pose::Upright || shakeLeft_ > 0;
   if (moving || moving_) input.SetAcceleration(g);
@@ -110,7 +104,7 @@ void MotionHelpPad::PlaceMarker(engine::Vec2 screen) {
 }
 
 void MotionHelpPad::Shake() {
-  shakeLeft_ = kShakeSeconds;
+  shakeLeft_ = engine::motion::kShakeSeconds;
   shakeClock_ = 0;
 }
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/Engine.h"
 #include "engine/ads/MobileAds.h"
 #include "engine/input/Input.h"
@@ -137,9 +139,11 @@ void HouseAdOverlay::CollectDraws(DrawList& list) {
   // "Ad" in the corner, and the seconds left beside it.
   shape(ShapeKind::RoundedRect, {90 * s, H - 80 * s}, {110 * s, 64 * s}, {1, 0.8f, 0.2f, 1}, 14 * s);
   text("Ad", {90 * s, H - 80 * s}, {100 * s, 60 * s}, 40 * s, {0.1f, 0.1f, 0.2f, 1});
-  if (left > 0)
-    text("0:0" + std::to_string(static_cast<int>(std::ceil(left))), {230 * s, H - 80 * s}, {150 * s, 60 * s}, 44 * s,
+  if (left > 0) {
+    int seconds = static_cast<int>(std::ceil(left));
+    text(fmt::format("{}:{:02}", seconds / 60, seconds % 60), {230 * s, H - 80 * s}, {150 * s, 60 * s}, 44 * s,
          Color::White());
+  }
 
   // The progress bar along the bottom.
   float barY = 40 * s, barH = 14 * s;

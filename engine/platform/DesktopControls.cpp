@@ -3,11 +3,12 @@
 #include <cmath>
 
 #include "engine/base/Math.h"
+#include "engine/input/EmulatedMotion.h"
 
 namespace engine {
 
 namespace {
-constexpr Vec3 kUpright{0, -1, 0};
+constexpr Vec3 kUpright = InputState::kUpright;
 // The help's text: the game's phrase when it has one, else this.
 constexpr const char* kHelpEnglish =
     "<size=64><b>Desktop controls</b></size>\n\n"
@@ -20,14 +21,7 @@ constexpr const char* kHelpEnglish =
     "<b>Escape</b>  back\n"
     "<b>F11</b>  full screen\n"
     "<b>F1</b>  show or hide this help";
-constexpr float kTiltSin = 0.866f, kTiltCos = 0.5f;  // 60 degrees
-constexpr float kShakeSeconds = 0.5f, kShakeG = 2.5f, kShakeHalfPeriod = 1.f / 24.f;
 constexpr float kWheelLinger = 0.3f;
-
-Vec3 Normalize(Vec3 v) {
-  float l = v.Length();
-  return l > 1e-5f ? v * (1.f / l) : kUpright;
-}
 }  // namespace
 
 int DesktopControls::FreeId() const {
@@ -164,19 +158,16 @@ void DesktopControls::SetMotionKey(MotionKey k, bool down) {
 }
 
 void DesktopControls::Shake() {
-  shakeLeft_ = kShakeSeconds;
+  shakeLeft_ = motion::kShakeSeconds;
   shakeClock_ = 0;
 }
 
 Vec3 DesktopControls::TiltTarget() const {
   auto held = [&](MotionKey k) { return keys_[static_cast<int>(k)]; };
-  if (held(MotionKey::UpsideDown)) return {0, 1, 0};
-  Vec3 v = kUpright;
+  if (held(MotionKey::UpsideDown)) return motion::kUpsideDown;
   float x = (held(MotionKey::Right) ? 1.f : 0.f) - (held(MotionKey::Left) ? 1.f : 0.f);
   float z = (held(MotionKey::Down) ? 1.f : 0.f) - (held(MotionKey::Up) ? 1.f : 0.f);
-  if (x == 0 && z == 0) return v;
-  v = {x * kTiltSin, -kTiltCos, z * kTiltSin};
-  return Normalize(v);
+  return motion::Tilted(x, z);
 }
 
 bool DesktopControls::upright() const {
@@ -202,8 +193,7 @@ void DesktopControls::Update(float dt) {
   if (shakeLeft_ > 0) {
     shakeLeft_ -= dt;
     shakeClock_ += dt;
-    float sign = static_cast<int>(shakeClock_ / kShakeHalfPeriod) % 2 == 0 ? 1.f : -1.f;
-    jolt = {sign * kShakeG, sign * 0.6f, 0};
+    jolt = motion::ShakeJolt(shakeClock_);
   }
   // Only while there is motion to report (and once more to settle upright): other sources, such as
   // a replayed solution, may set the acceleration too.

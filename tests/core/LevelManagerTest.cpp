@@ -50,6 +50,7 @@ TEST_F(LevelManagerTest, ForwardReachesTheEndContentAndStaysThere) {
   int total = 0;
   while (LoadLevelGameObjects::LoadGameObjects(total + 1)) ++total;
   ASSERT_GE(total, 1);
+  logs.lines.clear();  // the search above ends on a missing file
   const std::string end = std::to_string(total + 1);
   lm->TotalLevel = total;
   lm->CurrentLevelIndex = total;
@@ -60,8 +61,8 @@ TEST_F(LevelManagerTest, ForwardReachesTheEndContentAndStaysThere) {
   EXPECT_EQ(lm->CurrentLevelIndex, total + 1);
   EXPECT_EQ(PlacedFile("LevelPrefabs/levelEnd"), "Level" + end + " from LevelPrefabs/levelEnd");
   EXPECT_TRUE(logs.Has("Load END LEVEL info Prefab"));
-  EXPECT_EQ(logs.Count("Cannot load Hint Prefab at level " + end), 1);
-  EXPECT_EQ(logs.Count("Cannot load Congrats Prefab at level " + end), 1);
+  // Nothing is looked up for the end content, so nothing is reported missing.
+  EXPECT_EQ(logs.Count(engine::log::Level::Error), 0) << logs.All();
   EXPECT_TRUE(logs.Has("LevelManager => NextLevel(): " + end));
   lm->NextLevel();
   EXPECT_EQ(lm->CurrentLevelIndex, total + 1);

@@ -9,7 +9,9 @@
 #include "engine/time/Time.h"
 #include "support/TestHttpServer.h"
 #include "engine/ads/MobileAds.h"
+#include "feedback/SfxPlayer.h"
 #include "monetization/GoogleAdmobMediationHelper.h"
+#include "monetization/HintManager.h"
 #include "monetization/HintPanel.h"
 #include "monetization/NoInternetPanel.h"
 #include "monetization/WatchVideoAdsButtonUI.h"
@@ -104,6 +106,71 @@ TEST_F(AdsFacadeTest, ALoadedVideoFromTheHintPanelPaysOneHint) {
     for (auto* o : {f->gameObject(), buttonObj, net->gameObject(), panel->gameObject()}) GameObject::Destroy(o);
     run->Step(1);
   }
+}
+
+// "Watch video" with a video loaded: its loading screen at once, the video after the 1 s delay with
+// its jingle while sound is on. A video closed early pays and reopens nothing; a paid one opens the
+// hint panel again with the hint just earned, which pays for that opening: nothing else is spent.
+TEST_F(AdsFacadeTest, WatchingShowsTheVideoAtOnceAndAPaidVideoReopensTheHintPanel) {
+  auto* f = CreateFacade();
+  f->gameObject()->AddComponent<SfxPlayer>()->sfxs = {{"video", "Sounds/ad_jingle"}};
+  auto* loading = GameObject::Create("VideoLoading")->AddComponent<TriggerRecorder>();
+  loading->gameObject()->SetActive(false);
+  f->loadingScreen = loading->gameObject();
+  auto* netObj = GameObject::Create("NoInternet");
+  netObj->SetActive(false);
+  auto* net = netObj->AddComponent<NoInternetPanel>();
+  net->probeUrl = "http://127.0.0.1:" + std::to_string(server.port()) + "/";
+  netObj->SetActive(true);
+  auto* panelObj = GameObject::Create("HintPanel");
+  panelObj->SetActive(false);
+  auto* panel = panelObj->AddComponent<HintPanel>();
+  panel->hintContentTransform = GameObject::Create("Content", &panelObj->transform());
+  panel->noHintText = GameObject::Create("NoHint", &panelObj->transform());
+  auto* fadeIn = GameObject::Create("FadeIn")->AddComponent<TriggerRecorder>();
+  panel->fadeInObj = fadeIn->gameObject();
+  panelObj->SetActive(true);
+  auto* hints = GameObject::Create("HintManager")->AddComponent<HintManager>();
+  auto& video = ads::RewardBasedVideoAd::Instance();
+  auto jingles = [] {
+    int n = 0;
+    for (auto& root : engine::Engine::Get().scenes.GetActiveScene()->roots()) n += root->name == "SoundEffect";
+    return n;
+  };
+
+  panel->UpdateUI();
+  panel->Show();  // an empty stock: the no-hint text, nothing spent
+  ASSERT_TRUE(panel->noHintText->activeSelf());
+
+  for (bool watched : {false, true}) {
+    SCOPED_TRACE(watched ? "watched to the end" : "closed early");
+    ads::Settings().autoWatch = watched;
+    gm->gameSetting.enableSound = watched;
+    ASSERT_TRUE(PumpUntil([&] { return net->isInternetConnected && f->IsRewardedVideoLoaded(); }));
+    int opened = fadeIn->transitionsBegun, begun = loading->transitionsBegun, sounds = jingles();
+    panel->ButtonWatchVideoAdsClick();
+    EXPECT_TRUE(loading->gameObject()->activeSelf()) << "at once";
+    EXPECT_EQ(loading->transitionsBegun, begun + 1);
+    EXPECT_FALSE(video.showing());
+    run->StepSeconds(1.05f);
+    EXPECT_FALSE(loading->gameObject()->activeSelf()) << "the video covers the screen now";
+    ASSERT_TRUE(PumpUntil([&] { return watched ? gm->playerData.TotalHint == 1 : video.showing(); }));
+    EXPECT_EQ(jingles(), sounds + (watched ? 1 : 0)) << "the jingle only while sound is on";
+    if (!watched) {
+      video.CloseVideo();
+      ASSERT_TRUE(PumpUntil([&] { return !video.showing(); }));
+    }
+    run->StepSeconds(0.5f);
+    EXPECT_EQ(fadeIn->transitionsBegun, opened) << "not before the earned hint has come in";
+    run->StepSeconds(0.5f);
+    EXPECT_EQ(fadeIn->transitionsBegun, opened + (watched ? 1 : 0));
+    EXPECT_EQ(gm->playerData.TotalHint, 0);
+    EXPECT_EQ(hints->isJustShowHint, watched);
+  }
+  EXPECT_TRUE(panel->hintContentTransform->activeSelf()) << "the hint itself, not the no-hint text";
+  EXPECT_FALSE(panel->noHintText->activeSelf());
+  panel->Show();
+  EXPECT_EQ(gm->playerData.TotalHint, 0) << "this visit is paid for";
 }
 
 TEST_F(AdsFacadeTest, RewardIsHandledOnTheMainThreadInAFrame) {

@@ -171,8 +171,9 @@ TEST_F(ScenesTest, TheEndContentTakesNoHintAndHasNoRestart) {
 }
 
 // The main menu's language drop-down: a saved language it does not offer shows as its first entry and
-// stays saved until the player picks one; a pick is shown, applied and saved.
-TEST_F(ScenesTest, TheMainMenuLanguageDropDownKeepsAnUnofferedLanguageUntilAPick) {
+// stays saved until the player picks one; a pick is shown, applied and saved; a language chosen in the
+// settings panel shows in it at once.
+TEST_F(ScenesTest, TheMainMenuLanguageDropDownKeepsAnUnofferedLanguageUntilAPickAndFollowsTheSettings) {
   store()["setting"] =
       "<GameSetting><enableMusic>true</enableMusic><enableSound>true</enableSound>"
       "<enableVibration>true</enableVibration><currentLanguage>German</currentLanguage></GameSetting>";
@@ -189,6 +190,11 @@ TEST_F(ScenesTest, TheMainMenuLanguageDropDownKeepsAnUnofferedLanguageUntilAPick
   EXPECT_EQ(GameMaster::Instance->gameSetting.currentLanguage, DeviceLanguage::Russian);
   EXPECT_EQ(SaverLoader::LoadGameSetting().currentLanguage, DeviceLanguage::Russian);
   EXPECT_EQ(engine::Localization::CurrentLanguage(), "Russian");
+
+  Click("SettingsButton");
+  Click("Japanese");
+  EXPECT_EQ(GameMaster::Instance->gameSetting.currentLanguage, DeviceLanguage::Japanese);
+  EXPECT_EQ(drop->value, 4);
   engine::Localization::SetCurrentLanguage("English");
 }
 
