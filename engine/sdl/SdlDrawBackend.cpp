@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -226,6 +227,8 @@ SdlDrawBackend::~SdlDrawBackend() {
     if (t.texture) SDL_DestroyTexture(t.texture);
   for (auto& [k, t] : sized_)
     if (t.texture) SDL_DestroyTexture(t.texture);
+  for (auto& [k, t] : tiles_)
+    if (t.texture) SDL_DestroyTexture(t.texture);
   for (auto& [k, i] : images_)
     if (i.texture) SDL_DestroyTexture(i.texture);
 }
@@ -287,28 +290,25 @@ void SdlDrawBackend::Release(SDL_Texture* texture, int w, int h) {
 
 void SdlDrawBackend::KeepInBudget() {
   while (textureBytes_ > textureBudget_) {
-    // The least recently drawn of both caches; what the frame just drawn used stays even over the
+    // The least recently drawn of all caches; what the frame just drawn used stays even over the
     // budget (frame_ has moved on to the next one).
-    auto oldest = [&](auto& cache) {
-      auto found = cache.end();
+    uint64_t oldest = UINT64_MAX;
+    std::function<void()> release;
+    auto consider = [&](auto& cache) {
       for (auto it = cache.begin(); it != cache.end(); ++it)
-        if (it->second.lastUsed + 1 < frame_ &&
-            (found == cache.end() || it->second.lastUsed < found->second.lastUsed))
-          found = it;
-      return found;
+        if (it->second.lastUsed + 1 < frame_ && it->second.lastUsed < oldest) {
+          oldest = it->second.lastUsed;
+          release = [this, &cache, it] {
+            Release(it->second.texture, it->second.w, it->second.h);
+            cache.erase(it);
+          };
+        }
     };
-    auto t = oldest(text_);
-    auto s = oldest(sized_);
-    bool text = t != text_.end() && (s == sized_.end() || t->second.lastUsed <= s->second.lastUsed);
-    if (text) {
-      Release(t->second.texture, t->second.w, t->second.h);
-      text_.erase(t);
-    } else if (s != sized_.end()) {
-      Release(s->second.texture, s->second.w, s->second.h);
-      sized_.erase(s);
-    } else {
-      break;
-    }
+    consider(text_);
+    consider(sized_);
+    consider(tiles_);
+    if (!release) break;
+    release();
   }
 }
 
@@ -327,6 +327,7 @@ void SdlDrawBackend::Evict() {
   };
   sweep(text_, 300);
   sweep(sized_, 120);
+  sweep(tiles_, 120);
   // Emoji pictures of a level gone for a while: made again from the font if they come back.
   for (auto it = emoji_.begin(); it != emoji_.end();) {
     Emoji& e = it->second;
@@ -403,12 +404,12 @@ SDL_Texture* SdlDrawBackend::EmojiTexture(Emoji& e, float pixelHeight, int& w, i
   return e.textures[level];
 }
 
-SdlDrawBackend::SizedEmoji* SdlDrawBackend::SizedEmojiTexture(const std::string& text, Emoji& e,
+SdlDrawBackend::CachedTexture* SdlDrawBackend::SizedEmojiTexture(const std::string& text, Emoji& e,
                                                               int pixelWidth, int pixelHeight, int flip,
                                                               int angleTenths) {
   auto [it, fresh] =
       sized_.try_emplace(fmt::format("{}#{}x{}#{}#{}", text, pixelWidth, pixelHeight, flip, angleTenths));
-  SizedEmoji& s = it->second;
+  CachedTexture& s = it->second;
   s.lastUsed = frame_;
   if (!fresh) return s.texture ? &s : nullptr;
   int w0, h0;
@@ -452,7 +453,7 @@ void SdlDrawBackend::DrawEmoji(const std::string& text, Vec2 center, Vec2 size, 
   int flip = (size.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (size.y < 0 ? SDL_FLIP_VERTICAL : 0);
   if (software_ && drawH <= 1024 && drawW <= 1024) {
     int tenths = static_cast<int>(std::lround(std::fmod(-rotation, 360.f) * 10.f));
-    if (SizedEmoji* s = SizedEmojiTexture(text, e, static_cast<int>(std::lround(drawW)),
+    if (CachedTexture* s = SizedEmojiTexture(text, e, static_cast<int>(std::lround(drawW)),
                                           static_cast<int>(std::lround(drawH)), flip, tenths)) {
       Tint(s->texture, tint);
       SDL_FRect at{std::round(center.x - static_cast<float>(s->w) / 2),
@@ -513,11 +514,7 @@ void SdlDrawBackend::SubmitMesh(Vec2 center, float rotation) {
     int y0 = static_cast<int>(std::lround(SdlY(center.y + r.rect.y + r.rect.h)));
     int y1 = static_cast<int>(std::lround(SdlY(center.y + r.rect.y)));
     if (x1 <= x0 || y1 <= y0) continue;
-    SDL_Color col = ToSdl(r.color);
-    SDL_SetRenderDrawBlendMode(renderer_, col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
-    SDL_Rect px{x0, y0, x1 - x0, y1 - y0};
-    SDL_RenderFillRect(renderer_, &px);
+    FillRect({x0, y0, x1 - x0, y1 - y0}, ToSdl(r.color));
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   static thread_local std::vector<SDL_Vertex> verts;
@@ -536,6 +533,48 @@ void SdlDrawBackend::SubmitMesh(Vec2 center, float rotation) {
   if (!mesh_.indices.empty())
     SDL_RenderGeometry(renderer_, nullptr, verts.data(), count, mesh_.indices.data(),
                        static_cast<int>(mesh_.indices.size()));
+}
+
+void SdlDrawBackend::FillRect(const SDL_Rect& px, SDL_Color color) {
+  if (color.a == 0 || px.w <= 0 || px.h <= 0) return;
+  // SDL's software renderer blends a filled rectangle with slow per-pixel arithmetic, but copies a
+  // picture without an alpha channel under a constant alpha several times faster: large
+  // translucent fills (a dimmed screen, a fading panel) are copied from a tile of their colour.
+  constexpr int kTiledArea = 4096;
+  if (color.a < 255 && software_ && px.w * px.h >= kTiledArea)
+    if (CachedTexture* tile = FillTile(color)) {
+      SDL_SetTextureAlphaMod(tile->texture, color.a);
+      for (int y = px.y; y < px.y + px.h; y += tile->h)
+        for (int x = px.x; x < px.x + px.w; x += tile->w) {
+          SDL_Rect to{x, y, std::min(tile->w, px.x + px.w - x), std::min(tile->h, px.y + px.h - y)};
+          SDL_Rect from{0, 0, to.w, to.h};
+          SDL_RenderCopy(renderer_, tile->texture, &from, &to);
+        }
+      return;
+    }
+  SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+  SDL_RenderFillRect(renderer_, &px);
+}
+
+SdlDrawBackend::CachedTexture* SdlDrawBackend::FillTile(SDL_Color color) {
+  uint32_t rgb = (uint32_t{color.r} << 16) | (uint32_t{color.g} << 8) | color.b;
+  auto [it, fresh] = tiles_.try_emplace(rgb);
+  CachedTexture& t = it->second;
+  t.lastUsed = frame_;
+  if (!fresh) return t.texture ? &t : nullptr;
+  // Wide and short: a screen-wide fill takes few copies, and a colour costs 64 KB.
+  constexpr int kW = 256, kH = 64;
+  // Made in a format without alpha, which is what SDL copies fast under a constant alpha.
+  t.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, kW, kH);
+  if (!t.texture) return nullptr;
+  std::vector<uint32_t> pixels(size_t{kW} * kH, rgb);
+  SDL_UpdateTexture(t.texture, nullptr, pixels.data(), kW * 4);
+  SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+  t.w = kW;
+  t.h = kH;
+  textureBytes_ += size_t{kW} * kH * 4;
+  return &t;
 }
 
 // ---- text ---------------------------------------------------------------------------------------
@@ -574,14 +613,14 @@ TextBlock SdlDrawBackend::Layout(std::string_view text, const TextStyle& base, b
   return TextMeasure::Layout(text, base, rich, wrapWidth, markupScale);
 }
 
-SdlDrawBackend::CachedText* SdlDrawBackend::TextTexture(FontFace face, int pixels, const std::string& text,
+SdlDrawBackend::CachedTexture* SdlDrawBackend::TextTexture(FontFace face, int pixels, const std::string& text,
                                                         Color color) {
   SDL_Color ink = software_ ? ToSdl(color) : SDL_Color{255, 255, 255, 255};
   ink.a = 255;
   std::string key =
       fmt::format("{}:{}:{:02x}{:02x}{:02x}:{}", static_cast<int>(face), pixels, ink.r, ink.g, ink.b, text);
   auto [it, fresh] = text_.try_emplace(std::move(key));
-  CachedText& t = it->second;
+  CachedTexture& t = it->second;
   t.lastUsed = frame_;
   if (!fresh) return t.texture ? &t : nullptr;
   TTF_Font* f = fonts_.Font(face, pixels);
@@ -670,7 +709,7 @@ void SdlDrawBackend::DrawText(const engine::DrawCommand& c) {
         float tw = std::max(FaceWidth(r.face, px, r.text), 0.f);
         bool blank = r.text.find_first_not_of(" \t") == std::string::npos;
         if (!blank)
-          if (CachedText* t = TextTexture(r.face, px, r.text, color)) {
+          if (CachedTexture* t = TextTexture(r.face, px, r.text, color)) {
             Tint(t->texture, software_ ? Color{1, 1, 1, color.a} : color);
             put(t->texture, x, baseline + static_cast<float>(TTF_FontAscent(f)), static_cast<float>(t->w),
                 static_cast<float>(t->h));

@@ -20,6 +20,8 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
+struct SDL_Rect;
+struct SDL_Color;
 
 namespace engine {
 
@@ -46,7 +48,7 @@ class SdlDrawBackend : public TextMeasure {
   // Textures held for texts and sized emoji, and their pixels' bytes. Bounded: ones not drawn for a
   // while are released, and past the budget the least recently drawn go first (a level's pictures
   // when the next level comes), so memory stays what one level needs however many are played.
-  size_t cachedTextures() const { return text_.size() + sized_.size(); }
+  size_t cachedTextures() const { return text_.size() + sized_.size() + tiles_.size(); }
   size_t cachedTextureBytes() const { return textureBytes_; }
   void SetTextureBudget(size_t bytes) { textureBudget_ = bytes; }
 
@@ -57,14 +59,9 @@ class SdlDrawBackend : public TextMeasure {
     bool missing = false;
     uint64_t lastUsed = 0;
   };
-  // The software renderer scales pictures slowly on every draw: it keeps copies at the exact pixel
-  // heights in use instead.
-  struct SizedEmoji {
-    SDL_Texture* texture = nullptr;
-    int w = 0, h = 0;
-    uint64_t lastUsed = 0;
-  };
-  struct CachedText {
+  // A texture made for one use (a text in one colour, an emoji at one size, a colour's fill tile),
+  // counted in the budget and released when not drawn for a while.
+  struct CachedTexture {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
     uint64_t lastUsed = 0;
@@ -77,13 +74,19 @@ class SdlDrawBackend : public TextMeasure {
   Emoji& EmojiFor(const std::string& text);
   SDL_Texture* EmojiTexture(Emoji& e, float pixelHeight, int& w, int& h);
   // angleTenths: clockwise on screen, in tenths of a degree.
-  SizedEmoji* SizedEmojiTexture(const std::string& text, Emoji& e, int pixelWidth, int pixelHeight, int flip,
+  // The software renderer scales pictures slowly on every draw: it keeps copies at the exact pixel
+  // sizes in use instead.
+  CachedTexture* SizedEmojiTexture(const std::string& text, Emoji& e, int pixelWidth, int pixelHeight, int flip,
                                 int angleTenths);
   void DrawEmoji(const std::string& text, Vec2 center, Vec2 size, float rotation, Color tint);
   void DrawShape(const engine::DrawCommand& c);
   void DrawText(const engine::DrawCommand& c);
   void DrawImage(const engine::DrawCommand& c);
   void SubmitMesh(Vec2 center, float rotation);
+  // Fills whole pixels, blending a translucent colour over what is below.
+  void FillRect(const SDL_Rect& px, SDL_Color color);
+  // A tile of one opaque colour that translucent fills are copied from.
+  CachedTexture* FillTile(SDL_Color color);
   // Cached textures not drawn for a while are released (texts that change every frame).
   void Evict();
   // Over the budget, the least recently drawn textures not drawn this frame are released.
@@ -92,7 +95,7 @@ class SdlDrawBackend : public TextMeasure {
   FontFace TextFace(bool bold) const;
   // White pieces tinted when drawn; the software renderer's tinted copies are slow, so there each
   // colour gets its own.
-  CachedText* TextTexture(FontFace face, int pixels, const std::string& text, Color color);
+  CachedTexture* TextTexture(FontFace face, int pixels, const std::string& text, Color color);
   float RunWidth(std::string_view text, const TextStyle& style);
   float FaceWidth(FontFace face, int pixels, const std::string& text);
   // Game-view pixels (y up) to renderer coordinates (y down).
@@ -104,8 +107,9 @@ class SdlDrawBackend : public TextMeasure {
   bool cjk_ = false;                    // the text being laid out starts from the CJK face
   ApproximateTextMeasure approximate_;  // when no text face can be opened
   std::unordered_map<std::string, Emoji> emoji_;
-  std::unordered_map<std::string, CachedText> text_;
-  std::unordered_map<std::string, SizedEmoji> sized_;
+  std::unordered_map<std::string, CachedTexture> text_;
+  std::unordered_map<std::string, CachedTexture> sized_;
+  std::unordered_map<uint32_t, CachedTexture> tiles_;  // by 0xRRGGBB
   // Shaping text is the slow part of drawing it: laid-out blocks and run widths are kept.
   struct CachedBlock {
     TextBlock block;
@@ -121,7 +125,7 @@ class SdlDrawBackend : public TextMeasure {
   std::vector<Vec2> path_;
   int viewWidth_ = 0, viewHeight_ = 0;
   uint64_t frame_ = 0;
-  size_t textureBytes_ = 0;                // of text_ and sized_
+  size_t textureBytes_ = 0;                // of text_, sized_ and tiles_
   size_t textureBudget_ = size_t{24} << 20;
   size_t releasedBytes_ = 0;               // since the allocator was last asked to give memory back
 };

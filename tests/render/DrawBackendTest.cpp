@@ -107,4 +107,50 @@ TEST(DrawBackendTest, TexturesStayInTheBudgetAndComeBackTheSame) {
       << "textures made again draw the same picture";
 }
 
+// Large translucent fills are copied from tiles of their colour; what shows is the blend the colour
+// asks for, up to rounding, over the whole rectangle and nothing outside it or its clip.
+TEST(DrawBackendTest, TranslucentFillsBlendOverTheirWholeRectangle) {
+  HeadlessRunner run;
+  auto f = Picture();
+  DrawList list;
+  list.background = {0.2f, 0.6f, 1.0f, 1};
+  DrawCommand dim = At(DrawKind::Shape, {135, 240}, {270, 480});  // the whole view, as a dimmed screen
+  dim.color = {0, 0, 0, 0.6f};
+  DrawCommand odd = At(DrawKind::Shape, {100.5f, 150}, {301, 171});  // wider than a tile, partly outside
+  odd.color = {1, 0.5f, 0, 0.5f};
+  DrawCommand clipped = At(DrawKind::Shape, {135, 400}, {200, 60});
+  clipped.color = {1, 1, 1, 0.25f};
+  clipped.clipped = true;
+  clipped.clip = {35, 370, 100, 60};  // the left half only
+  list.commands = {dim, odd, clipped};
+  f->Present(list);
+  auto img = f->Capture();
+  ASSERT_TRUE(img);
+  auto blend = [](float over, float under, float a) { return over * 255 * a + under * (1 - a); };
+  struct Case {
+    const char* where;
+    int x, y;  // picture pixels, y down
+    float r, g, b;
+  };
+  float dimR = blend(0, 0.2f * 255, 0.6f), dimG = blend(0, 0.6f * 255, 0.6f), dimB = blend(0, 255, 0.6f);
+  const Case cases[] = {
+      {"dimmed only", 260, 10, dimR, dimG, dimB},
+      {"dimmed only, near the far corner", 268, 478, dimR, dimG, dimB},
+      {"orange over the dim", 10, 480 - 150, blend(1, dimR, 0.5f), blend(0.5f, dimG, 0.5f), blend(0, dimB, 0.5f)},
+      {"orange, last column of the first tile", 205, 250, blend(1, dimR, 0.5f), blend(0.5f, dimG, 0.5f),
+       blend(0, dimB, 0.5f)},
+      {"orange, first column of the next tile", 206, 250, blend(1, dimR, 0.5f), blend(0.5f, dimG, 0.5f),
+       blend(0, dimB, 0.5f)},
+      {"orange ends where it should", 252, 250, dimR, dimG, dimB},
+      {"white inside the clip", 60, 480 - 400, blend(1, dimR, 0.25f), blend(1, dimG, 0.25f), blend(1, dimB, 0.25f)},
+      {"white cut by the clip", 200, 480 - 400, dimR, dimG, dimB},
+  };
+  for (const Case& c : cases) {
+    Rgba8 p = img->at(c.x, c.y);
+    EXPECT_NEAR(p.r, c.r, 2.5) << c.where;
+    EXPECT_NEAR(p.g, c.g, 2.5) << c.where;
+    EXPECT_NEAR(p.b, c.b, 2.5) << c.where;
+  }
+}
+
 }  // namespace
