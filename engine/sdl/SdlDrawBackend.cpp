@@ -223,10 +223,9 @@ SdlDrawBackend::~SdlDrawBackend() {
     for (SDL_Texture* t : e.textures)
       if (t) SDL_DestroyTexture(t);
   }
-  for (auto& [k, t] : text_)
-    if (t.texture) SDL_DestroyTexture(t.texture);
-  for (auto& [k, t] : sized_)
-    if (t.texture) SDL_DestroyTexture(t.texture);
+  for (auto* cache : {&text_, &sized_, &corners_})
+    for (auto& [k, t] : *cache)
+      if (t.texture) SDL_DestroyTexture(t.texture);
   for (auto& [k, t] : tiles_)
     if (t.texture) SDL_DestroyTexture(t.texture);
   for (auto& [k, i] : images_)
@@ -307,6 +306,7 @@ void SdlDrawBackend::KeepInBudget() {
     consider(text_);
     consider(sized_);
     consider(tiles_);
+    consider(corners_);
     if (!release) break;
     release();
   }
@@ -328,6 +328,7 @@ void SdlDrawBackend::Evict() {
   sweep(text_, 300);
   sweep(sized_, 120);
   sweep(tiles_, 120);
+  sweep(corners_, 120);
   // Emoji pictures of a level gone for a while: made again from the font if they come back.
   for (auto it = emoji_.begin(); it != emoji_.end();) {
     Emoji& e = it->second;
@@ -490,9 +491,15 @@ void SdlDrawBackend::DrawShape(const engine::DrawCommand& c) {
     // An opaque outline's solid band covers the fill's feathered edge: the fill needs none.
     bool covered = c.outlineWidth >= 2 && c.outlineColor.a >= 1;
     float feather = covered ? 0.f : 1.f;
+    Vec2 half{std::abs(c.size.x) / 2, std::abs(c.size.y) / 2};
+    float radius = c.shape == ShapeKind::Rect ? 0 : std::clamp(c.cornerRadius, 0.f, std::min(half.x, half.y));
+    // Very round corners would make large corner pictures; those stay triangles.
+    if (c.shape == ShapeKind::RoundedRect && c.rotation == 0 && radius >= 0.5f && radius <= 128 &&
+        !boxesAsTriangles_) {
+      DrawBox(c, radius, feather);
+      return;
+    }
     if (c.filled && c.rotation == 0 && (c.shape == ShapeKind::Rect || c.shape == ShapeKind::RoundedRect)) {
-      Vec2 half{std::abs(c.size.x) / 2, std::abs(c.size.y) / 2};
-      float radius = c.shape == ShapeKind::Rect ? 0 : std::clamp(c.cornerRadius, 0.f, std::min(half.x, half.y));
       FillBox(mesh_, path_, half, radius, c.color, feather);
     } else if (c.filled) {
       FillPath(mesh_, path_, c.color, feather);
@@ -533,6 +540,81 @@ void SdlDrawBackend::SubmitMesh(Vec2 center, float rotation) {
   if (!mesh_.indices.empty())
     SDL_RenderGeometry(renderer_, nullptr, verts.data(), count, mesh_.indices.data(),
                        static_cast<int>(mesh_.indices.size()));
+}
+
+void SdlDrawBackend::DrawBox(const engine::DrawCommand& c, float radius, float fillFeather) {
+  RoundedBox b;
+  float hx = std::abs(c.size.x) / 2, hy = std::abs(c.size.y) / 2;
+  b.left = c.center.x - hx;
+  b.right = c.center.x + hx;
+  b.top = SdlY(c.center.y + hy);
+  b.bottom = SdlY(c.center.y - hy);
+  b.radius = radius;
+  b.filled = c.filled && c.color.a > 0;
+  b.fillFeather = fillFeather;
+  b.outlineWidth = c.outlineColor.a > 0 ? c.outlineWidth : 0;
+  if (!b.filled && b.outlineWidth <= 0) return;
+  BoxPixels px = SplitBox(b);
+  // Every pixel belongs to one piece; within a piece the fill goes down first and the outline over it.
+  for (bool outline : {false, true}) {
+    Color col = outline ? c.outlineColor : c.color;
+    auto put = [&](SDL_Rect r, float coverage) { FillRect(r, ToSdl({col.r, col.g, col.b, col.a * coverage})); };
+    MiddleRows(b, px, outline, runs_);
+    for (const CoverageRun& r : runs_) put({px.xl, r.from, px.xr - px.xl, r.to - r.from}, r.coverage);
+    SideColumns(b, px, outline, runs_);
+    for (const CoverageRun& r : runs_) put({r.from, px.yt, r.to - r.from, px.yb - px.yt}, r.coverage);
+  }
+  bool middleX = px.xr > px.xl, middleY = px.yb > px.yt;
+  DrawCorner(b, c, px.x0, px.y0, px.xl - px.x0, px.yt - px.y0, true, true, middleX, middleY);
+  DrawCorner(b, c, px.xr, px.y0, px.x1 - px.xr, px.yt - px.y0, false, true, middleX, middleY);
+  DrawCorner(b, c, px.x0, px.yb, px.xl - px.x0, px.y1 - px.yb, true, false, middleX, middleY);
+  DrawCorner(b, c, px.xr, px.yb, px.x1 - px.xr, px.y1 - px.yb, false, false, middleX, middleY);
+}
+
+void SdlDrawBackend::DrawCorner(const RoundedBox& b, const engine::DrawCommand& c, int x, int y, int w, int h,
+                                bool nearLeft, bool nearTop, bool middleX, bool middleY) {
+  if (w <= 0 || h <= 0) return;
+  // The picture depends on the box's edges relative to the block; with a middle between the corners
+  // the far edge plays no part, so boxes of other lengths share their corners.
+  float fx = static_cast<float>(x), fy = static_cast<float>(y);
+  float l = b.left - fx, r = b.right - fx, t = b.top - fy, u = b.bottom - fy;
+  if (middleX) (nearLeft ? r : l) = 0;
+  if (middleY) (nearTop ? u : t) = 0;
+  SDL_Color fill = ToSdl(c.color), line = ToSdl(c.outlineColor);
+  std::string key = fmt::format("{}x{}|{},{},{},{}|{}|{}|{}|{}|{:02x}{:02x}{:02x}{:02x}|{:02x}{:02x}{:02x}{:02x}", w,
+                                h, l, r, t, u, b.radius, b.filled, b.fillFeather, b.outlineWidth, fill.r, fill.g,
+                                fill.b, fill.a, line.r, line.g, line.b, line.a);
+  auto [it, fresh] = corners_.try_emplace(std::move(key));
+  CachedTexture& tex = it->second;
+  tex.lastUsed = frame_;
+  if (fresh) {
+    // The outline over the fill, composed into one straight-alpha colour per pixel.
+    cornerPixels_.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
+    for (int j = 0; j < h; ++j)
+      for (int i = 0; i < w; ++i) {
+        float d = b.Distance(fx + static_cast<float>(i) + 0.5f, fy + static_cast<float>(j) + 0.5f);
+        float af = b.FillAt(d) * c.color.a, ao = b.OutlineAt(d) * c.outlineColor.a;
+        float a = ao + af * (1 - ao);
+        if (a <= 0) continue;
+        auto mix = [&](float under, float over) { return (over * ao + under * af * (1 - ao)) / a; };
+        Color px{mix(c.color.r, c.outlineColor.r), mix(c.color.g, c.outlineColor.g),
+                 mix(c.color.b, c.outlineColor.b), a};
+        SDL_Color s = ToSdl(px);
+        cornerPixels_[static_cast<size_t>(j) * w + i] =
+            (uint32_t{s.a} << 24) | (uint32_t{s.r} << 16) | (uint32_t{s.g} << 8) | s.b;
+      }
+    tex.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (tex.texture) {
+      SDL_UpdateTexture(tex.texture, nullptr, cornerPixels_.data(), w * 4);
+      SDL_SetTextureBlendMode(tex.texture, SDL_BLENDMODE_BLEND);
+      tex.w = w;
+      tex.h = h;
+      textureBytes_ += static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+    }
+  }
+  if (!tex.texture) return;
+  SDL_Rect to{x, y, w, h};
+  SDL_RenderCopy(renderer_, tex.texture, nullptr, &to);
 }
 
 void SdlDrawBackend::FillRect(const SDL_Rect& px, SDL_Color color) {

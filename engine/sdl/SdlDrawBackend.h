@@ -1,7 +1,7 @@
 #pragma once
 // Draws a DrawList with an SDL_Renderer (a window's, or a software renderer on a surface for
-// headless pictures): emoji from Noto Color Emoji, vector shapes as triangles, PNG images and text
-// through SDL2_ttf. Emoji pictures are rasterised once per glyph at the font's bitmap size, with
+// headless pictures): emoji from Noto Color Emoji, upright rounded boxes as rectangles and cached
+// corner pictures, other vector shapes as triangles, PNG images and text through SDL2_ttf. Emoji pictures are rasterised once per glyph at the font's bitmap size, with
 // halved copies for small sizes, and drawn with linear filtering; text pieces are cached as white
 // textures and tinted. While alive it is the installed TextMeasure, so layout code measures with
 // the fonts that draw.
@@ -13,9 +13,10 @@
 #include <vector>
 
 #include "engine/render/DrawList.h"
-#include "engine/sdl/FontLibrary.h"
+#include "engine/render/RoundedBox.h"
 #include "engine/render/ShapeMesh.h"
 #include "engine/render/TextMeasure.h"
+#include "engine/sdl/FontLibrary.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -48,9 +49,11 @@ class SdlDrawBackend : public TextMeasure {
   // Textures held for texts and sized emoji, and their pixels' bytes. Bounded: ones not drawn for a
   // while are released, and past the budget the least recently drawn go first (a level's pictures
   // when the next level comes), so memory stays what one level needs however many are played.
-  size_t cachedTextures() const { return text_.size() + sized_.size() + tiles_.size(); }
+  size_t cachedTextures() const { return text_.size() + sized_.size() + tiles_.size() + corners_.size(); }
   size_t cachedTextureBytes() const { return textureBytes_; }
   void SetTextureBudget(size_t bytes) { textureBudget_ = bytes; }
+  // Upright rounded boxes as triangles, as rotated ones are: to compare the two ways.
+  void SetBoxesAsTriangles(bool on) { boxesAsTriangles_ = on; }
 
  private:
   struct Emoji {
@@ -83,6 +86,12 @@ class SdlDrawBackend : public TextMeasure {
   void DrawText(const engine::DrawCommand& c);
   void DrawImage(const engine::DrawCommand& c);
   void SubmitMesh(Vec2 center, float rotation);
+  // An upright rounded rectangle as rectangles along its straight edges and inside, and a picture
+  // for each corner: far fewer and smaller pieces than its triangles.
+  void DrawBox(const engine::DrawCommand& c, float radius, float fillFeather);
+  // One corner block of the box at (x, y), w × h pixels, fill and outline in one picture.
+  void DrawCorner(const RoundedBox& box, const engine::DrawCommand& c, int x, int y, int w, int h,
+                  bool nearLeft, bool nearTop, bool middleX, bool middleY);
   // Fills whole pixels, blending a translucent colour over what is below.
   void FillRect(const SDL_Rect& px, SDL_Color color);
   // A tile of one opaque colour that translucent fills are copied from.
@@ -110,6 +119,10 @@ class SdlDrawBackend : public TextMeasure {
   std::unordered_map<std::string, CachedTexture> text_;
   std::unordered_map<std::string, CachedTexture> sized_;
   std::unordered_map<uint32_t, CachedTexture> tiles_;  // by 0xRRGGBB
+  std::unordered_map<std::string, CachedTexture> corners_;
+  std::vector<CoverageRun> runs_;
+  bool boxesAsTriangles_ = false;
+  std::vector<uint32_t> cornerPixels_;
   // Shaping text is the slow part of drawing it: laid-out blocks and run widths are kept.
   struct CachedBlock {
     TextBlock block;
@@ -125,7 +138,7 @@ class SdlDrawBackend : public TextMeasure {
   std::vector<Vec2> path_;
   int viewWidth_ = 0, viewHeight_ = 0;
   uint64_t frame_ = 0;
-  size_t textureBytes_ = 0;                // of text_, sized_ and tiles_
+  size_t textureBytes_ = 0;                // of text_, sized_, tiles_ and corners_
   size_t textureBudget_ = size_t{24} << 20;
   size_t releasedBytes_ = 0;               // since the allocator was last asked to give memory back
 };

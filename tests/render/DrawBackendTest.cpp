@@ -153,4 +153,82 @@ TEST(DrawBackendTest, TranslucentFillsBlendOverTheirWholeRectangle) {
   }
 }
 
+// Upright rounded boxes are drawn as rectangles along their edges and inside and a picture for each
+// corner. Against the shape's exact coverage (8 × 8 samples per pixel, the fill blended over what is
+// below, the outline over that), only the soft edges may differ, and by little.
+TEST(DrawBackendTest, RoundedBoxesDrawTheirExactCoverage) {
+  HeadlessRunner run;
+  auto f = Picture();
+  struct Case {
+    const char* what;
+    Vec2 center, size;
+    float radius, outline;
+    Color fill, line;
+    bool filled;
+  };
+  const Color green{0.2f, 0.7f, 0.3f, 1}, dark{0.1f, 0.1f, 0.2f, 1};
+  const Case cases[] = {
+      {"button with an outline", {135, 240}, {200, 120}, 40, 6, green, dark, true},
+      {"fading panel", {135, 240}, {240, 300}, 56, 8, {1, 1, 1, 0.45f}, {0.3f, 0.3f, 0.3f, 0.45f}, true},
+      {"outline only", {135, 240}, {160, 90}, 20, 4, green, {0.8f, 0.2f, 0.2f, 0.8f}, false},
+      {"pill, off the pixel grid", {135.3f, 240.7f}, {180.4f, 61.2f}, 30.6f, 0, green, dark, true},
+      {"circle: the corners meet", {135, 240}, {41, 41}, 20.5f, 3, {0.9f, 0.6f, 0.1f, 0.7f}, dark, true},
+      {"thin outline, no fill", {135.5f, 240}, {150, 100}, 12, 1.5f, {1, 1, 1, 0}, dark, true},
+  };
+  // Inside a rounded rectangle given by its edges (picture pixels, y down).
+  auto inside = [](float x, float y, float l, float t, float r, float b, float radius) {
+    radius = std::max(radius, 0.f);
+    float cx = std::clamp(x, l + radius, r - radius), cy = std::clamp(y, t + radius, b - radius);
+    return x >= l && x <= r && y >= t && y <= b && (x - cx) * (x - cx) + (y - cy) * (y - cy) <= radius * radius;
+  };
+  for (const Case& k : cases) {
+    DrawList list;
+    list.background = {0.95f, 0.9f, 0.8f, 1};
+    DrawCommand stripe = At(DrawKind::Shape, {135, 240}, {270, 40});
+    stripe.color = {0.1f, 0.3f, 0.9f, 1};
+    list.commands = {stripe};
+    f->Present(list);
+    auto under = f->Capture();
+    DrawCommand box = At(DrawKind::Shape, k.center, k.size);
+    box.shape = ShapeKind::RoundedRect;
+    box.cornerRadius = k.radius;
+    box.outlineWidth = k.outline;
+    box.color = k.fill;
+    box.outlineColor = k.line;
+    box.filled = k.filled;
+    list.commands.push_back(box);
+    f->Present(list);
+    auto drawn = f->Capture();
+    ASSERT_TRUE(under && drawn);
+    float l = k.center.x - k.size.x / 2, r = k.center.x + k.size.x / 2;
+    float t = 480 - (k.center.y + k.size.y / 2), b = 480 - (k.center.y - k.size.y / 2);
+    float hw = k.outline / 2;
+    int worst = 0, off = 0;
+    for (int y = 0; y < 480; ++y)
+      for (int x = 0; x < 270; ++x) {
+        int fill = 0, line = 0;
+        for (int sy = 0; sy < 8; ++sy)
+          for (int sx = 0; sx < 8; ++sx) {
+            float px = x + (sx + 0.5f) / 8, py = y + (sy + 0.5f) / 8;
+            fill += k.filled && inside(px, py, l, t, r, b, k.radius);
+            line += k.outline > 0 && inside(px, py, l - hw, t - hw, r + hw, b + hw, k.radius + hw) &&
+                    !inside(px, py, l + hw, t + hw, r - hw, b - hw, k.radius - hw);
+          }
+        float af = k.fill.a * fill / 64.f, ao = k.line.a * line / 64.f;
+        Rgba8 u = under->at(x, y), d = drawn->at(x, y);
+        auto expect = [&](uint8_t below, float cf, float co) {
+          float v = below * (1 - af) + cf * 255 * af;
+          return v * (1 - ao) + co * 255 * ao;
+        };
+        int e = static_cast<int>(std::max({std::abs(d.r - expect(u.r, k.fill.r, k.line.r)),
+                                           std::abs(d.g - expect(u.g, k.fill.g, k.line.g)),
+                                           std::abs(d.b - expect(u.b, k.fill.b, k.line.b))}));
+        worst = std::max(worst, e);
+        off += e > 3;
+      }
+    EXPECT_LE(worst, 24) << k.what;
+    EXPECT_LE(off, 400) << k.what;
+  }
+}
+
 }  // namespace
