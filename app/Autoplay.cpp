@@ -76,11 +76,11 @@ std::string PlayHeadless(engine::HeadlessRunner& run, const Play& play, float se
   if (!level) return "no level is placed";
   SolutionPlayer player(play, level);
   const float frame = run.frameTime();
-  const float deadline = engine::Time.unscaledTime + kStuckSeconds;
+  const float deadline = engine::Time().unscaledTime + kStuckSeconds;
   while (!player.finished()) {
-    if (engine::Time.unscaledTime > deadline) return play.name + ": did not finish its steps";
-    float start = engine::Time.unscaledTime;
-    player.BeforeFrame(start, start + frame, engine::Input);
+    if (engine::Time().unscaledTime > deadline) return play.name + ": did not finish its steps";
+    float start = engine::Time().unscaledTime;
+    player.BeforeFrame(start, start + frame, engine::Input());
     run.Step(1);
   }
   if (player.error().empty()) run.StepSeconds(settleSeconds);
@@ -113,7 +113,7 @@ void AutoplayDriver::Finish(float now) {
 void AutoplayDriver::OpenNext(float now) {
   OfferEveryLevel(levels_);
   // Each level starts with the phone upright and still, whatever the last play did with it.
-  engine::Input.SetAcceleration(engine::InputState::kUpright);
+  engine::Input().SetAcceleration(engine::InputState::kUpright);
   ++next_;
   auto* lm = engine::FindObjectOfType<LevelManager>();
   if (next_ >= levels_.size()) {
@@ -172,7 +172,7 @@ void AutoplayDriver::BeforeFrame(float frameStart, float frameEnd) {
       [[fallthrough]];
     }
     case Playing:
-      player_->BeforeFrame(frameStart, frameEnd, engine::Input);
+      player_->BeforeFrame(frameStart, frameEnd, engine::Input());
       if (player_->finished()) {
         state_ = Settling;
         until_ = frameEnd + kSettleSeconds;
@@ -231,7 +231,7 @@ int RunAutoplayHeadless(std::FILE* out, std::unique_ptr<engine::PreferenceStore>
   };
   int profiled = 0;  // the level the frames are counted for
   while (!driver.done()) {
-    float start = engine::Time.unscaledTime;
+    float start = engine::Time().unscaledTime;
     auto t0 = Clock::now();
     driver.BeforeFrame(start, start + run.frameTime());  // a level change spawns the level here
     auto t1 = Clock::now();

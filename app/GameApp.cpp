@@ -159,8 +159,8 @@ class WindowRun {
     float dt = std::chrono::duration<float>(now - last_).count();
     last_ = now;
     if (driver_) {
-      float t = engine::Time.unscaledTime;
-      driver_->BeforeFrame(t, t + std::min(dt, engine::Time.maximumDeltaTime));
+      float t = engine::Time().unscaledTime;
+      driver_->BeforeFrame(t, t + std::min(dt, engine::Time().maximumDeltaTime));
     }
     if (picture && frame_ == std::max(0, o_.frames - 40))
       for (const std::string& call : o_.calls)

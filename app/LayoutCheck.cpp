@@ -153,7 +153,7 @@ class Checker {
   }
 
   std::vector<std::string> Problems(const DrawCommand& c, const Rect* clip) {
-    Vec2 screen{static_cast<float>(engine::Screen.width), static_cast<float>(engine::Screen.height)};
+    Vec2 screen{static_cast<float>(engine::Screen().width), static_cast<float>(engine::Screen().height)};
     std::vector<std::string> p = LayoutProblems(c, screen, clip, screen.y / 1920.f);
     // The readable size is the same in both views: it is told once, at the reference.
     if (!reference_)

@@ -132,11 +132,11 @@ class Monkey {
   float Uniform(float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng_); }
   int Int(int a, int b) { return std::uniform_int_distribution<int>(a, b)(rng_); }
   Vec2 RandomPoint() {
-    return {Uniform(0, static_cast<float>(engine::Screen.width)), Uniform(0, static_cast<float>(engine::Screen.height))};
+    return {Uniform(0, static_cast<float>(engine::Screen().width)), Uniform(0, static_cast<float>(engine::Screen().height))};
   }
   Vec2 Near(Vec2 p, float radius) {
-    return {std::clamp(p.x + Uniform(-radius, radius), 0.f, static_cast<float>(engine::Screen.width)),
-            std::clamp(p.y + Uniform(-radius, radius), 0.f, static_cast<float>(engine::Screen.height))};
+    return {std::clamp(p.x + Uniform(-radius, radius), 0.f, static_cast<float>(engine::Screen().width)),
+            std::clamp(p.y + Uniform(-radius, radius), 0.f, static_cast<float>(engine::Screen().height))};
   }
   // A point on something that can be pressed: a control, or an object of the placed level.
   Vec2 SomethingToPress(std::string& what);
@@ -351,7 +351,6 @@ bool Monkey::RunGame(const fs::path& storeDir, long events, bool headless, uint3
   // Headless frames of 1/30 s: twice the events in the same work, the physics still in 0.02 s steps.
   if (headless) config.fixedFrameTime = kFrameTime;
   engine::Engine engine(config);
-  engine::Screen = engine::ScreenState{};
   std::unique_ptr<engine::SdlFrontend> frontend;
   if (!headless) {
     std::string err;
@@ -388,7 +387,7 @@ bool Monkey::RunGame(const fs::path& storeDir, long events, bool headless, uint3
       frontend->PumpEvents();
       if (engine.quitRequested()) break;  // the window was closed
     }
-    float t = engine::Time.unscaledTime;
+    float t = engine::Time().unscaledTime;
     if (t >= eventEnd_ && script_.finished()) {
       if (given_ >= until) break;
       NextAction(t);
@@ -396,7 +395,7 @@ bool Monkey::RunGame(const fs::path& storeDir, long events, bool headless, uint3
     auto start = std::chrono::steady_clock::now();
     float dt = headless ? kFrameTime : std::chrono::duration<float>(start - last).count();
     last = start;
-    script_.Feed(t + std::min(dt, engine::Time.maximumDeltaTime) - scriptStart_, engine::Input);
+    script_.Feed(t + std::min(dt, engine::Time().maximumDeltaTime) - scriptStart_, engine::Input());
     engine.Frame(dt);
     if (frontend) frontend->Present(engine.module<engine::RenderModule>()->drawList());
     double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -74,8 +74,8 @@ std::optional<engine::Vec2> ScreenPoint(const Target& target, engine::GameObject
     case Target::World:
       return view.WorldToScreen(target.point);
     case Target::Viewport:
-      return engine::Vec2{target.point.x * static_cast<float>(engine::Screen.width),
-                          target.point.y * static_cast<float>(engine::Screen.height)};
+      return engine::Vec2{target.point.x * static_cast<float>(engine::Screen().width),
+                          target.point.y * static_cast<float>(engine::Screen().height)};
     case Target::Object:
       break;
   }
@@ -90,7 +90,7 @@ std::optional<engine::Vec2> ScreenPoint(const Target& target, engine::GameObject
 
 SolutionPlayer::SolutionPlayer(const Play& play, engine::Ref<engine::GameObject> levelRoot)
     : play_(play), levelRoot_(levelRoot) {
-  for (auto& f : fingerAt_) f = {engine::Screen.width * 0.5f, engine::Screen.height * 0.5f};
+  for (auto& f : fingerAt_) f = {engine::Screen().width * 0.5f, engine::Screen().height * 0.5f};
   LevelEvents::OnAnswerWrong.Add(this, [this](engine::Vec3 at) { OnReport(false, at); });
   LevelEvents::OnCompletedLevel.Add(this, [this](engine::Vec3 at) { OnReport(true, at); });
 }
@@ -101,7 +101,7 @@ SolutionPlayer::~SolutionPlayer() {
 }
 
 void SolutionPlayer::OnReport(bool completed, engine::Vec3 at) {
-  engine::Vec2 p = engine::Camera::MainView().ScreenToWorld(engine::Input.mousePosition());
+  engine::Vec2 p = engine::Camera::MainView().ScreenToWorld(engine::Input().mousePosition());
   reports_.push_back({completed, at, {p.x, p.y, 0}});
 }
 
@@ -252,7 +252,7 @@ float SolutionPlayer::Begin(const InputStep& s, float t0) {
       }
       // Beside it to the right, or to the left where the screen ends.
       engine::Vec2 c = fingerAt_[held];
-      float side = c.x + kPinchSpan * std::max(s.scale, 1.f) < static_cast<float>(engine::Screen.width) ? 1.f : -1.f;
+      float side = c.x + kPinchSpan * std::max(s.scale, 1.f) < static_cast<float>(engine::Screen().width) ? 1.f : -1.f;
       engine::Vec2 start = c + engine::Vec2{side * kPinchSpan, 0}, end = c + engine::Vec2{side * kPinchSpan * s.scale, 0};
       float seconds = std::max(s.seconds, kFrame);
       script_.Press(t0, f, start);
@@ -383,7 +383,7 @@ bool SolutionPlayer::Poll(const InputStep& s, float now) {
   float px = w.degreesPerPx != 0 ? want / w.degreesPerPx : (want == 0 ? 0 : w.probe);
   px = std::clamp(px, -kTurnMaxPx, kTurnMaxPx);
   engine::Vec2 next = fingerAt_[f] + (w.alongY ? engine::Vec2{0, px} : engine::Vec2{px, 0});
-  const float size = static_cast<float>(w.alongY ? engine::Screen.height : engine::Screen.width);
+  const float size = static_cast<float>(w.alongY ? engine::Screen().height : engine::Screen().width);
   if ((w.alongY ? next.y : next.x) < 1 || (w.alongY ? next.y : next.x) > size - 1) {
     // No room left that way: go on up or down (or back across), learning the new axis afresh.
     w.alongY = !w.alongY;

@@ -15,7 +15,7 @@ class Bobber : public Component {
  public:
   float phase = 0;
   void Update() override {
-    phase += Time.deltaTime;
+    phase += Time().deltaTime;
     transform().localPosition.y = 0.01f * std::sin(phase);
   }
 };

@@ -77,8 +77,8 @@ void BM_LevelFrame(benchmark::State& state, int level) {
         }
         ++plays;
       }
-      float t = engine::Time.unscaledTime;
-      s.player->BeforeFrame(t, t + s.run->frameTime(), engine::Input);
+      float t = engine::Time().unscaledTime;
+      s.player->BeforeFrame(t, t + s.run->frameTime(), engine::Input());
       s.run->Step(1);
     }
     state.counters["plays"] = static_cast<double>(plays);

@@ -20,7 +20,7 @@ void CollisionTrigger::OnTriggerStay2D(const Contact2D& c) {
     stayCount -= 0.25f;
     OnStay.Raise(gameObject(), c.other);
   } else {
-    stayCount += engine::Time.deltaTime;  // the physics step inside a contact callback
+    stayCount += engine::Time().deltaTime;  // the physics step inside a contact callback
   }
 }
 

@@ -138,7 +138,7 @@ void GameMaster::OnSceneLoaded(engine::Scene& scene, engine::LoadSceneMode mode)
 // ---- the back key ---------------------------------------------------------------------------------
 
 void GameMaster::Update() {
-  if (_isDuplicate || !engine::Input.GetKeyDown(engine::KeyCode::Escape)) return;
+  if (_isDuplicate || !engine::Input().GetKeyDown(engine::KeyCode::Escape)) return;
   engine::Scene* active = Engine::Get().scenes.GetActiveScene();
   std::string name = active ? active->name : "";
   if (name == "GameScene") Engine::Get().scenes.LoadScene("MainMenuScene");

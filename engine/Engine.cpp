@@ -23,8 +23,6 @@ Engine* g_engine = nullptr;
 Engine::Engine(EngineConfig cfg) : config(cfg) {
   MF_ASSERT(!g_engine, "only one Engine at a time");
   g_engine = this;
-  Time = TimeState{};
-  Input.Reset();
   Random::Seed(cfg.seed ? cfg.seed
                         : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   prefs_ = std::make_unique<InMemoryPreferenceStore>();
@@ -149,31 +147,31 @@ void Engine::RunDestroyQueue() {
 
 void Engine::Frame(float realDelta) {
   float raw = config.fixedFrameTime > 0 ? config.fixedFrameTime : realDelta;
-  raw = std::clamp(raw, 0.f, Time.maximumDeltaTime);
-  Time.unscaledDeltaTime = raw;
-  Time.deltaTime = raw * Time.timeScale;
-  Time.unscaledTime += raw;
-  Time.time += Time.deltaTime;
-  ++Time.frameCount;
+  raw = std::clamp(raw, 0.f, Time().maximumDeltaTime);
+  Time().unscaledDeltaTime = raw;
+  Time().deltaTime = raw * Time().timeScale;
+  Time().unscaledTime += raw;
+  Time().time += Time().deltaTime;
+  ++Time().frameCount;
 
-  Input.BeginFrame();
+  Input().BeginFrame();
   dispatcher.Drain();
   EachModule([](EngineModule& m) { m.PreUpdate(); });
 
   // Fixed steps at 0.02 s of game time.
-  accumulator_ += Time.deltaTime;
-  float frameDelta = Time.deltaTime;
-  while (accumulator_ >= Time.fixedDeltaTime - 1e-6f) {
-    accumulator_ -= Time.fixedDeltaTime;
-    Time.deltaTime = Time.fixedDeltaTime;
-    Time.inFixedStep = true;
+  accumulator_ += Time().deltaTime;
+  float frameDelta = Time().deltaTime;
+  while (accumulator_ >= Time().fixedDeltaTime - 1e-6f) {
+    accumulator_ -= Time().fixedDeltaTime;
+    Time().deltaTime = Time().fixedDeltaTime;
+    Time().inFixedStep = true;
     size_t n = components_.size();
     for (size_t i = 0; i < n; ++i)
       if (Component* c = components_[i]; c && c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
-    EachModule([](EngineModule& m) { m.FixedStep(Time.fixedDeltaTime); });
-    Time.inFixedStep = false;
+    EachModule([](EngineModule& m) { m.FixedStep(Time().fixedDeltaTime); });
+    Time().inFixedStep = false;
   }
-  Time.deltaTime = frameDelta;
+  Time().deltaTime = frameDelta;
 
   // Start comes before the first Update; components added during this pass wait for the next frame.
   size_t n = components_.size();
@@ -188,8 +186,8 @@ void Engine::Frame(float realDelta) {
     Component* c = components_[i];
     if (c && c->started_ && c->isActiveAndEnabled()) c->Update();
   }
-  timers.Step(Time.time);
-  routines.Step(Time.time);
+  timers.Step(Time().time);
+  routines.Step(Time().time);
   EachModule([](EngineModule& m) { m.PostUpdate(); });
   n = components_.size();
   for (size_t i = 0; i < n; ++i) {

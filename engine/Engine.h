@@ -1,7 +1,8 @@
 #pragma once
-// The engine: owns the scenes, time, timers, routines, the main-thread dispatcher and the platform
-// services, and runs one frame at a time. Exactly one Engine exists at a time; game and engine code
-// reach it through Engine::Get().
+// The engine: owns the scenes, timers, routines, the main-thread dispatcher, the platform services and
+// its world's context (time, input, the screen and the parts' state: engine/EngineContext.h), and
+// runs one frame at a time. Exactly one Engine exists at a time; game and engine code reach it
+// through Engine::Get(), and a new Engine starts a fresh world.
 //
 // One frame, in order:
 //   time advances → queued input becomes this frame's state → dispatcher drains → modules' PreUpdate
@@ -16,6 +17,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/base/EngineContext.h"
 #include "engine/object/EngineModule.h"
 #include "engine/object/GameObject.h"
 #include "engine/content/SceneManager.h"
@@ -45,11 +47,16 @@ class Engine {
   static Engine& Get();
   static bool Exists();
 
+ private:
+  ContextScope context_;  // made before and gone after everything below
+
+ public:
   SceneManager scenes;
   TimerUtility timers;
   RoutineScheduler routines;
   Dispatcher dispatcher;
   EngineConfig config;
+  EngineContext& context() { return context_.context(); }
 
   // Runs one frame; realDelta is the wall time since the last frame (ignored with fixedFrameTime).
   void Frame(float realDelta);

@@ -25,7 +25,7 @@ const GameSetting& Setting() {
 
 // The share of a fade done after this frame; a zero duration is done at once.
 float Advance(float percent, float duration) {
-  return duration > 0 ? percent + engine::Time.deltaTime / duration : 1;
+  return duration > 0 ? percent + engine::Time().deltaTime / duration : 1;
 }
 
 }  // namespace

@@ -36,8 +36,8 @@ void Effectmanager::Vibrate() {
 }
 
 void Effectmanager::Update() {
-  if (engine::Input.touchCount() == 0 || engine::Input.touches[0].phase != engine::TouchPhase::Began) return;
-  engine::Vec2 world = engine::Camera::MainView().ScreenToWorld(engine::Input.touches[0].position);
+  if (engine::Input().touchCount() == 0 || engine::Input().touches[0].phase != engine::TouchPhase::Began) return;
+  engine::Vec2 world = engine::Camera::MainView().ScreenToWorld(engine::Input().touches[0].position);
   Spawn(touchEffectPrefab, {world.x, world.y, 0});
 }
 

@@ -32,7 +32,7 @@ void SpriteAnimator::Update() {
     timer = 0;
     return;
   }
-  timer += useUnscaledDeltaTime ? engine::Time.unscaledDeltaTime : engine::Time.deltaTime;
+  timer += useUnscaledDeltaTime ? engine::Time().unscaledDeltaTime : engine::Time().deltaTime;
   newFrame = false;
   // A frame time that is not positive would never let the timer run down.
   while (timerOffOneFrame > 0 && timer >= timerOffOneFrame) {

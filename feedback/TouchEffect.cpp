@@ -21,7 +21,7 @@ void TouchEffect::Start() {
 }
 
 void TouchEffect::Update() {
-  scale = std::clamp(scale + engine::Time.deltaTime * scaleSpeed, minScale, maxScale);
+  scale = std::clamp(scale + engine::Time().deltaTime * scaleSpeed, minScale, maxScale);
   transform().localScale = {scale, scale};
   anpha = std::clamp(anpha - anphaSpeed, 0.f, 255.f);
   if (spriteRenderer) spriteRenderer->color = {r, g, b, std::min(anpha, 1.f)};

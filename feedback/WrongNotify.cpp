@@ -14,7 +14,7 @@ void WrongNotify::Start() {
 
 void WrongNotify::Update() {
   engine::Vec2& s = transform().localScale;
-  if (s.x < 1) s = s + engine::Vec2{2, 2} * engine::Time.deltaTime;
+  if (s.x < 1) s = s + engine::Vec2{2, 2} * engine::Time().deltaTime;
 }
 
 MF_REGISTER(WrongNotify) {}

@@ -35,9 +35,9 @@ void MotionHelpPad::Update() {
     Lift();
   }
   // The switch is read a few times a second, not every frame: it changes only in the settings.
-  if (levelChanged || engine::Time.unscaledTime >= nextRead_) {
+  if (levelChanged || engine::Time().unscaledTime >= nextRead_) {
     enabled_ = MotionHelpSwitch::Enabled();
-    nextRead_ = engine::Time.unscaledTime + 0.25f;
+    nextRead_ = engine::Time().unscaledTime + 0.25f;
   }
   bool show = needed_ && enabled_;
   if (engine::GameObject* p = pad.get(); p && p->activeSelf() != show) p->SetActive(show);
@@ -47,7 +47,7 @@ void MotionHelpPad::Update() {
   }
 
   // The pinned finger: the next tap on the picture after the button was pressed puts it down there.
-  auto& input = engine::Input;
+  auto& input = engine::Input();
   if (armed_) {
     for (const engine::Touch& t : input.touches) {
       if (armingFinger_ < 0 && t.phase == engine::TouchPhase::Began && !input.IsClaimed(t.fingerId) &&
@@ -75,8 +75,8 @@ void MotionHelpPad::Update() {
     case Pose::UpsideDown: g = engine::motion::kUpsideDown; break;
   }
   if (shakeLeft_ > 0) {
-    shakeLeft_ -= engine::Time.deltaTime;
-    shakeClock_ += engine::Time.deltaTime;
+    shakeLeft_ -= engine::Time().deltaTime;
+    shakeClock_ += engine::Time().deltaTime;
     g = g + engine::motion::ShakeJolt(shakeClock_);
   }
   bool moving = pose_ != Pose::Upright || shakeLeft_ > 0;
@@ -87,7 +87,7 @@ void MotionHelpPad::Update() {
 void MotionHelpPad::OnDisable() { Lift(); }
 
 void MotionHelpPad::Lift() {
-  if (pinned_) engine::Input.FingerUp(kPinnedFinger, pinnedAt_);
+  if (pinned_) engine::Input().FingerUp(kPinnedFinger, pinnedAt_);
   pinned_ = false;
   armingFinger_ = -1;
   if (engine::GameObject* m = pinMarker.get(); m && m->activeSelf()) m->SetActive(false);

@@ -14,17 +14,17 @@
 namespace engine::ads {
 
 namespace {
-float Scale() { return static_cast<float>(Screen.width) / 1080.f; }
+float Scale() { return static_cast<float>(Screen().width) / 1080.f; }
 }  // namespace
 
 Vec2 HouseAdOverlay::CloseButtonCenter() {
-  return {static_cast<float>(Screen.width) - 110 * Scale(), static_cast<float>(Screen.height) - 110 * Scale()};
+  return {static_cast<float>(Screen().width) - 110 * Scale(), static_cast<float>(Screen().height) - 110 * Scale()};
 }
 float HouseAdOverlay::CloseButtonRadius() { return 70 * Scale(); }
 
 Rect HouseAdOverlay::BannerRect() {
   float w = 960 * Scale(), h = 150 * Scale();
-  return {(static_cast<float>(Screen.width) - w) / 2, 0, w, h};
+  return {(static_cast<float>(Screen().width) - w) / 2, 0, w, h};
 }
 
 void InstallHouseAdOverlay() {
@@ -36,8 +36,8 @@ void InstallHouseAdOverlay() {
 void HouseAdInput::PreUpdate() {
   auto& video = RewardBasedVideoAd::Instance();
   if (!video.showing()) return;
-  for (auto& t : Input.touches) {
-    Input.ClaimFinger(t.fingerId);
+  for (auto& t : Input().touches) {
+    Input().ClaimFinger(t.fingerId);
     if (t.phase != TouchPhase::Began) continue;
     if (math::Distance(t.position, HouseAdOverlay::CloseButtonCenter()) > HouseAdOverlay::CloseButtonRadius() * 1.3f)
       continue;
@@ -51,7 +51,7 @@ void HouseAdInput::PreUpdate() {
 
 void HouseAdOverlay::CollectDraws(DrawList& list) {
   float s = Scale();
-  float W = static_cast<float>(Screen.width), H = static_cast<float>(Screen.height);
+  float W = static_cast<float>(Screen().width), H = static_cast<float>(Screen().height);
   BannerView* banner = BannerView::Current();
   if (banner && banner->loaded() && banner->visible()) {
     Rect r = BannerRect();
@@ -79,7 +79,7 @@ void HouseAdOverlay::CollectDraws(DrawList& list) {
   float left = video.secondsLeft();
   float length = std::max(Settings().videoSeconds, 0.1f);
   float played = std::clamp(1 - left / length, 0.f, 1.f);
-  float t = Time.unscaledTime;
+  float t = Time().unscaledTime;
   auto shape = [&](ShapeKind kind, Vec2 center, Vec2 size, Color color, float radius = 0) {
     DrawCommand c;
     c.kind = DrawKind::Shape;

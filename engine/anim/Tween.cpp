@@ -210,7 +210,7 @@ TweenModule::Status TweenModule::Advance(TweenData& t, float& dt) {
 }
 
 void TweenModule::PostUpdate() {
-  const float scaled = Time.deltaTime, real = Time.unscaledDeltaTime;
+  const float scaled = Time().deltaTime, real = Time().unscaledDeltaTime;
   // Tweens started by a callback during this pass begin next frame.
   size_t n = tweens_.size();
   for (size_t i = 0; i < n; ++i) {

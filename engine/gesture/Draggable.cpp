@@ -32,7 +32,7 @@ Rigidbody2D* Draggable::MovingBody() const {
 }
 
 bool Draggable::Target(Vec2& out) const {
-  const Touch* t = fingerId_ >= 0 ? Input.FindTouch(fingerId_) : nullptr;
+  const Touch* t = fingerId_ >= 0 ? Input().FindTouch(fingerId_) : nullptr;
   if (!t) return false;
   out = Camera::MainView().ScreenToWorld(t->position) + grabOffset_;
   if (areaMax.x > areaMin.x && areaMax.y > areaMin.y)
@@ -56,7 +56,7 @@ void Draggable::FixedUpdate() {
   Rigidbody2D* rb = MovingBody();
   Vec2 to;
   if (!rb || !Target(to)) return;
-  Vec2 v = (to - transform().position().xy()) * (1 / Time.fixedDeltaTime);
+  Vec2 v = (to - transform().position().xy()) * (1 / Time().fixedDeltaTime);
   if (float speed = v.Length(); maxSpeed > 0 && speed > maxSpeed) v = v * (maxSpeed / speed);
   rb->SetVelocity(v);
   rb->SetAngularVelocity(0);

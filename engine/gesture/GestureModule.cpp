@@ -42,21 +42,21 @@ GameObject* GestureModule::PressedObject(int fingerId) const {
 }
 
 void GestureModule::PreUpdate() {
-  if (Input.touches.empty() && presses_.empty()) return;
+  if (Input().touches.empty() && presses_.empty()) return;
   CameraView view = Camera::MainView();
-  auto touches = Input.touches;  // handlers may feed input
+  auto touches = Input().touches;  // handlers may feed input
   for (const Touch& t : touches) {
     PointerEvent e{t.fingerId, t.position, view.ScreenToWorld(t.position)};
     auto pressed = std::find_if(presses_.begin(), presses_.end(),
                                 [&](const Press& p) { return p.fingerId == t.fingerId; });
     bool lifted = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
-    if (pressed != presses_.end() && (lifted || Input.IsClaimed(t.fingerId))) {
+    if (pressed != presses_.end() && (lifted || Input().IsClaimed(t.fingerId))) {
       Ref<GameObject> target = pressed->target;
       presses_.erase(pressed);
       SendPointer(target.get(), e, [](Component& c, const PointerEvent& pe) { c.OnPointerUp(pe); });
       continue;
     }
-    if (t.phase != TouchPhase::Began || pressed != presses_.end() || Input.IsClaimed(t.fingerId)) continue;
+    if (t.phase != TouchPhase::Began || pressed != presses_.end() || Input().IsClaimed(t.fingerId)) continue;
     PhysicsWorld* world = Engine::Get().module<PhysicsWorld>();
     if (!world) continue;
     for (Collider2D* hit : world->OverlapPointAll(e.worldPosition)) {
@@ -69,7 +69,7 @@ void GestureModule::PreUpdate() {
   }
   // Fingers that vanished without an Ended phase (input reset) end their presses too.
   for (size_t i = 0; i < presses_.size();) {
-    if (Input.FindTouch(presses_[i].fingerId)) {
+    if (Input().FindTouch(presses_[i].fingerId)) {
       ++i;
       continue;
     }

@@ -11,9 +11,9 @@ namespace engine {
 void PinchScale::Update() {
   const Touch* a = nullptr;
   const Touch* b = nullptr;
-  for (const Touch& t : Input.touches) {
+  for (const Touch& t : Input().touches) {
     // A lifting finger's last movement is no pinch.
-    if (Input.IsClaimed(t.fingerId) || t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled)
+    if (Input().IsClaimed(t.fingerId) || t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled)
       continue;
     if (!a)
       a = &t;

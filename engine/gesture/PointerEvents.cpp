@@ -8,7 +8,7 @@
 namespace engine {
 
 void PointerEvents::OnPointerDown(const PointerEvent& e) {
-  presses_.push_back({e.fingerId, Time.unscaledTime, e.screenPosition});
+  presses_.push_back({e.fingerId, Time().unscaledTime, e.screenPosition});
   InvokeAll(onFingerDown);
 }
 
@@ -19,8 +19,8 @@ void PointerEvents::OnPointerUp(const PointerEvent& e) {
   Press p = *it;
   presses_.erase(it);
   float pixels =
-      math::Distance(p.screen, e.screenPosition) * 1920.f / static_cast<float>(std::max(Screen.height, 1));
-  bool tap = Time.unscaledTime - p.time <= tapMaxTime && pixels <= tapMaxDistance;
+      math::Distance(p.screen, e.screenPosition) * 1920.f / static_cast<float>(std::max(Screen().height, 1));
+  bool tap = Time().unscaledTime - p.time <= tapMaxTime && pixels <= tapMaxDistance;
   InvokeAll(onFingerUp);
   if (tap) InvokeAll(onTap);
 }

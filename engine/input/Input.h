@@ -1,13 +1,14 @@
 #pragma once
 // Per-frame input state: touches, pointer button 0 (driven by the first touch, as on phones), keys
 // and the accelerometer. Input sources (SDL, scripted) feed events between frames; the engine
-// applies them at the start of each frame. Read as `engine::Input`.
+// applies them at the start of each frame. Read as `engine::Input()`.
 //
 // Screen positions are in pixels of the game view, origin at the bottom left, y up.
 #include <deque>
 #include <set>
 #include <vector>
 
+#include "engine/base/EngineContext.h"
 #include "engine/base/Math.h"
 
 namespace engine {
@@ -75,13 +76,13 @@ class InputState {
   bool pointerDown_ = false, pointerHeld_ = false, pointerUp_ = false;
 };
 
-inline InputState Input;
+inline InputState& Input() { return Context().state<InputState>(); }  // the current engine's
 
 // The game view's size in pixels (1080 × 1920 headless; the window's game view otherwise).
 struct ScreenState {
   int width = 1080;
   int height = 1920;
 };
-inline ScreenState Screen;
+inline ScreenState& Screen() { return Context().state<ScreenState>(); }  // the current engine's
 
 }  // namespace engine

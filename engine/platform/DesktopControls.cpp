@@ -210,8 +210,8 @@ void DesktopControls::Update(float dt) {
 // ---- drawing ------------------------------------------------------------------------------------
 
 void DesktopControls::CollectDraws(DrawList& list) {
-  float u = static_cast<float>(Screen.height) / 1920.f;
-  float w = static_cast<float>(Screen.width), h = static_cast<float>(Screen.height);
+  float u = static_cast<float>(Screen().height) / 1920.f;
+  float w = static_cast<float>(Screen().width), h = static_cast<float>(Screen().height);
   if (!upright()) {
     // The phone as seen from the front: turned by the roll, squashed as its face tips away.
     Vec3 a = tilt_;

@@ -29,7 +29,7 @@ enum class MotionKey { Left, Right, Up, Down, UpsideDown, Count };
 
 class DesktopControls : public EngineModule, public DrawSource {
  public:
-  explicit DesktopControls(InputState& input = Input) : input_(input) {}
+  explicit DesktopControls(InputState& input = Input()) : input_(input) {}
 
   int order() const override { return 900; }
   void CollectDraws(DrawList& list) override;

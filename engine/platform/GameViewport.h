@@ -1,6 +1,6 @@
 #pragma once
 // Where the 9:16 game view sits in a window: the largest rectangle of that shape centred in the
-// window's drawable area (bars fill the rest). The game view's size in pixels is engine::Screen;
+// window's drawable area (bars fill the rest). The game view's size in pixels is engine::Screen();
 // window events arrive in window coordinates (origin top left, y down; on high-density displays
 // fewer than the drawable pixels), which map to game-view pixels (origin bottom left, y up).
 #include "engine/base/Math.h"

@@ -7,9 +7,7 @@
 namespace engine {
 
 HeadlessRunner::HeadlessRunner(uint32_t seed, float frameTime)
-    : engine_(std::make_unique<Engine>(EngineConfig{seed, frameTime, true})), frameTime_(frameTime) {
-  Screen = ScreenState{};
-}
+    : engine_(std::make_unique<Engine>(EngineConfig{seed, frameTime, true})), frameTime_(frameTime) {}
 
 HeadlessRunner::~HeadlessRunner() = default;
 
@@ -24,7 +22,7 @@ void HeadlessRunner::LoadScene(const std::string& name) {
 void HeadlessRunner::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
     // The frame about to run ends at unscaledTime + frameTime; feed what is due by then.
-    script.Feed(Time.unscaledTime + frameTime_ - scriptStart_, Input);
+    script.Feed(Time().unscaledTime + frameTime_ - scriptStart_, Input());
     engine_->Frame(frameTime_);
   }
 }
@@ -35,8 +33,8 @@ void HeadlessRunner::StepSeconds(float seconds) {
 }
 
 bool HeadlessRunner::StepUntil(const std::function<bool()>& done, float maxSeconds) {
-  float end = Time.unscaledTime + maxSeconds;
-  while (Time.unscaledTime < end) {
+  float end = Time().unscaledTime + maxSeconds;
+  while (Time().unscaledTime < end) {
     if (done()) return true;
     Step(1);
   }

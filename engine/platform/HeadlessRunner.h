@@ -28,8 +28,8 @@ class HeadlessRunner {
   // Steps until the predicate holds or the time runs out; returns whether it held.
   bool StepUntil(const std::function<bool()>& done, float maxSeconds);
   // Script times count from now.
-  void RestartScript() { script.Clear(); scriptStart_ = Time.unscaledTime; }
-  float scriptTime() const { return Time.unscaledTime - scriptStart_; }
+  void RestartScript() { script.Clear(); scriptStart_ = Time().unscaledTime; }
+  float scriptTime() const { return Time().unscaledTime - scriptStart_; }
 
   InMemoryPreferenceStore& prefs();
   HeadlessPlatform& platform();

@@ -4,12 +4,13 @@
 // also shakes while the game is paused or slowed.
 #include <cmath>
 
+#include "engine/base/EngineContext.h"
 #include "engine/base/Math.h"
 
 namespace engine {
 
 struct ScreenShake {
-  float start = -1;        // Time.unscaledTime at which the shake began; < 0: none yet
+  float start = -1;        // Time().unscaledTime at which the shake began; < 0: none yet
   float duration = 0.35f;  // seconds
   float amplitude = 18;    // reference pixels (of the 1080 × 1920 view) at the start, fading to 0
 
@@ -25,7 +26,7 @@ struct ScreenShake {
   }
 };
 
-// The view's shake, read by the renderer.
-inline ScreenShake screenShake;
+// The current engine's view shake, read by the renderer.
+inline ScreenShake& screenShake() { return Context().state<ScreenShake>(); }
 
 }  // namespace engine

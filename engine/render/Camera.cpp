@@ -9,27 +9,27 @@
 namespace engine {
 
 float CameraView::aspect() const {
-  return Screen.height > 0 ? static_cast<float>(Screen.width) / static_cast<float>(Screen.height)
+  return Screen().height > 0 ? static_cast<float>(Screen().width) / static_cast<float>(Screen().height)
                            : 9.f / 16.f;
 }
 
 float CameraView::PixelsPerUnit() const {
-  return static_cast<float>(Screen.height) / (2 * orthographicSize);
+  return static_cast<float>(Screen().height) / (2 * orthographicSize);
 }
 
 Vec2 CameraView::ScreenToWorld(Vec2 s) const {
   float ppu = PixelsPerUnit();
-  return {center.x + (s.x - Screen.width * 0.5f) / ppu, center.y + (s.y - Screen.height * 0.5f) / ppu};
+  return {center.x + (s.x - Screen().width * 0.5f) / ppu, center.y + (s.y - Screen().height * 0.5f) / ppu};
 }
 
 Vec2 CameraView::WorldToScreen(Vec2 w) const {
   float ppu = PixelsPerUnit();
-  return {(w.x - center.x) * ppu + Screen.width * 0.5f, (w.y - center.y) * ppu + Screen.height * 0.5f};
+  return {(w.x - center.x) * ppu + Screen().width * 0.5f, (w.y - center.y) * ppu + Screen().height * 0.5f};
 }
 
 Vec2 CameraView::ScreenToViewport(Vec2 s) const {
-  return {Screen.width ? s.x / static_cast<float>(Screen.width) : 0,
-          Screen.height ? s.y / static_cast<float>(Screen.height) : 0};
+  return {Screen().width ? s.x / static_cast<float>(Screen().width) : 0,
+          Screen().height ? s.y / static_cast<float>(Screen().height) : 0};
 }
 
 CameraView Camera::view() const {

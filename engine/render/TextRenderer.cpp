@@ -20,7 +20,7 @@ void TextRenderer::Draw(DrawList& list, const CameraView& view) const {
   c.halign = alignment;
   c.valign = verticalAlignment;
   c.wrap = wrap && size.x > 0;
-  c.markupScale = static_cast<float>(Screen.height) / 1920.f;
+  c.markupScale = static_cast<float>(Screen().height) / 1920.f;
   list.commands.push_back(std::move(c));
 }
 

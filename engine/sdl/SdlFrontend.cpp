@@ -111,8 +111,8 @@ std::unique_ptr<SdlFrontend> SdlFrontend::Create(const FrontendOptions& options,
     auto& controls = Engine::Get().GetOrAddModule<DesktopControls>();
     f->input_ = std::make_unique<SdlInput>(controls);
   }
-  Screen.width = f->viewport_.width;
-  Screen.height = f->viewport_.height;
+  Screen().width = f->viewport_.width;
+  Screen().height = f->viewport_.height;
   return f;
 }
 
@@ -131,8 +131,8 @@ void SdlFrontend::UpdateViewport() {
   SDL_GetWindowSize(window_, &ww, &wh);
   SDL_GetRendererOutputSize(renderer_, &dw, &dh);
   viewport_ = GameViewport::Fit(dw, dh, ww, wh);
-  Screen.width = viewport_.width;
-  Screen.height = viewport_.height;
+  Screen().width = viewport_.width;
+  Screen().height = viewport_.height;
 }
 
 void SdlFrontend::ToggleFullscreen() {
@@ -231,7 +231,7 @@ void SdlFrontend::Present(const DrawList& list) {
     SDL_RenderClear(renderer_);
   }
   // A vibration without a rumble device shakes the whole view.
-  Vec2 shake = screenShake.Offset(Time.unscaledTime) * (static_cast<float>(viewport_.height) / 1920.f);
+  Vec2 shake = screenShake().Offset(Time().unscaledTime) * (static_cast<float>(viewport_.height) / 1920.f);
   SDL_Rect v{viewport_.x + static_cast<int>(std::lround(shake.x)),
              viewport_.y + static_cast<int>(std::lround(shake.y)), viewport_.width, viewport_.height};
   SDL_RenderSetViewport(renderer_, &v);

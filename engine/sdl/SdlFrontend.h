@@ -37,7 +37,7 @@ class SdlFrontend {
   static std::unique_ptr<SdlFrontend> Create(const FrontendOptions& options, std::string& error);
   ~SdlFrontend();
 
-  // Window and input events since the last call; sets engine::Screen to the game view's size.
+  // Window and input events since the last call; sets engine::Screen() to the game view's size.
   void PumpEvents();
   // Draws the list (and shows it, waiting for vsync in a window).
   void Present(const DrawList& list);

@@ -1,5 +1,5 @@
 #pragma once
-// The SDL input source: mouse, touch screen and keys from SDL events into engine::Input (window
+// The SDL input source: mouse, touch screen and keys from SDL events into engine::Input() (window
 // coordinates become game-view pixels, origin bottom left), through the desktop controls for the
 // phone's fingers and motion; a real accelerometer through SDL's sensor API when there is one, else
 // the device's motion events (DeviceMotion).
@@ -15,7 +15,7 @@ class DesktopControls;
 
 class SdlInput {
  public:
-  SdlInput(DesktopControls& controls, InputState& input = Input);
+  SdlInput(DesktopControls& controls, InputState& input = Input());
   ~SdlInput();
   SdlInput(const SdlInput&) = delete;
   SdlInput& operator=(const SdlInput&) = delete;

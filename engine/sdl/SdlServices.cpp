@@ -27,7 +27,7 @@ SdlPlatform::~SdlPlatform() {
 }
 
 void SdlPlatform::Vibrate() {
-  if (!Rumble()) screenShake.Begin(Time.unscaledTime);
+  if (!Rumble()) screenShake().Begin(Time().unscaledTime);
 }
 
 bool SdlPlatform::Rumble() {

@@ -22,7 +22,7 @@ void Routine::promise_type::unhandled_exception() {
 }
 
 void WaitSeconds::await_suspend(coroutine_handle<Routine::promise_type> h) const noexcept {
-  h.promise().wait = {RoutineWait::Seconds, Time.time + seconds, {}};
+  h.promise().wait = {RoutineWait::Seconds, Time().time + seconds, {}};
 }
 
 bool RoutineScheduler::OwnerGone(const Entry& e) const {
@@ -33,7 +33,7 @@ bool RoutineScheduler::OwnerGone(const Entry& e) const {
 
 RoutineId RoutineScheduler::Start(Component* owner, Routine routine) {
   if (routine.done()) return 0;
-  auto e = std::make_unique<Entry>(Entry{++last_, owner, owner != nullptr, std::move(routine), false, Time.frameCount});
+  auto e = std::make_unique<Entry>(Entry{++last_, owner, owner != nullptr, std::move(routine), false, Time().frameCount});
   RoutineId id = e->id;
   Entry* raw = e.get();
   running_.push_back(std::move(e));
@@ -57,7 +57,7 @@ void RoutineScheduler::Step(float now) {
     Entry* e = running_[i].get();
     // A routine waits at least until the frame after the one it last ran in, even when it was
     // started or resumed earlier in this frame.
-    if (e->stopped || e->routine.done() || e->lastFrame >= Time.frameCount) continue;
+    if (e->stopped || e->routine.done() || e->lastFrame >= Time().frameCount) continue;
     if (OwnerGone(*e)) {
       e->stopped = true;
       continue;
@@ -66,7 +66,7 @@ void RoutineScheduler::Step(float now) {
     bool ready = w.kind == RoutineWait::Frame || (w.kind == RoutineWait::Seconds && now >= w.until) ||
                  (w.kind == RoutineWait::Until && w.predicate && w.predicate());
     if (ready) {
-      e->lastFrame = Time.frameCount;
+      e->lastFrame = Time().frameCount;
       e->routine.handle().resume();
     }
   }

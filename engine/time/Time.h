@@ -1,5 +1,7 @@
 #pragma once
-// Frame and game time, set by the engine at the start of each frame. Read as `engine::Time.deltaTime`.
+// Frame and game time, set by the engine at the start of each frame. Read as `engine::Time().deltaTime`.
+#include "engine/base/EngineContext.h"
+
 namespace engine {
 
 struct TimeState {
@@ -14,6 +16,6 @@ struct TimeState {
   bool inFixedStep = false;
 };
 
-inline TimeState Time;
+inline TimeState& Time() { return Context().state<TimeState>(); }  // the current engine's
 
 }  // namespace engine

@@ -9,13 +9,13 @@
 namespace engine {
 
 void TimerUtility::Once(Component* owner, float seconds, std::function<void()> fn, std::string name) {
-  calls_.push_back({owner, owner != nullptr, Time.time + std::max(0.f, seconds), 0, std::move(name), std::move(fn),
+  calls_.push_back({owner, owner != nullptr, Time().time + std::max(0.f, seconds), 0, std::move(name), std::move(fn),
                     ++seq_, false});
 }
 
 void TimerUtility::Repeat(Component* owner, float period, std::function<void()> fn, std::string name) {
   period = std::max(period, 1e-4f);
-  calls_.push_back({owner, owner != nullptr, Time.time + period, period, std::move(name), std::move(fn), ++seq_,
+  calls_.push_back({owner, owner != nullptr, Time().time + period, period, std::move(name), std::move(fn), ++seq_,
                     false});
 }
 

@@ -8,8 +8,8 @@
 namespace engine {
 
 float Canvas::scaleFactor() const {
-  float w = static_cast<float>(Screen.width) / kReferenceResolution.x;
-  float h = static_cast<float>(Screen.height) / kReferenceResolution.y;
+  float w = static_cast<float>(Screen().width) / kReferenceResolution.x;
+  float h = static_cast<float>(Screen().height) / kReferenceResolution.y;
   if (w <= 0 || h <= 0) return 1;
   float m = math::Clamp01(match);
   // Blending in log space keeps the factor between the two and symmetric for wide and tall screens.
@@ -18,7 +18,7 @@ float Canvas::scaleFactor() const {
 
 Vec2 Canvas::size() const {
   float s = scaleFactor();
-  return {static_cast<float>(Screen.width) / s, static_cast<float>(Screen.height) / s};
+  return {static_cast<float>(Screen().width) / s, static_cast<float>(Screen().height) / s};
 }
 
 void Canvas::Awake() { UiModule::Get(); }

@@ -74,7 +74,7 @@ void ScrollRect::UpdateLook(const UiNode&) {
 
 void ScrollRect::LateUpdate() {
   RectTransform* c = content.get();
-  float dt = Time.unscaledDeltaTime;
+  float dt = Time().unscaledDeltaTime;
   if (!c || dt <= 0) return;
   if (dragging_) {
     velocity = math::Lerp(velocity, moved_ / dt, std::min(1.f, dt * 10));

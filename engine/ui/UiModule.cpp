@@ -23,7 +23,7 @@ Rect Intersect(const Rect& a, const Rect& b) {
 }
 
 // How far a finger travels before a press inside a scroll view becomes a scroll, in pixels.
-float DragThreshold() { return std::max(8.f, 0.01f * static_cast<float>(Screen.height)); }
+float DragThreshold() { return std::max(8.f, 0.01f * static_cast<float>(Screen().height)); }
 
 }  // namespace
 
@@ -264,7 +264,7 @@ void UiModule::Route() {
   // Fingers held by controls.
   for (size_t i = 0; i < presses_.size();) {
     Press& p = presses_[i];
-    const Touch* t = Input.FindTouch(p.finger);
+    const Touch* t = Input().FindTouch(p.finger);
     Selectable* owner = p.owner.get();
     if (!t || t->phase == TouchPhase::Canceled) {
       if (owner) CancelPress(owner);
@@ -306,11 +306,11 @@ void UiModule::Route() {
   }
 
   // Fingers that went down this frame.
-  for (const Touch& t : Input.touches) {
-    if (t.phase != TouchPhase::Began || Input.IsClaimed(t.fingerId)) continue;
+  for (const Touch& t : Input().touches) {
+    if (t.phase != TouchPhase::Began || Input().IsClaimed(t.fingerId)) continue;
     GameObject* hit = Raycast(t.position);
     if (!hit) continue;
-    Input.ClaimFinger(t.fingerId);
+    Input().ClaimFinger(t.fingerId);
     Press p;
     p.finger = t.fingerId;
     p.start = p.last = t.position;

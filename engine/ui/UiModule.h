@@ -3,7 +3,7 @@
 // sees them, and adds the canvases' draw commands after the world's.
 //
 // Each frame, before updates (order -100): the canvases are laid out, then every finger that went
-// down over a UI graphic that takes presses is claimed (Input.ClaimFinger), so world objects ignore
+// down over a UI graphic that takes presses is claimed (Input().ClaimFinger), so world objects ignore
 // it, and given to the control on or above that graphic; fingers already held by controls move,
 // lift or cancel. When the frame is drawn the canvases are laid out again, so what is drawn shows
 // this frame's changes.

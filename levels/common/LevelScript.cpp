@@ -13,12 +13,12 @@
 namespace game::level {
 
 engine::Vec3 PointerPosition() {
-  engine::Vec2 w = engine::Camera::MainView().ScreenToWorld(engine::Input.mousePosition());
+  engine::Vec2 w = engine::Camera::MainView().ScreenToWorld(engine::Input().mousePosition());
   return {w.x, w.y, 0};
 }
 
 engine::Vec3 PointerViewportPosition() {
-  engine::Vec2 v = engine::Camera::MainView().ScreenToViewport(engine::Input.mousePosition());
+  engine::Vec2 v = engine::Camera::MainView().ScreenToViewport(engine::Input().mousePosition());
   return {v.x, v.y, 0};
 }
 

@@ -9,7 +9,7 @@
 namespace game {
 
 void Wobble::Update() {
-  elapsed_ += engine::Time.deltaTime;
+  elapsed_ += engine::Time().deltaTime;
   float t = elapsed_ - delay;
   if (t < 0 || period <= 0 || duration <= 0) return;
   float phase = std::fmod(t, period);

@@ -11,7 +11,7 @@ void MakeAFire::Update() {
     _timer = 0;
     return;
   }
-  _timer += engine::Time.deltaTime;
+  _timer += engine::Time().deltaTime;
   if (_timer >= timeToFire && !_isFired) {
     Fired();
     _isFired = true;

@@ -15,7 +15,7 @@ void YourTemperature::TouchUpThermo() {
 
 void YourTemperature::Update() {
   if (!onTouching) return;
-  timer += engine::Time.deltaTime;
+  timer += engine::Time().deltaTime;
   if (timer >= mesurTime)
     isFinishMesur = true;
   else if (!isFinishMesur)

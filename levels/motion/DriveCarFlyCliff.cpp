@@ -24,7 +24,7 @@ void DriveCarFlyCliff::Start() {
 
 void DriveCarFlyCliff::Update() {
   auto& world = engine::PhysicsWorld::Get();
-  float x = engine::Input.acceleration.x;
+  float x = engine::Input().acceleration.x;
   if (x > kTiltX) world.SetGravity(gravitySet);
   else if (x < kTiltX) world.SetGravity(gravityTmp.xy());
   engine::log::Info("{}", level::Text(world.gravity()));

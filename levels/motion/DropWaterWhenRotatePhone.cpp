@@ -10,14 +10,14 @@ namespace game {
 
 void DropWaterWhenRotatePhone::Start() {
   if (water) water->SetActive(false);
-  engine::log::Info("{}", level::Text(engine::Input.acceleration));
+  engine::log::Info("{}", level::Text(engine::Input().acceleration));
 }
 
 void DropWaterWhenRotatePhone::Update() {
   if (isUpsideDown && water) water->SetActive(true);
-  if (engine::Input.acceleration.y > kUpsideDownY) {
+  if (engine::Input().acceleration.y > kUpsideDownY) {
     engine::log::Info("phone is up side down");
-    timer += engine::Time.deltaTime;
+    timer += engine::Time().deltaTime;
     if (timer >= kSecondsNeeded) isUpsideDown = true;
   }
 }

@@ -9,9 +9,9 @@
 namespace game {
 
 void MakeWaterBottleTheSame::Update() {
-  if (isUpsideDown || engine::Input.acceleration.y <= kUpsideDownY) return;
+  if (isUpsideDown || engine::Input().acceleration.y <= kUpsideDownY) return;
   engine::log::Info("phone is up side down");
-  timer += engine::Time.deltaTime;
+  timer += engine::Time().deltaTime;
   if (timer < kSecondsNeeded) return;
   isUpsideDown = true;
   for (auto& w : waters)

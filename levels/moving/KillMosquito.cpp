@@ -52,14 +52,14 @@ void KillMosquito::Update() {
     Show(bloodBar, false);
     return;
   }
-  if (engine::Input.GetMouseButtonDown(0)) {
+  if (engine::Input().GetMouseButtonDown(0)) {
     engine::log::Info("Pointer down: the bait is out");
     isHandTouchting = true;
   }
-  if (engine::Input.GetMouseButtonUp(0)) isHandTouchting = false;
-  if (engine::Input.GetKeyDown(engine::KeyCode::K) && mosquitoState == MosquitoState::Bloodsucking) KillIt();
+  if (engine::Input().GetMouseButtonUp(0)) isHandTouchting = false;
+  if (engine::Input().GetKeyDown(engine::KeyCode::K) && mosquitoState == MosquitoState::Bloodsucking) KillIt();
 
-  float dt = engine::Time.deltaTime;
+  float dt = engine::Time().deltaTime;
   switch (mosquitoState) {
     case MosquitoState::Bloodsucking:
       engine::log::Info("MosquitoState.Bloodsucking");

@@ -25,7 +25,7 @@ void RestAndRunMover::Update() {
     _pertiodTime = engine::Random::Range(minRestTime, maxRestTime);
     _loadValue = true;
   }
-  _timer += engine::Time.deltaTime;
+  _timer += engine::Time().deltaTime;
   if (_timer >= _pertiodTime) {
     _timer = 0;
     if (_canMove) StartMove();

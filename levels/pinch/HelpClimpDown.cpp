@@ -30,7 +30,7 @@ void HelpClimpDown::OnDisable() {
 void HelpClimpDown::Update() {
   // The shortcut shows the full chair without touching the accumulated value, so the next pinch
   // frame goes back to it.
-  if (engine::Input.GetKeyDown(engine::KeyCode::I)) zoom(scaleMax);
+  if (engine::Input().GetKeyDown(engine::KeyCode::I)) zoom(scaleMax);
   if (pinch::Step(speed, scale, difference)) zoom(scale);
 }
 

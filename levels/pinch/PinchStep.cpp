@@ -7,7 +7,7 @@
 namespace game::pinch {
 
 bool Step(float speed, float& scale, float& difference) {
-  const auto& touches = engine::Input.touches;
+  const auto& touches = engine::Input().touches;
   if (touches.size() != 2) return false;
   const engine::Touch& t0 = touches[0];
   const engine::Touch& t1 = touches[1];

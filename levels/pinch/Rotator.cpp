@@ -7,7 +7,7 @@ namespace game {
 
 namespace {
 engine::Vec3 PointerScreen() {
-  engine::Vec2 p = engine::Input.mousePosition();
+  engine::Vec2 p = engine::Input().mousePosition();
   return {p.x, p.y, 0};
 }
 }  // namespace

@@ -80,7 +80,7 @@ void FindMouseInPipe::TouchUpTopHole() {
 
 void FindMouseInPipe::Update() {
   if (!topHoleTouched) return;
-  timer += engine::Time.deltaTime;  // never reset: short covers add up
+  timer += engine::Time().deltaTime;  // never reset: short covers add up
   if (timer >= 3 && !completeLevel) {
     completeLevel = true;
     ShowTheMouse();

@@ -38,16 +38,16 @@ void PlayBasketBall::OnDisable() {
 void PlayBasketBall::TouchOnBall() { isOnTouchBall = true; }
 
 void PlayBasketBall::Update() {
-  if (engine::Input.touchCount() != 1) return;
-  const engine::Touch& touch = engine::Input.touches[0];
+  if (engine::Input().touchCount() != 1) return;
+  const engine::Touch& touch = engine::Input().touches[0];
   engine::Vec2 world = engine::Camera::MainView().ScreenToWorld(touch.position);
   if (touch.phase == engine::TouchPhase::Began && isOnTouchBall) {
-    touchTimeStart = engine::Time.time;
+    touchTimeStart = engine::Time().time;
     startPos = world;
   }
   // Any single lift throws, from the start of the last touch that began on the ball.
   if (touch.phase == engine::TouchPhase::Ended) {
-    touchTimeEnd = engine::Time.time;
+    touchTimeEnd = engine::Time().time;
     timeInterval = touchTimeEnd - touchTimeStart;
     endPos = world;
     direction = startPos - endPos;

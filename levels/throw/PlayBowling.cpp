@@ -33,21 +33,21 @@ void PlayBowling::Update() {
   // The mouse path (pointer button 0) and the touch path (a single touch) read the same swipe
   // wherever the first finger also drives the pointer, as it does here and on phones: a swipe that
   // both see starts once and ends in one throw.
-  const engine::InputState& in = engine::Input;
+  const engine::InputState& in = engine::Input();
   bool oneTouch = in.touchCount() == 1;
   bool touchBegan = oneTouch && in.touches[0].phase == engine::TouchPhase::Began;
   bool touchEnded = oneTouch && in.touches[0].phase == engine::TouchPhase::Ended;
   bool mouseDown = in.GetMouseButtonDown(0);
   bool mouseUp = in.GetMouseButtonUp(0);
   if ((mouseDown || touchBegan) && isOnTouchBall) {
-    touchTimeStart = engine::Time.time;
+    touchTimeStart = engine::Time().time;
     startPos = mouseDown ? in.mousePosition() : in.touches[0].position;
   }
   if (mouseUp || touchEnded) EndSwipe(mouseUp ? in.mousePosition() : in.touches[0].position);
 }
 
 void PlayBowling::EndSwipe(engine::Vec2 screen) {
-  touchTimeEnd = engine::Time.time;
+  touchTimeEnd = engine::Time().time;
   timeInterval = touchTimeEnd - touchTimeStart;
   endPos = screen;
   direction = startPos - endPos;

@@ -15,11 +15,11 @@ void MakeLampWork::Start() { CollisionTrigger::OnEnter.Add(this, &MakeLampWork::
 void MakeLampWork::OnDisable() { CollisionTrigger::OnEnter.Remove(this, &MakeLampWork::CheckTriggerEnter); }
 
 void MakeLampWork::Update() {
-  if (Input.GetKeyDown(engine::KeyCode::O) && isTouchOnScissors) OpenTheScissors();
-  if (Input.touchCount() != 2) return;
+  if (Input().GetKeyDown(engine::KeyCode::O) && isTouchOnScissors) OpenTheScissors();
+  if (Input().touchCount() != 2) return;
   // Any two fingers anywhere count: spreading them opens, closing them back takes the opening away.
-  const engine::Touch& a = Input.touches[0];
-  const engine::Touch& b = Input.touches[1];
+  const engine::Touch& a = Input().touches[0];
+  const engine::Touch& b = Input().touches[1];
   float before = engine::math::Distance(a.position - a.deltaPosition, b.position - b.deltaPosition);
   float now = engine::math::Distance(a.position, b.position);
   difference = (a.deltaPosition - b.deltaPosition).Length() * speed;

@@ -37,7 +37,7 @@ void WakeUpTheDog::ExitTriggerHandler(engine::GameObject* first, engine::GameObj
 
 void WakeUpTheDog::Update() {
   if (!_isSmelling) return;
-  _timer += engine::Time.deltaTime;
+  _timer += engine::Time().deltaTime;
   if (_timer >= kSmellSeconds && !_isWakeUp) {
     DogWakeUp();
     _isWakeUp = true;

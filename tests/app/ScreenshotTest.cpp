@@ -69,7 +69,9 @@ TEST_F(ScreenshotTest, DrawsTheSceneAtTheCameraPositions) {
   ASSERT_EQ(img->width, 540);
   ASSERT_EQ(img->height, 960);
 
-  // The run leaves Screen at the picture's size, so the default camera view maps like the scene's.
+  // The run's world has gone with its engine: map with the default camera view at the picture's size.
+  ContextScope world;
+  Screen() = {540, 960};
   CameraView view;
   const Probe probes[] = {
       {"background", {0, 4.8f}, {0xf5, 0xee, 0xdb, 255}, 2},

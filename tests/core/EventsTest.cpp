@@ -138,7 +138,7 @@ TEST_F(CollisionTriggerTest, TriggerStayIsThrottledToAQuarterSecond) {
   std::vector<int> raisedAt;
   int step = 0, token = 0;
   CollisionTrigger::OnStay.Add(&token, [&](GameObject*, GameObject*) { raisedAt.push_back(step); });
-  engine::Time.deltaTime = 0.0625f;  // exact in binary: four steps reach 0.25 without passing it
+  engine::Time().deltaTime = 0.0625f;  // exact in binary: four steps reach 0.25 without passing it
   for (step = 1; step <= 12; ++step) relay->OnTriggerStay2D(c);
   CollisionTrigger::OnStay.Remove(&token);
   // Four steps accumulate exactly 0.25 (not above), the 5th adds more, the 6th raises and keeps

@@ -35,9 +35,9 @@ class SceneFlowTest : public coretest::CoreTest {
  protected:
   std::string ActiveScene() { return run->engine().scenes.GetActiveScene()->name; }
   void PressBack() {
-    engine::Input.KeyDown(engine::KeyCode::Escape);
+    engine::Input().KeyDown(engine::KeyCode::Escape);
     run->Step(1);
-    engine::Input.KeyUp(engine::KeyCode::Escape);
+    engine::Input().KeyUp(engine::KeyCode::Escape);
     run->Step(1);
   }
   // Loads the main menu and lets its first frame run.

@@ -34,11 +34,11 @@ const char* PhaseName(TouchPhase p) {
 // "0:Began 1:Stationary | down held up" for this frame.
 std::string Describe() {
   std::string s;
-  for (auto& t : Input.touches) s += std::to_string(t.fingerId) + ":" + PhaseName(t.phase) + " ";
+  for (auto& t : Input().touches) s += std::to_string(t.fingerId) + ":" + PhaseName(t.phase) + " ";
   s += "|";
-  if (Input.GetMouseButtonDown(0)) s += " down";
-  if (Input.GetMouseButton(0)) s += " held";
-  if (Input.GetMouseButtonUp(0)) s += " up";
+  if (Input().GetMouseButtonDown(0)) s += " down";
+  if (Input().GetMouseButton(0)) s += " held";
+  if (Input().GetMouseButtonUp(0)) s += " up";
   return s;
 }
 
@@ -114,27 +114,27 @@ TEST(InputStateTest, PositionsMovementKeysAndAccelerometer) {
   run.script.RampAccel(AtFrame(1), 0.5f, {0, -1, 0}, {1, 0, 0});
 
   run.Step(1);
-  EXPECT_EQ(Input.touchCount(), 2);
-  EXPECT_EQ(Input.mousePosition(), Vec2(10, 10));
-  EXPECT_TRUE(Input.GetKeyDown(KeyCode::Space));
-  EXPECT_TRUE(Input.GetKey(KeyCode::Space));
+  EXPECT_EQ(Input().touchCount(), 2);
+  EXPECT_EQ(Input().mousePosition(), Vec2(10, 10));
+  EXPECT_TRUE(Input().GetKeyDown(KeyCode::Space));
+  EXPECT_TRUE(Input().GetKey(KeyCode::Space));
   run.Step(1);
-  const Touch* t0 = Input.FindTouch(0);
+  const Touch* t0 = Input().FindTouch(0);
   ASSERT_TRUE(t0);
   EXPECT_EQ(t0->position, Vec2(18, 14));
   EXPECT_EQ(t0->deltaPosition, Vec2(8, 4)) << "all of this frame's movement";
-  EXPECT_EQ(Input.mousePosition(), Vec2(18, 14)) << "the pointer is the first finger";
-  EXPECT_EQ(Input.FindTouch(1)->deltaPosition, Vec2(-10, 0));
-  EXPECT_FALSE(Input.GetKeyDown(KeyCode::Space));
-  EXPECT_TRUE(Input.GetKeyUp(KeyCode::Space));
-  EXPECT_FALSE(Input.GetKey(KeyCode::Space));
+  EXPECT_EQ(Input().mousePosition(), Vec2(18, 14)) << "the pointer is the first finger";
+  EXPECT_EQ(Input().FindTouch(1)->deltaPosition, Vec2(-10, 0));
+  EXPECT_FALSE(Input().GetKeyDown(KeyCode::Space));
+  EXPECT_TRUE(Input().GetKeyUp(KeyCode::Space));
+  EXPECT_FALSE(Input().GetKey(KeyCode::Space));
   run.Step(1);
-  EXPECT_EQ(Input.FindTouch(0)->deltaPosition, Vec2(0, 0));
-  EXPECT_TRUE(Input.GetKeyDown(KeyCode::Escape)) << "a key pressed and let go within a frame still counts";
-  EXPECT_NEAR(Input.acceleration.x, 0.73f, 0.03f);  // 0.365 s into the half-second ramp
+  EXPECT_EQ(Input().FindTouch(0)->deltaPosition, Vec2(0, 0));
+  EXPECT_TRUE(Input().GetKeyDown(KeyCode::Escape)) << "a key pressed and let go within a frame still counts";
+  EXPECT_NEAR(Input().acceleration.x, 0.73f, 0.03f);  // 0.365 s into the half-second ramp
   run.Step(4);
-  EXPECT_NEAR(Input.acceleration.x, 1, 1e-5f);
-  EXPECT_NEAR(Input.acceleration.y, 0, 1e-5f);
+  EXPECT_NEAR(Input().acceleration.x, 1, 1e-5f);
+  EXPECT_NEAR(Input().acceleration.y, 0, 1e-5f);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ class TimeTest : public ::testing::Test {
   HeadlessRunner run;
   std::vector<std::string> log;
   std::function<void()> Note(std::string s) {
-    return [this, s] { log.push_back(s + "@" + std::to_string(Time.time)); };
+    return [this, s] { log.push_back(s + "@" + std::to_string(Time().time)); };
   }
 };
 
@@ -81,13 +81,13 @@ struct Alive {
 };
 
 Routine Steps(std::vector<std::string>* out, bool* go, int* frames) {
-  out->push_back("begin@" + std::to_string(Time.frameCount));
+  out->push_back("begin@" + std::to_string(Time().frameCount));
   co_await NextFrame{};
-  out->push_back("frame@" + std::to_string(Time.frameCount));
+  out->push_back("frame@" + std::to_string(Time().frameCount));
   co_await WaitSeconds{0.5f};
-  out->push_back("seconds@" + std::to_string(Time.time));
+  out->push_back("seconds@" + std::to_string(Time().time));
   co_await WaitUntil{[go] { return *go; }};
-  out->push_back("until@" + std::to_string(Time.frameCount));
+  out->push_back("until@" + std::to_string(Time().frameCount));
 }
 
 Routine Forever(int* alive, int* ticks) {

@@ -130,13 +130,13 @@ TEST_F(TweenTest, DelayFromAndUnscaledTime) {
   run.Step(6);
   EXPECT_NEAR(a->transform().localPosition.x, 0.5f, 1e-5f) << "from the given start";
 
-  Time.timeScale = 0;
+  Time().timeScale = 0;
   Tween::LocalMove(b, {1, 0, 0}, 1.f);
   Tween::LocalMove(c, {1, 0, 0}, 1.f).SetUnscaled();
   run.Step(5);
   EXPECT_FLOAT_EQ(b->transform().localPosition.x, 0);
   EXPECT_NEAR(c->transform().localPosition.x, 0.5f, 1e-5f);
-  Time.timeScale = 1;
+  Time().timeScale = 1;
 }
 
 TEST_F(TweenTest, SequenceRunsStepsInOrderAndCarriesLeftoverTime) {

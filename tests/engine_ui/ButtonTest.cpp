@@ -119,8 +119,8 @@ TEST_F(ButtonTest, ContentBindingsRunBeforeCodeListeners) {
 struct WorldPointer : Component {
   std::vector<bool> claimed;
   void Update() override {
-    for (auto& t : Input.touches)
-      if (t.phase == TouchPhase::Began) claimed.push_back(Input.IsClaimed(t.fingerId));
+    for (auto& t : Input().touches)
+      if (t.phase == TouchPhase::Began) claimed.push_back(Input().IsClaimed(t.fingerId));
   }
 };
 

@@ -14,7 +14,7 @@ class DrawTest : public UiFixture {
 };
 
 TEST_F(DrawTest, ImagesAndTextsBecomeCommandsInScreenPixels) {
-  Screen = {540, 960};
+  Screen() = {540, 960};
   Canvas* canvas = MakeCanvas();
   GameObject* box = MakeRect("box", canvas->gameObject(), {{0, 0}, {0, 0}, {0, 0}, {400, 200}, {100, 100}});
   auto* img = box->AddComponent<Image>();

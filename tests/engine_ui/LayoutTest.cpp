@@ -45,7 +45,7 @@ void ExpectRect(const Rect& got, const Rect& want, const std::string& what) {
 
 TEST_P(LayoutTest, ScreenRect) {
   const LayoutCase& c = GetParam();
-  Screen = {c.width, c.height};
+  Screen() = {c.width, c.height};
   Canvas* canvas = MakeCanvas();
   canvas->match = c.match;
   GameObject* o = MakeRect("r", canvas->gameObject(), c.setup);

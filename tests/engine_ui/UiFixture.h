@@ -35,7 +35,7 @@ struct RectSetup {
 class UiFixture : public ::testing::Test {
  protected:
   UiFixture() { run.engine().scenes.CreateEmptyScene("UiTest"); }
-  ~UiFixture() override { Screen = ScreenState{}; }
+  ~UiFixture() override { Screen() = ScreenState{}; }
 
   Canvas* MakeCanvas(const std::string& name = "Canvas", int sortingOrder = 0) {
     auto* o = GameObject::Create(name);

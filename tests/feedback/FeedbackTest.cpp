@@ -116,8 +116,8 @@ class SpriteAnimatorTest : public uigametest::UiGameTest {
   }
   // One update with the given frame time.
   void Tick(SpriteAnimator* a, float dt) {
-    engine::Time.deltaTime = dt;
-    engine::Time.unscaledDeltaTime = dt;
+    engine::Time().deltaTime = dt;
+    engine::Time().unscaledDeltaTime = dt;
     a->Update();
   }
   engine::SpriteRenderer* sprite = nullptr;
@@ -160,8 +160,8 @@ TEST_F(SpriteAnimatorTest, OnePassStopsAndPutsBackTheFirstSprite) {
 TEST_F(SpriteAnimatorTest, UnscaledTimeRunsWhileTheGameIsPaused) {
   SpriteAnimator* a = Make({"0", "1"}, 4, true);
   a->useUnscaledDeltaTime = true;
-  engine::Time.deltaTime = 0;
-  engine::Time.unscaledDeltaTime = 0.25f;
+  engine::Time().deltaTime = 0;
+  engine::Time().unscaledDeltaTime = 0.25f;
   a->Update();
   EXPECT_EQ(sprite->sprite, "1");
 }

@@ -49,8 +49,8 @@ class ClaimUpperHalf : public EngineModule {
  public:
   int order() const override { return -100; }
   void PreUpdate() override {
-    for (auto& t : Input.touches)
-      if (t.phase == TouchPhase::Began && t.position.y > Screen.height / 2) Input.ClaimFinger(t.fingerId);
+    for (auto& t : Input().touches)
+      if (t.phase == TouchPhase::Began && t.position.y > Screen().height / 2) Input().ClaimFinger(t.fingerId);
   }
 };
 

@@ -370,8 +370,8 @@ GameObject* Find(const std::string& path) {
 std::string Replay(HeadlessRunner& run, const Play& play) {
   game::autoplay::SolutionPlayer player(play, game::autoplay::PlacedLevel());
   while (!player.finished()) {
-    float t = Time.unscaledTime;
-    player.BeforeFrame(t, t + run.frameTime(), Input);
+    float t = Time().unscaledTime;
+    player.BeforeFrame(t, t + run.frameTime(), Input());
     run.Step(1);
   }
   std::string out;

@@ -46,10 +46,10 @@ TEST(HelpPad, ThePhoneTurnedOverFromThePadMakesItRainOnTheLevel) {
   Open(run, 20, true);
   Pad()->TurnOver();
   run.StepSeconds(1.8f);
-  EXPECT_EQ(engine::Input.acceleration.y, 1.f);
+  EXPECT_EQ(engine::Input().acceleration.y, 1.f);
   Pad()->TurnOver();  // and back upright
   run.StepSeconds(0.2f);
-  EXPECT_EQ(engine::Input.acceleration.y, -1.f);
+  EXPECT_EQ(engine::Input().acceleration.y, -1.f);
   // The rest of the level's own solution: the tap where the rain falls.
   std::vector<engine::ContentError> errors;
   auto solution = LoadSolution(20, errors);
@@ -63,18 +63,18 @@ TEST(HelpPad, TheSecondFingerStaysWhereThePlayerTappedUntilItsButtonIsPressedAga
   engine::HeadlessRunner run;
   Open(run, 30, true);
   Pad()->SecondFinger();
-  engine::Input.FingerDown(0, {300, 900});
+  engine::Input().FingerDown(0, {300, 900});
   run.Step(1);
-  engine::Input.FingerUp(0, {300, 900});
+  engine::Input().FingerUp(0, {300, 900});
   run.Step(2);
-  const engine::Touch* pinned = engine::Input.FindTouch(MotionHelpPad::kPinnedFinger);
+  const engine::Touch* pinned = engine::Input().FindTouch(MotionHelpPad::kPinnedFinger);
   ASSERT_NE(pinned, nullptr);
   EXPECT_EQ(pinned->position, (engine::Vec2{300, 900}));
   run.Step(30);
-  EXPECT_NE(engine::Input.FindTouch(MotionHelpPad::kPinnedFinger), nullptr);
+  EXPECT_NE(engine::Input().FindTouch(MotionHelpPad::kPinnedFinger), nullptr);
   Pad()->SecondFinger();
   run.Step(2);
-  EXPECT_EQ(engine::Input.FindTouch(MotionHelpPad::kPinnedFinger), nullptr);
+  EXPECT_EQ(engine::Input().FindTouch(MotionHelpPad::kPinnedFinger), nullptr);
 }
 
 }  // namespace

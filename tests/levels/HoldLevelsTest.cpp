@@ -33,7 +33,7 @@ class HoldLevels : public ::testing::Test {
   }
   // Puts the primary pointer at a screen point (nothing in these levels takes the press).
   void PointerAt(Vec2 screen) {
-    Input.FingerDown(0, screen);
+    Input().FingerDown(0, screen);
     run.Step(1);
   }
   HeadlessRunner run;
@@ -67,7 +67,7 @@ TEST_F(HoldLevels, FireNeedsOneUnbrokenHoldAndCompletesUnderTheFingerTwoSecondsL
 
   // The completion is placed where the finger is when the 2 s are over.
   run.StepSeconds(1.5f);
-  Input.FingerMove(0, {540, 960 - 192});
+  Input().FingerMove(0, {540, 960 - 192});
   EXPECT_EQ(reports.completed(), 0);
   run.StepSeconds(0.6f);
   ASSERT_EQ(reports.completed(), 1);

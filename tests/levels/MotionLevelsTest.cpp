@@ -35,10 +35,10 @@ constexpr Vec3 kUpsideDown{0, 1, 0};
 class Motion : public ::testing::Test {
  public:
   void SetUp() override { run.engine().scenes.CreateEmptyScene("Test"); }
-  void TearDown() override { Input.SetAcceleration(kUpright); }
+  void TearDown() override { Input().SetAcceleration(kUpright); }
   // Holds the phone at `g` for that many frames (1/60 s each).
   void Hold(Vec3 g, int frames) {
-    Input.SetAcceleration(g);
+    Input().SetAcceleration(g);
     run.Step(frames);
   }
   GameObject* Make(const std::string& name, GameObject* parent = nullptr, bool active = true) {
@@ -85,7 +85,7 @@ TEST_F(Motion, ShakeNeedsAJoltOfTwoGAgainstTheFilteredReading) {
        true},
   };
   for (auto& c : cases) {
-    Input.SetAcceleration(kUpright);
+    Input().SetAcceleration(kUpright);
     auto* shake = Make("Shake")->AddComponent<CountingShake>();
     run.Step(1);
     EXPECT_FLOAT_EQ(shake->shakeDetectionThreshold, 4) << "squared when it starts";
@@ -311,7 +311,7 @@ class CliffLevel : public ::testing::Test {
     run.Step(1);
   }
   void TearDown() override {
-    Input.SetAcceleration(kUpright);
+    Input().SetAcceleration(kUpright);
     log::SetMinLevel(log::Level::Info);
   }
   Vec2 Gravity() { return PhysicsWorld::Get().gravity(); }
@@ -333,7 +333,7 @@ TEST_F(CliffLevel, GravityTurnsOnlyWhileThePhoneIsTiltedRightPastPointSeven) {
       {{0.2f, -0.9f, 0}, start},      {{0.7f, -0.7f, 0}, start},   {{-0.9f, -0.4f, 0}, start},
   };
   for (auto& s : steps) {
-    Input.SetAcceleration(s.accel);
+    Input().SetAcceleration(s.accel);
     run.Step(1);
     EXPECT_EQ(Gravity(), s.gravity) << "x = " << s.accel.x;
   }
@@ -358,7 +358,7 @@ TEST(CliffLevelLeft, TheOrdinaryGravityComesBackWhateverEndsTheLevel) {
     HeadlessRunner run;
     std::string why;
     ASSERT_TRUE(autoplay::OpenLevel(run, 42, why)) << why;
-    Input.SetAcceleration({0.87f, -0.5f, 0});
+    Input().SetAcceleration({0.87f, -0.5f, 0});
     run.Step(2);
     ASSERT_NE(PhysicsWorld::Get().gravity(), (Vec2{0, -9.8f}));
     way.leave(run);
@@ -367,11 +367,11 @@ TEST(CliffLevelLeft, TheOrdinaryGravityComesBackWhateverEndsTheLevel) {
                                               : nullptr) {
       // A fresh copy of the level turns the gravity with the tilt; upright, it has the ordinary one.
       EXPECT_EQ(PhysicsWorld::Get().gravity(), again->gravitySet) << way.name;
-      Input.SetAcceleration(kUpright);
+      Input().SetAcceleration(kUpright);
       run.Step(1);
     }
     EXPECT_EQ(PhysicsWorld::Get().gravity(), (Vec2{0, -9.8f})) << way.name;
-    Input.SetAcceleration(kUpright);
+    Input().SetAcceleration(kUpright);
   }
   log::SetMinLevel(log::Level::Info);
 }

@@ -31,21 +31,21 @@ class PinchLevels : public ::testing::Test {
   void Down(float half) {
     a_ = {540 - half, 960};
     b_ = {540 + half, 960};
-    Input.FingerDown(0, a_);
-    Input.FingerDown(1, b_);
+    Input().FingerDown(0, a_);
+    Input().FingerDown(1, b_);
     run.Step(1);
   }
   // One frame in which finger 0 moves by da and finger 1 by db.
   void Move(Vec2 da, Vec2 db) {
     a_ = a_ + da;
     b_ = b_ + db;
-    Input.FingerMove(0, a_);
-    Input.FingerMove(1, b_);
+    Input().FingerMove(0, a_);
+    Input().FingerMove(1, b_);
     run.Step(1);
   }
   void Up() {
-    Input.FingerUp(0, a_);
-    Input.FingerUp(1, b_);
+    Input().FingerUp(0, a_);
+    Input().FingerUp(1, b_);
     run.Step(2);
   }
   HeadlessRunner run;
@@ -82,14 +82,14 @@ TEST_F(PinchLevels, ZoomAccumulatesRelativeMovementAndShowsItWithinTheLimits) {
   Up();
 
   // One finger, or three, do nothing.
-  Input.FingerDown(0, {300, 300});
+  Input().FingerDown(0, {300, 300});
   run.Step(1);
-  Input.FingerMove(0, {900, 1500});
+  Input().FingerMove(0, {900, 1500});
   run.Step(1);
-  Input.FingerDown(1, {100, 100});
-  Input.FingerDown(2, {200, 200});
+  Input().FingerDown(1, {100, 100});
+  Input().FingerDown(2, {200, 200});
   run.Step(1);
-  Input.FingerMove(1, {1000, 1800});
+  Input().FingerMove(1, {1000, 1800});
   run.Step(1);
   EXPECT_NEAR(zoom->scale, 0.96f, 1e-4f);
 }
@@ -116,12 +116,12 @@ class Chair : public PinchLevels {
 };
 
 TEST_F(Chair, KeyIShowsTheFullChairAndThePinchComesBackToItsOwnCount) {
-  Input.KeyDown(KeyCode::I);
+  Input().KeyDown(KeyCode::I);
   run.Step(1);
   EXPECT_EQ(chair->transform().localScale.y, 3.f);
   EXPECT_EQ(chair->transform().localScale.x, 0.8f) << "x takes the y scale the chair had at the start";
   EXPECT_EQ(script->scale, 0.f);
-  Input.KeyUp(KeyCode::I);
+  Input().KeyUp(KeyCode::I);
 
   Down(100);  // the count starts at 0: the first pinch frame shows the chair at its minimum
   EXPECT_EQ(chair->transform().localScale.y, 1.f);
@@ -159,27 +159,27 @@ TEST_F(PinchLevels, RotatorTurnsOnlyForAPressThatBeganOnItsObjectWhereverTheFing
   sign->AddComponent<Rotator>();
   run.Step(1);
 
-  Input.FingerDown(0, {540 + 400, 960});  // off the sign
+  Input().FingerDown(0, {540 + 400, 960});  // off the sign
   run.Step(1);
-  Input.FingerMove(0, {540 + 450, 960 + 50});
+  Input().FingerMove(0, {540 + 450, 960 + 50});
   run.Step(1);
-  Input.FingerUp(0, {540 + 450, 960 + 50});
+  Input().FingerUp(0, {540 + 450, 960 + 50});
   run.Step(1);
   EXPECT_EQ(sign->transform().localRotation, 0.f);
 
-  Input.FingerDown(0, {540, 960});
+  Input().FingerDown(0, {540, 960});
   run.Step(1);
-  Input.FingerMove(0, {540 + 30, 960});  // right: clockwise, 1° a pixel
+  Input().FingerMove(0, {540 + 30, 960});  // right: clockwise, 1° a pixel
   run.Step(1);
   EXPECT_NEAR(sign->transform().localRotation, -30.f, 1e-4f);
-  Input.FingerMove(0, {540 + 30, 960 - 300});  // down and off the sign: anticlockwise
+  Input().FingerMove(0, {540 + 30, 960 - 300});  // down and off the sign: anticlockwise
   run.Step(1);
   EXPECT_NEAR(sign->transform().localRotation, 270.f, 1e-4f);
-  Input.FingerUp(0, {540 + 30, 960 - 300});
+  Input().FingerUp(0, {540 + 30, 960 - 300});
   run.Step(1);
-  Input.FingerDown(0, {540 + 400, 960 - 300});
+  Input().FingerDown(0, {540 + 400, 960 - 300});
   run.Step(1);
-  Input.FingerMove(0, {540 + 500, 960 - 300});
+  Input().FingerMove(0, {540 + 500, 960 - 300});
   run.Step(1);
   EXPECT_NEAR(sign->transform().localRotation, 270.f, 1e-4f) << "the press has ended";
 }

@@ -433,14 +433,14 @@ TEST_F(SceneScripts, BasketballPushIsTheSwipeSpeedFromTheLastTouchOnTheBall) {
 
   // A flick of 2 units up in about 0.2 s.
   s->TouchOnBall();
-  Input.FingerDown(0, Screen({0, 0}));
+  Input().FingerDown(0, Screen({0, 0}));
   Step();
-  float start = Time.time;
+  float start = Time().time;
   Step(0.2f);
-  Input.FingerMove(0, Screen({0, 2}));
-  Input.FingerUp(0, Screen({0, 2}));
+  Input().FingerMove(0, Screen({0, 2}));
+  Input().FingerUp(0, Screen({0, 2}));
   Step();
-  float interval = Time.time - start;
+  float interval = Time().time - start;
   Step(0.05f);
   EXPECT_FALSE(s->isOnTouchBall);
   // The force acts for one 0.02 s step on the 1 kg ball.
@@ -450,11 +450,11 @@ TEST_F(SceneScripts, BasketballPushIsTheSwipeSpeedFromTheLastTouchOnTheBall) {
   // A touch anywhere else, lifted much later, pushes from the old start over the long time: weakly.
   body->SetVelocity({});
   Step(2);
-  Input.FingerDown(1, Screen({2, 2}));
+  Input().FingerDown(1, Screen({2, 2}));
   Step();
-  Input.FingerUp(1, Screen({2, 2}));
+  Input().FingerUp(1, Screen({2, 2}));
   Step();
-  float late = Time.time - start;
+  float late = Time().time - start;
   Step(0.05f);
   EXPECT_NEAR(body->velocity().x, 2 / late * 0.6f, 0.05f);
   EXPECT_LT(body->velocity().Length(), 1);
@@ -477,11 +477,11 @@ TEST_F(SceneScripts, BowlingThrowsOncePerSwipeAndOnlyATouchedBall) {
   EXPECT_EQ(s->endPosHand, (Vec3{0.5f, 0, 0}));
 
   auto swipe = [&](Vec2 from, Vec2 to) {
-    Input.FingerDown(0, Screen(from));
+    Input().FingerDown(0, Screen(from));
     Step();
-    Input.FingerMove(0, Screen(to));
+    Input().FingerMove(0, Screen(to));
     Step();
-    Input.FingerUp(0, Screen(to));
+    Input().FingerUp(0, Screen(to));
     Step();  // the pointer and the single touch both end here
     return Tween::Kill(ball);
   };
@@ -572,8 +572,8 @@ class ShippedLevel : public ::testing::Test {
     plays.push_back(parsed->solution);
     autoplay::SolutionPlayer player(plays.back(), root);
     while (!player.finished()) {
-      float start = Time.unscaledTime;
-      player.BeforeFrame(start, start + run.frameTime(), Input);
+      float start = Time().unscaledTime;
+      player.BeforeFrame(start, start + run.frameTime(), Input());
       run.Step(1);
     }
     ASSERT_EQ(player.error(), "");

@@ -34,8 +34,8 @@ class TurnsWithFinger : public Component {
  public:
   float perPxX = 0, perPxY = 0;
   void Update() override {
-    if (Input.touches.empty()) return;
-    Vec2 d = Input.touches[0].deltaPosition;
+    if (Input().touches.empty()) return;
+    Vec2 d = Input().touches[0].deltaPosition;
     transform().localRotation += d.x * perPxX + d.y * perPxY;
   }
 };
@@ -45,7 +45,7 @@ class MovesFor : public Component {
  public:
   float until = 0;
   void Update() override {
-    if (Time.time < until) transform().localPosition.x += 0.01f;
+    if (Time().time < until) transform().localPosition.x += 0.01f;
   }
 };
 
@@ -72,10 +72,10 @@ class SolutionPlayerTest : public ::testing::Test {
     SolutionPlayer player(play, level);
     std::vector<Seen> frames;
     for (int i = 0; i < 1000 && !player.finished(); ++i) {
-      float t = Time.unscaledTime;
-      player.BeforeFrame(t, t + run.frameTime(), Input);
+      float t = Time().unscaledTime;
+      player.BeforeFrame(t, t + run.frameTime(), Input());
       run.Step(1);
-      frames.push_back({Input.touches, Input.acceleration, Input.GetKeyDown(KeyCode::Space), t});
+      frames.push_back({Input().touches, Input().acceleration, Input().GetKeyDown(KeyCode::Space), t});
     }
     if (error) *error = player.error();
     return frames;
@@ -219,7 +219,7 @@ TEST_F(SolutionPlayerTest, UntilWaitsForShownHiddenAndAtRestOrFailsAtItsLimit) {
   Engine::Get().timers.Once(nullptr, 0.5f, [egg] { egg->SetActive(true); });
   Engine::Get().timers.Once(nullptr, 1.0f, [egg] { egg->SetActive(false); });
   FindTargetObject("Target", level)->AddComponent<MovesFor>()->until = 1.5f;
-  const float t0 = Time.unscaledTime;
+  const float t0 = Time().unscaledTime;
   auto frames = Replay(Parse(R"([{"until": "Egg", "is": "shown"}, {"tap": "Target", "finger": 1},
                                  {"until": "Egg", "is": "hidden"}, {"tap": "Target", "finger": 2},
                                  {"until": "Target", "is": "at rest"}, {"tap": "Target", "finger": 3}])"));
@@ -238,7 +238,7 @@ TEST_F(SolutionPlayerTest, UntilWaitsForShownHiddenAndAtRestOrFailsAtItsLimit) {
 }
 
 TEST_F(SolutionPlayerTest, EveryPlayStartsFromAnUprightStillPhone) {
-  Input.SetAcceleration({1, 0, 0});  // as the last level's play left it
+  Input().SetAcceleration({1, 0, 0});  // as the last level's play left it
   auto frames = Replay(Parse(R"([{"wait": 0.1}])"));
   ASSERT_FALSE(frames.empty());
   EXPECT_EQ(frames.front().accel, InputState::kUpright);
@@ -250,7 +250,7 @@ TEST_F(SolutionPlayerTest, ExpectationsCountAtLeastAndGiveEachReportItsPlace) {
       "expect": {"completedAtLeast": 2, "atEach": ["pointer", [1, 2]], "at": "origin"}},
       "wrong": [{"steps": [{"wait": 1}], "expect": {"wrong": 1, "at": "origin"}}]})", 1, errors);
   ASSERT_TRUE(parsed);
-  const Vec2 p = Camera::MainView().ScreenToWorld(Input.mousePosition());
+  const Vec2 p = Camera::MainView().ScreenToWorld(Input().mousePosition());
   const Vec3 pointer{p.x, p.y, 0};
   struct Case {
     std::vector<Vec3> completions;

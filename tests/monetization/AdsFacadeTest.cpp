@@ -191,7 +191,7 @@ TEST_F(AdsFacadeTest, FailedLoadsAreRetriedEvery30Seconds) {
   ASSERT_TRUE(PumpUntil([] { return ads::MobileAds::loadRequests() == 3; }));  // banner, video, interstitial
   // Step game time a tenth of a second at a time, letting the ads thread answer each load first, and
   // note when new loads are asked for.
-  float start = engine::Time.time;
+  float start = engine::Time().time;
   std::vector<std::pair<float, int>> loads;  // seconds since the first failures, loads so far
   int last = 3;
   for (int s = 0; s < 1000; ++s) {
@@ -199,7 +199,7 @@ TEST_F(AdsFacadeTest, FailedLoadsAreRetriedEvery30Seconds) {
     ASSERT_EQ(ads::MobileAds::answeredLoads(), ads::MobileAds::loadRequests());
     run->StepSeconds(0.1f);
     if (int n = ads::MobileAds::loadRequests(); n != last) {
-      loads.emplace_back(engine::Time.time - start, n - last);
+      loads.emplace_back(engine::Time().time - start, n - last);
       last = n;
     }
   }

@@ -14,7 +14,7 @@ using namespace monetizationtest;
 using engine::GameObject;
 
 namespace monetizationtest {
-void TriggerRecorder::SetTrigger(const std::string& t) { fired.emplace_back(engine::Time.time, t); }
+void TriggerRecorder::SetTrigger(const std::string& t) { fired.emplace_back(engine::Time().time, t); }
 MF_REGISTER(TriggerRecorder) {
   r.op("SetTrigger", &TriggerRecorder::SetTrigger);
   r.op("BeginTransitions", &TriggerRecorder::BeginTransitions);
@@ -107,7 +107,7 @@ TEST_F(HintFlowTest, CounterShowsZeroWithoutAGameMaster) {
 }
 
 TEST_F(HintFlowTest, TapGuideFiresAtTwoAndThreeSeconds) {
-  float start = engine::Time.time;
+  float start = engine::Time().time;
   UIEffectController::Instance()->ShowTapHintGuide();
   run->StepSeconds(4);
   std::vector<float> at;

@@ -65,15 +65,15 @@ TEST(SdlPlatform, VibrationWithoutRumbleShakesTheView) {
   HeadlessRunner run;
   auto platform = CreateSdlPlatform(dir.path);
   run.Step(3);
-  float now = Time.unscaledTime;
-  screenShake = ScreenShake{};
-  EXPECT_FALSE(screenShake.active(now));
+  float now = Time().unscaledTime;
+  screenShake() = ScreenShake{};
+  EXPECT_FALSE(screenShake().active(now));
   platform->Vibrate();
-  ASSERT_TRUE(screenShake.active(now)) << "no rumble device here, so the view shakes";
-  Vec2 mid = screenShake.Offset(now + screenShake.duration / 3);
+  ASSERT_TRUE(screenShake().active(now)) << "no rumble device here, so the view shakes";
+  Vec2 mid = screenShake().Offset(now + screenShake().duration / 3);
   EXPECT_GT(std::abs(mid.x) + std::abs(mid.y), 1.f);
-  EXPECT_LE(std::abs(mid.x), screenShake.amplitude);
-  Vec2 after = screenShake.Offset(now + screenShake.duration + 0.01f);
+  EXPECT_LE(std::abs(mid.x), screenShake().amplitude);
+  Vec2 after = screenShake().Offset(now + screenShake().duration + 0.01f);
   EXPECT_EQ(after.x, 0);
   EXPECT_EQ(after.y, 0);
 }

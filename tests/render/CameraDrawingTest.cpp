@@ -48,8 +48,8 @@ TEST_P(CameraDrawingTest, ADrawnPointClicksBackToItself) {
   auto frontend = SdlFrontend::Create(fo, err);
   ASSERT_TRUE(frontend) << err;
   const GameViewport& v = frontend->viewport();
-  EXPECT_EQ(Screen.width, v.width) << "Screen is the game view, not the window";
-  EXPECT_EQ(Screen.height, v.height);
+  EXPECT_EQ(Screen().width, v.width) << "Screen is the game view, not the window";
+  EXPECT_EQ(Screen().height, v.height);
   EXPECT_NEAR(static_cast<float>(v.width) / static_cast<float>(v.height), 9.f / 16.f, 0.01f);
   EXPECT_TRUE(v.width == wc.w || v.height == wc.h) << "the view fills one side of the window";
 

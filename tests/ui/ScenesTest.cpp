@@ -58,9 +58,9 @@ TEST_F(ScenesTest, MainMenuPanelsOpenAndClose) {
   EXPECT_TRUE(Open("SettingPanel"));
 
   // the back key
-  engine::Input.KeyDown(engine::KeyCode::Escape);
+  engine::Input().KeyDown(engine::KeyCode::Escape);
   run->Step(1);
-  engine::Input.KeyUp(engine::KeyCode::Escape);
+  engine::Input().KeyUp(engine::KeyCode::Escape);
   run->StepSeconds(0.5f);
   EXPECT_TRUE(Open("ExitConfirmPanel"));
   Click("CancelButton");
