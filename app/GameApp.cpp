@@ -240,7 +240,7 @@ int Run(const StartOptions& o) {
 }  // namespace
 
 int RunGame(int argc, char** argv) {
-  RegisterGameTypes(engine::ComponentRegistry::Get());
+  engine::ComponentRegistry::AddTypeList(&RegisterGameTypes);
   StartOptions& o = startOptions();
   std::string err;
   if (!ParseStartOptions(argc, argv, o, err)) {

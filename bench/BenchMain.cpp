@@ -5,7 +5,7 @@
 #include "engine/object/ComponentRegistry.h"
 
 int main(int argc, char** argv) {
-  game::RegisterGameTypes(engine::ComponentRegistry::Get());
+  engine::ComponentRegistry::AddTypeList(&game::RegisterGameTypes);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

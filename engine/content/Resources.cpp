@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/Engine.h"
+#include "engine/base/EngineContext.h"
 #include "engine/object/Scene.h"
 #include "engine/base/Log.h"
 
@@ -61,13 +62,14 @@ fs::path& Root() {
   return root;
 }
 
-std::mutex& CacheMutex() {
-  static std::mutex m;
-  return m;
-}
+// This world's checked files by resource path (the scene loader's thread reads it too).
+struct TemplateCache {
+  std::mutex m;
+  std::map<std::string, std::shared_ptr<const Template>, std::less<>> byPath;
+};
+std::mutex& CacheMutex() { return Context().state<TemplateCache>().m; }
 std::map<std::string, std::shared_ptr<const Template>, std::less<>>& Cache() {
-  static std::map<std::string, std::shared_ptr<const Template>, std::less<>> c;
-  return c;
+  return Context().state<TemplateCache>().byPath;
 }
 
 }  // namespace
@@ -153,11 +155,15 @@ struct DefView {
 };
 
 // Scratch instances answer "is this type a T" for references checked before anything is built.
+// They belong to the world whose registry the types are in.
+struct ScratchInstances {
+  std::mutex m;
+  std::map<const TypeEntry*, std::unique_ptr<Component>> byType;
+};
 bool TypeIsA(const TypeEntry* t, const std::function<bool(const Component*)>& isA) {
-  static std::mutex m;
-  static std::map<const TypeEntry*, std::unique_ptr<Component>> scratch;
-  std::lock_guard lock(m);
-  auto& s = scratch[t];
+  ScratchInstances& scratch = Context().state<ScratchInstances>();
+  std::lock_guard lock(scratch.m);
+  auto& s = scratch.byType[t];
   if (!s && t->create) s = t->create();
   return s && isA(s.get());
 }

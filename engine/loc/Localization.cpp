@@ -9,6 +9,7 @@
 #include <set>
 #include <unordered_map>
 
+#include "engine/base/EngineContext.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -33,10 +34,7 @@ struct State {
   std::set<std::string> warned;  // "language\nkey", and "language" for a language without columns
 };
 
-State& S() {
-  static State s;
-  return s;
-}
+State& S() { return Context().state<State>(); }
 
 void EnsureLoaded() {
   State& s = S();

@@ -1,6 +1,9 @@
 #include "engine/object/ComponentRegistry.h"
 
+#include <algorithm>
+
 #include "engine/base/Assert.h"
+#include "engine/base/EngineContext.h"
 
 namespace engine {
 
@@ -16,9 +19,29 @@ const char* ArgKindName(ArgKind k) {
   return "?";
 }
 
-ComponentRegistry& ComponentRegistry::Get() {
-  static ComponentRegistry r;
-  return r;
+namespace {
+
+std::vector<void (*)(ComponentRegistry&)>& TypeLists() {
+  static std::vector<void (*)(ComponentRegistry&)> lists;
+  return lists;
+}
+
+struct WorldRegistry {
+  ComponentRegistry registry;
+  WorldRegistry() {
+    for (auto* list : TypeLists()) list(registry);
+  }
+};
+
+}  // namespace
+
+ComponentRegistry& ComponentRegistry::Get() { return Context().state<WorldRegistry>().registry; }
+
+void ComponentRegistry::AddTypeList(void (*list)(ComponentRegistry&)) {
+  auto& lists = TypeLists();
+  if (std::find(lists.begin(), lists.end(), list) != lists.end()) return;
+  lists.push_back(list);
+  if (WorldRegistry* live = Context().find<WorldRegistry>()) list(live->registry);
 }
 
 TypeEntry* ComponentRegistry::Add(const std::string& name, std::type_index t) {

@@ -72,7 +72,12 @@ class TypeBuilder;
 
 class ComponentRegistry {
  public:
+  // The current world's registry (engine/base/EngineContext.h), filled by the program's type lists
+  // when the world first asks for it.
   static ComponentRegistry& Get();
+  // A list of types (a function that registers them, like RegisterGameTypes) for every world from
+  // now on, the current one included. A list given again changes nothing.
+  static void AddTypeList(void (*list)(ComponentRegistry&));
 
   const TypeEntry* Find(std::string_view name) const;
   const TypeEntry* Find(std::type_index t) const;

@@ -28,7 +28,7 @@ MF_REGISTER(RenderTestVisit) {}
 
 // A test program links all its objects, so its own types can register as it starts.
 [[maybe_unused]] const bool kRenderTestVisitRegistered =
-    (RegisterRenderTestVisitType(engine::ComponentRegistry::Get()), true);
+    (engine::ComponentRegistry::AddTypeList(&RegisterRenderTestVisitType), true);
 
 class ScreenshotTest : public ::testing::Test {
  protected:

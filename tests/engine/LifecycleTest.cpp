@@ -34,7 +34,7 @@ MF_REGISTER(Recorder) { r.field("label", &Recorder::label); }
 
 // A test program links all its objects, so its own types can register as it starts.
 [[maybe_unused]] const bool kRecorderRegistered =
-    (RegisterRecorderType(engine::ComponentRegistry::Get()), true);
+    (engine::ComponentRegistry::AddTypeList(&RegisterRecorderType), true);
 
 GameObject* MakeRecorder(const std::string& label, Transform* parent = nullptr, bool active = true) {
   auto* o = GameObject::Create(label, parent);

@@ -32,13 +32,12 @@ MF_REGISTER(FadeProbe) {
 }
 
 // A test program links all its objects, so its own types can register as it starts.
-[[maybe_unused]] const bool kTypesRegistered = [] {
-  auto& registry = engine::ComponentRegistry::Get();
+void RegisterFixtureTypes(engine::ComponentRegistry& registry) {
   RegisterMoodType(registry);
   RegisterProbeType(registry);
   RegisterNeedyType(registry);
   RegisterFadeProbeType(registry);
-  return true;
-}();
+}
+[[maybe_unused]] const bool kTypesRegistered = (engine::ComponentRegistry::AddTypeList(&RegisterFixtureTypes), true);
 
 }  // namespace enginetest

@@ -14,14 +14,14 @@ struct ValueSink : Component {
   void Amount(float v) { calls.push_back("amount " + std::to_string(static_cast<int>(v * 100))); }
   void Changed() { calls.push_back("changed"); }
 };
-[[maybe_unused]] const bool kSinkRegistered = [] {
-  ComponentRegistry::Get().Register<ValueSink>("UiTestValueSink", [](TypeBuilder<ValueSink>& r) {
+void RegisterValueSink(ComponentRegistry& registry) {
+  registry.Register<ValueSink>("UiTestValueSink", [](TypeBuilder<ValueSink>& r) {
     r.op("Index", &ValueSink::Index);
     r.op("Amount", &ValueSink::Amount);
     r.op("Changed", &ValueSink::Changed);
   });
-  return true;
-}();
+}
+[[maybe_unused]] const bool kSinkRegistered = (ComponentRegistry::AddTypeList(&RegisterValueSink), true);
 
 class ControlsTest : public UiFixture {
  protected:

@@ -32,7 +32,7 @@ MF_REGISTER(TapLog) {
 
 // A test program links all its objects, so its own types can register as it starts.
 [[maybe_unused]] const bool kTapLogRegistered =
-    (RegisterTapLogType(engine::ComponentRegistry::Get()), true);
+    (engine::ComponentRegistry::AddTypeList(&RegisterTapLogType), true);
 
 // Pins its object's x in LateUpdate, as level scripts constrain dragged things.
 class PinX : public Component {

@@ -22,7 +22,7 @@ MF_REGISTER(TriggerRecorder) {
 
 // A test program links all its objects, so its own types can register as it starts.
 [[maybe_unused]] const bool kTriggerRecorderRegistered =
-    (RegisterTriggerRecorderType(engine::ComponentRegistry::Get()), true);
+    (engine::ComponentRegistry::AddTypeList(&RegisterTriggerRecorderType), true);
 }  // namespace monetizationtest
 
 namespace {

@@ -28,7 +28,7 @@ MF_REGISTER(Basket) {
 
 // A test program links all its objects, so its own types can register as it starts.
 [[maybe_unused]] const bool kBasketRegistered =
-    (RegisterBasketType(engine::ComponentRegistry::Get()), true);
+    (engine::ComponentRegistry::AddTypeList(&RegisterBasketType), true);
 
 const char* kLevel = R"({ "objects": [ { "name": "level", "children": [
   { "name": "script", "components": [ { "type": "Basket" } ] },

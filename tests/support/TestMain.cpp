@@ -5,6 +5,6 @@
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
-  game::RegisterGameTypes(engine::ComponentRegistry::Get());
+  engine::ComponentRegistry::AddTypeList(&game::RegisterGameTypes);
   return RUN_ALL_TESTS();
 }
