@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/ads/HouseAdOverlay.h"
 #include "engine/base/Assert.h"
+#include "engine/base/EngineContext.h"
 #include "engine/base/Log.h"
 #include "engine/base/Threading.h"
 
@@ -26,24 +27,21 @@ class AdsFrameStep : public EngineModule {
   void PreUpdate() override;
 };
 
-// The network's time: real, or a test's hand-turned clock (UseTestClock).
-std::atomic<bool> g_testClock{false};
-std::atomic<double> g_testNow{0};
-
-double Now() {
-  if (g_testClock) return g_testNow;
-  return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
-}
+}  // namespace
 
 // Runs the network's tasks at their due time, in due order: on the network's own thread, or, where
 // there are no threads, on the main thread at the start of each frame (AdsFrameStep).
 class AdsThread {
  public:
-  static AdsThread& Get() {
-    static AdsThread t;
-    return t;
-  }
   ~AdsThread() { Stop(); }
+
+  // The network's time: real, or a test's hand-turned clock (UseTestClock).
+  std::atomic<bool> testClock{false};
+  std::atomic<double> testNow{0};
+  double Now() const {
+    if (testClock) return testNow;
+    return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+  }
 
   void Post(double delaySeconds, std::function<void()> fn) {
     bool stepped = !ThreadsAvailable();
@@ -76,7 +74,7 @@ class AdsThread {
   // those tasks post for the same moment.
   void Advance(double seconds) {
     std::unique_lock lock(m_);
-    g_testNow = g_testNow + std::max(0.0, seconds);
+    testNow = testNow + std::max(0.0, seconds);
     if (!thread_.joinable()) {
       lock.unlock();
       RunDue();
@@ -110,7 +108,7 @@ class AdsThread {
       auto it = tasks_.begin();
       double wait = it->first - Now();
       if (wait > 0) {
-        if (g_testClock)
+        if (testClock)
           cv_.wait(lock);  // until the test moves the clock
         else
           cv_.wait_for(lock, std::chrono::duration<double>(wait));
@@ -136,19 +134,32 @@ class AdsThread {
   bool stop_ = false;
 };
 
-void AdsFrameStep::PreUpdate() { AdsThread::Get().RunDue(); }
+// One world's network: what it has been asked, the banner on screen, the rewarded video, and its
+// thread. Everything on the network's thread reaches the network through a pointer it was given,
+// never through the current world.
+struct AdsNetwork {
+  ~AdsNetwork() { thread.Stop(); }  // first: its tasks point into the rest
 
-std::mutex g_mutex;
-bool g_initialized = false;
-std::string g_appId;
-int g_loads = 0;
-std::atomic<int> g_answered{0};
-BannerView* g_banner = nullptr;
+  std::mutex m;
+  bool initialized = false;
+  std::string appId;
+  int loads = 0;
+  std::atomic<int> answered{0};
+  BannerView* banner = nullptr;
+  RewardBasedVideoAd video{*this};
+  AdsThread thread;
+};
+
+namespace {
+
+AdsNetwork& Network() { return Context().state<AdsNetwork>(); }
+
+void AdsFrameStep::PreUpdate() { Network().thread.RunDue(); }
 
 // Decides a load's outcome now, so answers come in the order loads were asked for.
-bool NextLoadFills() {
-  std::lock_guard lock(g_mutex);
-  int index = g_loads++;
+bool NextLoadFills(AdsNetwork& net) {
+  std::lock_guard lock(net.m);
+  int index = net.loads++;
   switch (Settings().fill) {
     case FillMode::AfterDelay: return true;
     case FillMode::Never: return false;
@@ -165,8 +176,9 @@ void CallIf(const F& f) {
 // Answers a banner's or interstitial's load on the ads thread, unless the object is gone by then.
 template <class State>
 void AnswerLoad(const std::shared_ptr<State>& state) {
-  bool fills = NextLoadFills();
-  AdsThread::Get().Post(Settings().fillDelay, [st = state, fills] {
+  AdsNetwork& net = Network();
+  bool fills = NextLoadFills(net);
+  net.thread.Post(Settings().fillDelay, [st = state, fills, &net] {
     std::unique_lock lock(st->m);
     std::function<void()> onLoaded;
     std::function<void(const std::string&)> onFailed;
@@ -178,16 +190,13 @@ void AnswerLoad(const std::shared_ptr<State>& state) {
     lock.unlock();
     if (fills) CallIf(onLoaded);
     else if (onFailed) onFailed("No fill");
-    ++g_answered;
+    ++net.answered;
   });
 }
 
 }  // namespace
 
-AdsSettings& Settings() {
-  static AdsSettings s;
-  return s;
-}
+AdsSettings& Settings() { return Context().state<AdsSettings>(); }
 
 bool ParseFillSetting(const std::string& text, AdsSettings& out) {
   auto number = [](const std::string& s, double& v) {
@@ -223,47 +232,54 @@ bool ParseFillSetting(const std::string& text, AdsSettings& out) {
 
 void MobileAds::Initialize(const std::string& appId) {
   {
-    std::lock_guard lock(g_mutex);
-    g_initialized = true;
-    g_appId = appId;
+    AdsNetwork& net = Network();
+    std::lock_guard lock(net.m);
+    net.initialized = true;
+    net.appId = appId;
   }
   log::Info("ADS: house-ads network initialised for {}", appId);
   InstallHouseAdOverlay();
 }
 bool MobileAds::initialized() {
-  std::lock_guard lock(g_mutex);
-  return g_initialized;
+  AdsNetwork& net = Network();
+  std::lock_guard lock(net.m);
+  return net.initialized;
 }
 std::string MobileAds::appId() {
-  std::lock_guard lock(g_mutex);
-  return g_appId;
+  AdsNetwork& net = Network();
+  std::lock_guard lock(net.m);
+  return net.appId;
 }
-int MobileAds::answeredLoads() { return g_answered; }
+int MobileAds::answeredLoads() { return Network().answered; }
 int MobileAds::loadRequests() {
-  std::lock_guard lock(g_mutex);
-  return g_loads;
+  AdsNetwork& net = Network();
+  std::lock_guard lock(net.m);
+  return net.loads;
 }
 void MobileAds::UseTestClock(bool on) {
-  AdsThread::Get().Stop();  // tasks timed on the other clock would fall due at random
-  g_testNow = 0;
-  g_testClock = on;
+  AdsThread& thread = Network().thread;
+  thread.Stop();  // tasks timed on the other clock would fall due at random
+  thread.testNow = 0;
+  thread.testClock = on;
 }
 
 void MobileAds::AdvanceTestClock(double seconds) {
-  MF_ASSERT(g_testClock, "AdvanceTestClock without UseTestClock");
-  AdsThread::Get().Advance(seconds);
+  AdsThread& thread = Network().thread;
+  MF_ASSERT(thread.testClock, "AdvanceTestClock without UseTestClock");
+  thread.Advance(seconds);
 }
 
 void MobileAds::Reset() {
-  AdsThread::Get().Stop();
+  AdsNetwork& net = Network();
+  net.thread.Stop();
   {
-    std::lock_guard lock(g_mutex);
-    g_initialized = false;
-    g_appId.clear();
-    g_loads = 0;
-    g_answered = 0;
+    std::lock_guard lock(net.m);
+    net.initialized = false;
+    net.appId.clear();
+    net.loads = 0;
+    net.answered = 0;
   }
-  RewardBasedVideoAd::Instance().ClearHandlers();
+  net.video.ClearHandlers();
 }
 
 // ---- banner -------------------------------------------------------------------------------------
@@ -277,8 +293,9 @@ struct BannerView::State {
 BannerView::BannerView(std::string adUnitId, AdSize size, AdPosition position)
     : adUnitId_(std::move(adUnitId)), size_(size), position_(position), state_(std::make_shared<State>()) {
   state_->owner = this;
-  std::lock_guard lock(g_mutex);
-  g_banner = this;
+  AdsNetwork& net = Network();
+  std::lock_guard lock(net.m);
+  net.banner = this;
 }
 
 BannerView::~BannerView() {
@@ -286,8 +303,9 @@ BannerView::~BannerView() {
     std::lock_guard lock(state_->m);
     state_->alive = false;
   }
-  std::lock_guard lock(g_mutex);
-  if (g_banner == this) g_banner = nullptr;
+  AdsNetwork& net = Network();
+  std::lock_guard lock(net.m);
+  if (net.banner == this) net.banner = nullptr;
 }
 
 void BannerView::LoadAd(const AdRequest&) { AnswerLoad(state_); }
@@ -309,16 +327,14 @@ bool BannerView::visible() const {
   return state_->visible;
 }
 BannerView* BannerView::Current() {
-  std::lock_guard lock(g_mutex);
-  return g_banner;
+  AdsNetwork& net = Network();
+  std::lock_guard lock(net.m);
+  return net.banner;
 }
 
 // ---- rewarded video -----------------------------------------------------------------------------
 
-RewardBasedVideoAd& RewardBasedVideoAd::Instance() {
-  static RewardBasedVideoAd v;
-  return v;
-}
+RewardBasedVideoAd& RewardBasedVideoAd::Instance() { return Network().video; }
 
 void RewardBasedVideoAd::SetHandlers(Handlers h) {
   std::lock_guard lock(mutex_);
@@ -337,8 +353,8 @@ void RewardBasedVideoAd::LoadAd(const AdRequest& request, const std::string& adU
     adUnitId_ = adUnitId;
     request_ = request;
   }
-  bool fills = NextLoadFills();
-  AdsThread::Get().Post(Settings().fillDelay, [this, fills] {
+  bool fills = NextLoadFills(network_);
+  network_.thread.Post(Settings().fillDelay, [this, fills] {
     std::unique_lock lock(mutex_);
     if (fills) loaded_ = true;
     auto onLoaded = h_.OnAdLoaded;
@@ -346,7 +362,7 @@ void RewardBasedVideoAd::LoadAd(const AdRequest& request, const std::string& adU
     lock.unlock();
     if (fills) CallIf(onLoaded);
     else if (onFailed) onFailed("No fill");
-    ++g_answered;
+    ++network_.answered;
   });
 }
 
@@ -372,7 +388,7 @@ AdRequest RewardBasedVideoAd::lastRequest() const {
 float RewardBasedVideoAd::secondsLeft() const {
   std::lock_guard lock(mutex_);
   if (!showing_) return 0;
-  return static_cast<float>(std::max(0.0, Settings().videoSeconds - (Now() - showStarted_)));
+  return static_cast<float>(std::max(0.0, Settings().videoSeconds - (network_.thread.Now() - showStarted_)));
 }
 
 void RewardBasedVideoAd::Show() {
@@ -381,9 +397,10 @@ void RewardBasedVideoAd::Show() {
     if (!loaded_ || showing_) return;
     loaded_ = false;  // a video plays once
     showing_ = true;
-    showStarted_ = Now();
+    showStarted_ = network_.thread.Now();
+    reward_ = Settings().rewardAmount;
   }
-  AdsThread::Get().Post(0, [this] {
+  network_.thread.Post(0, [this] {
     std::unique_lock lock(mutex_);
     auto opening = h_.OnAdOpening;
     auto started = h_.OnAdStarted;
@@ -391,7 +408,7 @@ void RewardBasedVideoAd::Show() {
     CallIf(opening);
     CallIf(started);
   });
-  if (Settings().autoWatch) AdsThread::Get().Post(Settings().videoSeconds, [this] { FinishWatching(); });
+  if (Settings().autoWatch) network_.thread.Post(Settings().videoSeconds, [this] { FinishWatching(); });
 }
 
 void RewardBasedVideoAd::FinishWatching() {
@@ -400,9 +417,10 @@ void RewardBasedVideoAd::FinishWatching() {
   showing_ = false;
   auto rewarded = h_.OnAdRewarded;
   auto closed = h_.OnAdClosed;
+  double amount = reward_;
   lock.unlock();
-  AdsThread::Get().Post(0, [rewarded, closed] {
-    if (rewarded) rewarded(Reward{"hint", Settings().rewardAmount});
+  network_.thread.Post(0, [rewarded, closed, amount] {
+    if (rewarded) rewarded(Reward{"hint", amount});
     CallIf(closed);
   });
 }
@@ -413,7 +431,7 @@ void RewardBasedVideoAd::CloseVideo() {
   showing_ = false;
   auto closed = h_.OnAdClosed;
   lock.unlock();
-  AdsThread::Get().Post(0, [closed] { CallIf(closed); });
+  network_.thread.Post(0, [closed] { CallIf(closed); });
 }
 
 // ---- interstitial -------------------------------------------------------------------------------
@@ -447,7 +465,7 @@ void InterstitialAd::Show() {
   state_->loaded = false;
   auto st = state_;
   lock.unlock();
-  AdsThread::Get().Post(0, [st] {
+  Network().thread.Post(0, [st] {
     std::unique_lock l(st->m);
     if (!st->alive) return;
     auto closed = st->owner->OnAdClosed;

@@ -73,12 +73,13 @@ class MobileAds {
   static int loadRequests();
   // Loads the network has answered (filled or failed) so far.
   static int answeredLoads();
-  // Stops the network's thread and drops pending answers (shutdown, tests).
+  // Stops the network's thread and drops pending answers. Each engine's world has a network of its
+  // own, which stops with it.
   static void Reset();
   // For tests: while the test clock is on, the network's time (load delays, the video's length and
   // countdown) stands still but for AdvanceTestClock, which returns once every answer due by the new
   // time has run, on the network's thread as always. Switching drops pending answers; Reset keeps
-  // the clock chosen.
+  // the clock chosen, a new world starts on the real one.
   static void UseTestClock(bool on);
   static void AdvanceTestClock(double seconds);
 };
@@ -118,9 +119,11 @@ class BannerView {
   std::shared_ptr<State> state_;
 };
 
+struct AdsNetwork;
+
 class RewardBasedVideoAd {
  public:
-  // The SDK's single shared rewarded-video object.
+  // The SDK's single shared rewarded-video object (one per engine world).
   static RewardBasedVideoAd& Instance();
 
   struct Handlers {
@@ -150,11 +153,14 @@ class RewardBasedVideoAd {
   void ClearHandlers();
 
  private:
-  RewardBasedVideoAd() = default;
+  friend struct AdsNetwork;
+  explicit RewardBasedVideoAd(AdsNetwork& network) : network_(network) {}
+  AdsNetwork& network_;
   mutable std::mutex mutex_;
   Handlers h_;
   bool loaded_ = false, showing_ = false;
   double showStarted_ = 0;
+  double reward_ = 1;  // what the video being shown pays, as the settings said when it began
   std::string adUnitId_;
   AdRequest request_;
 };

@@ -34,19 +34,15 @@ struct EventLog {
 
 class MobileAdsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    MobileAds::Reset();
+  void SetUp() override { QuickNetwork(); }
+  // The current world's network on the test clock, with short loads and videos.
+  static void QuickNetwork() {
     MobileAds::UseTestClock(true);
-    Settings() = AdsSettings{};
     Settings().fillDelay = 0.01f;
     Settings().videoSeconds = 0.01f;
     Settings().autoWatch = true;
   }
-  void TearDown() override {
-    MobileAds::Reset();
-    MobileAds::UseTestClock(false);
-    Settings() = AdsSettings{};
-  }
+  ContextScope world_;  // a network of its own, gone with the test
   void Hook(EventLog& log) {
     RewardBasedVideoAd::Handlers h;
     h.OnAdLoaded = [&] { log.Add("loaded"); };
@@ -115,10 +111,11 @@ TEST_F(MobileAdsTest, EventsComeFromTheNetworkThreadInOrder) {
 // inside a call or between frames, and the video's whole event order still comes, in order.
 TEST_F(MobileAdsTest, WithoutThreadsEventsComeInFramesOnTheMainThread) {
   testing_support::SingleThreaded noThreads;
+  HeadlessRunner run;  // a world of its own
+  QuickNetwork();
   MobileAds::UseTestClock(false);  // the real clock: tasks due at once fall due by the next frame
   Settings().fillDelay = 0;
   Settings().videoSeconds = 0;
-  HeadlessRunner run;
   EventLog log;
   Hook(log);
   auto& video = RewardBasedVideoAd::Instance();
@@ -134,9 +131,10 @@ TEST_F(MobileAdsTest, WithoutThreadsEventsComeInFramesOnTheMainThread) {
 }
 
 TEST_F(MobileAdsTest, CloseButtonAppearsHalfWayAndPaysOnlyAfterTheCountdown) {
+  HeadlessRunner run;  // a world of its own
+  QuickNetwork();
   Settings().autoWatch = false;
   Settings().videoSeconds = 0.2f;
-  HeadlessRunner run;
   run.engine().scenes.CreateEmptyScene("Ads");
   MobileAds::Initialize("app");
   ASSERT_NE(run.engine().module<HouseAdOverlay>(), nullptr);

@@ -26,19 +26,11 @@ namespace {
 class AdsFacadeTest : public MonetizationTest {
  protected:
   void SetUp() override {
-    ads::MobileAds::Reset();
     ads::MobileAds::UseTestClock(true);
-    ads::Settings() = ads::AdsSettings{};
     ads::Settings().fillDelay = 0;
     ads::Settings().videoSeconds = 0;
     ads::Settings().autoWatch = true;
     gm = CreateGameMaster(0);
-  }
-  void TearDown() override {
-    ads::MobileAds::Reset();
-    ads::MobileAds::UseTestClock(false);
-    ads::Settings() = ads::AdsSettings{};
-    GoogleAdmobMediationHelper::Instance = nullptr;
   }
   GoogleAdmobMediationHelper* CreateFacade(const std::string& name = "Ads") {
     auto* obj = GameObject::Create(name);
