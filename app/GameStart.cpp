@@ -2,7 +2,6 @@
 
 #include "core/GameMaster.h"
 #include "core/LevelManager.h"
-#include "core/Singleton.h"
 #include "engine/Engine.h"
 #include "engine/object/Scene.h"
 #include "engine/base/Log.h"
@@ -60,7 +59,6 @@ void ApplyInMainMenu(engine::Scene& scene) {
 
 void GameStart::Begin(const Options& options) {
   engine::Engine& e = engine::Engine::Get();
-  ResetSingletons();
   if (options.reset) {
     log::Info("START: --reset: the saved records are erased");
     SaverLoader::DeletePlayerData();

@@ -8,7 +8,6 @@
 
 #include "app/AutoplaySolution.h"
 #include "bench/BenchSupport.h"
-#include "core/Singleton.h"
 #include "engine/content/Registry.h"
 #include "engine/object/GameObject.h"
 #include "engine/platform/HeadlessRunner.h"
@@ -54,7 +53,6 @@ void BM_DrawLevel(benchmark::State& state, int level) {
   else
     state.SkipWithError("the game scene did not open");
   run.engine().Shutdown();
-  game::ResetSingletons();
 }
 
 // A panel opened over the level as its button opens it (Type.Show), drawn once it has faded in.
@@ -78,7 +76,6 @@ void BM_DrawPanel(benchmark::State& state, int level, const char* panel) {
     state.SkipWithError("the game scene did not open");
   }
   run.engine().Shutdown();
-  game::ResetSingletons();
 }
 BENCHMARK_CAPTURE(BM_DrawPanel, hint_level1, 1, "HintPanel")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DrawPanel, settings_level1, 1, "SettingPanel")->Unit(benchmark::kMillisecond);

@@ -5,7 +5,6 @@
 
 #include "bench/BenchSupport.h"
 #include "core/LevelManager.h"
-#include "core/Singleton.h"
 #include "persistence/Helper.h"
 #include "persistence/PlayerData.h"
 
@@ -26,7 +25,6 @@ void BM_LevelChange(benchmark::State& state) {
     run.Step(1);
   }
   run.engine().Shutdown();
-  game::ResetSingletons();
 }
 BENCHMARK(BM_LevelChange)->Unit(benchmark::kMicrosecond);
 

@@ -14,7 +14,6 @@
 #include "app/SolutionPlayer.h"
 #include "core/LevelManager.h"
 #include "core/SceneCalls.h"
-#include "core/Singleton.h"
 #include "engine/object/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/platform/HeadlessRunner.h"
@@ -50,7 +49,6 @@ struct Session {
     player.reset();
     if (run) run->engine().Shutdown();
     run.reset();
-    game::ResetSingletons();
   }
 };
 

@@ -13,7 +13,7 @@ namespace game {
 
 class CollisionTrigger : public engine::Component {
  public:
-  using ContactEvent = MulticastEvent<engine::GameObject*, engine::GameObject*>;
+  using ContactEvent = WorldEvent<engine::GameObject*, engine::GameObject*>;
   static inline ContactEvent OnEnter;
   static inline ContactEvent OnExit;
   static inline ContactEvent OnStay;  // throttled: about every 0.25 s of contact

@@ -13,10 +13,12 @@
 #include <array>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <memory>
 #include <type_traits>
 #include <vector>
 
+#include "engine/base/EngineContext.h"
 #include "engine/object/Object.h"
 
 namespace game {
@@ -94,6 +96,25 @@ class MulticastEvent {
       }
   }
   std::vector<std::shared_ptr<Entry>> list_;
+};
+
+// A static event of the game whose listeners belong to the engine's world: a new engine (a test, a
+// restart) starts with none, whatever the last one left. The calls are MulticastEvent's.
+template <class... Args>
+class WorldEvent {
+ public:
+  template <class... A>
+  void Add(A&&... a) { list().Add(std::forward<A>(a)...); }
+  template <class... A>
+  void Remove(A&&... a) { list().Remove(std::forward<A>(a)...); }
+  void Raise(Args... args) const { list().Raise(args...); }
+  size_t size() const { return list().size(); }
+
+ private:
+  struct Lists {
+    std::map<const WorldEvent*, MulticastEvent<Args...>> byEvent;
+  };
+  MulticastEvent<Args...>& list() const { return engine::Context().state<Lists>().byEvent[this]; }
 };
 
 }  // namespace game

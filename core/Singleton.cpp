@@ -21,15 +21,6 @@ std::string ClassName(const std::type_info& t) {
   return cut == std::string::npos ? name : name.substr(cut + 2);
 }
 
-namespace {
-std::vector<void (*)()>& Resets() {
-  static std::vector<void (*)()> r;
-  return r;
-}
-}  // namespace
-
-void RegisterReset(void (*reset)()) { Resets().push_back(reset); }
-
 engine::Component* FindInScenes(bool (*isT)(const engine::Component*)) {
   for (engine::Scene* s : engine::Engine::Get().scenes.loadedScenes()) {
     std::vector<engine::GameObject*> stack;
@@ -47,9 +38,5 @@ engine::Component* FindInScenes(bool (*isT)(const engine::Component*)) {
 }
 
 }  // namespace singleton_detail
-
-void ResetSingletons() {
-  for (auto* reset : singleton_detail::Resets()) reset();
-}
 
 }  // namespace game

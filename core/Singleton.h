@@ -8,11 +8,13 @@
 //   class HintManager : public Singleton<HintManager> { ... };
 //   if (auto* hints = HintManager::Instance()) hints->ResetShowFlag();
 //
-// A T that overrides OnApplicationQuit must call Singleton<T>::OnApplicationQuit().
+// A T that overrides OnApplicationQuit must call Singleton<T>::OnApplicationQuit(). The cached
+// instance and the quit state belong to the engine's world, so a new engine starts afresh.
 #include <mutex>
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/base/EngineContext.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
 #include "engine/base/Log.h"
@@ -22,21 +24,16 @@ namespace game {
 namespace singleton_detail {
 // The plain class name of a type: its registered name, else the demangled name without namespaces.
 std::string ClassName(const std::type_info& t);
-// Called once per T that has seen a quit, so a later run of the engine in the same process (tests,
-// a restart) starts afresh.
-void RegisterReset(void (*reset)());
 // The first T-like component on an active, living object of the loaded scenes.
 engine::Component* FindInScenes(bool (*isT)(const engine::Component*));
 }  // namespace singleton_detail
-
-// Clears the quit state and the cached instances of every singleton: a new run of the engine.
-void ResetSingletons();
 
 template <class T>
 class Singleton : public engine::Component {
  public:
   static T* Instance() {
-    if (m_ShuttingDown) {
+    World& w = world();
+    if (w.shuttingDown) {
       engine::log::Warning("[Singleton] Instance '{}' already destroyed. Returning null.", Name());
       return nullptr;
     }
@@ -44,37 +41,32 @@ class Singleton : public engine::Component {
     if (!engine::Engine::Exists()) return nullptr;
     // A cached instance counts until its object is really gone (destruction waits for the end of
     // the frame), so a panel removed this frame is not replaced by an empty created one.
-    if (T* cached = m_Instance.get()) return cached;
-    m_Instance = static_cast<T*>(singleton_detail::FindInScenes(
+    if (T* cached = w.instance.get()) return cached;
+    w.instance = static_cast<T*>(singleton_detail::FindInScenes(
         [](const engine::Component* c) { return dynamic_cast<const T*>(c) != nullptr; }));
-    if (!m_Instance) {
+    if (!w.instance) {
       // Built inactive so that T's Awake already finds itself through Instance.
       auto* obj = engine::GameObject::Create(Name() + " (Singleton)");
       obj->SetActive(false);
       T* created = obj->template AddComponent<T>();
-      m_Instance = created;
+      w.instance = created;
       engine::GameObject::DontDestroyOnLoad(obj);
       obj->SetActive(true);
     }
-    return m_Instance.get();
+    return w.instance.get();
   }
 
-  void OnApplicationQuit() override {
-    m_ShuttingDown = true;
-    static const bool registered = (singleton_detail::RegisterReset(&Reset), true);
-    (void)registered;
-  }
+  void OnApplicationQuit() override { world().shuttingDown = true; }
 
  private:
+  struct World {
+    bool shuttingDown = false;
+    engine::Ref<T> instance;
+  };
+  static World& world() { return engine::Context().state<World>(); }
   static std::string Name() { return singleton_detail::ClassName(typeid(T)); }
-  static void Reset() {
-    m_ShuttingDown = false;
-    m_Instance.reset();
-  }
 
-  static inline bool m_ShuttingDown = false;
   static inline std::recursive_mutex m_Lock;
-  static inline engine::Ref<T> m_Instance;
 };
 
 }  // namespace game

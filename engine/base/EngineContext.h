@@ -37,7 +37,7 @@ class EngineContext {
     return static_cast<T*>(slots_[SlotOf<T>()].load(std::memory_order_acquire));
   }
 
-  static constexpr size_t kMaxStates = 64;  // kinds of state the engine and the game keep
+  static constexpr size_t kMaxStates = 128;  // kinds of state the engine and the game keep
 
  private:
   static size_t NewSlot();

@@ -1,7 +1,10 @@
 #pragma once
-// Random numbers for game scripts; seeded by the engine (fixed seed in tests).
+// Random numbers for game scripts; one sequence per engine world, seeded by the engine (fixed seed
+// in tests).
 #include <cstdint>
 #include <random>
+
+#include "engine/base/EngineContext.h"
 
 namespace engine {
 
@@ -24,10 +27,10 @@ class Random {
   static float value() { return Range(0.f, 1.f); }
 
  private:
-  static std::mt19937& gen() {
-    static std::mt19937 g(12345);
-    return g;
-  }
+  struct Generator {
+    std::mt19937 g{12345};
+  };
+  static std::mt19937& gen() { return Context().state<Generator>().g; }  // the engine world's
 };
 
 }  // namespace engine

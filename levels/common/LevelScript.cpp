@@ -5,6 +5,7 @@
 
 #include "core/LevelEvents.h"
 #include "engine/Engine.h"
+#include "engine/base/EngineContext.h"
 #include "engine/input/Input.h"
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
@@ -67,10 +68,13 @@ void PlaySfx(const engine::Component& script, const std::string& name) {
     player->PlaySfx(name);
     return;
   }
-  // Said once per placed level: its root is remembered until it is gone.
+  // Said once per placed level: its root is remembered, in the engine's world, until it is gone.
+  struct Warned {
+    engine::Ref<engine::GameObject> root;
+  };
   engine::GameObject* root = self;
   while (root->parentObject()) root = root->parentObject();
-  static engine::Ref<engine::GameObject> warned;
+  engine::Ref<engine::GameObject>& warned = engine::Context().state<Warned>().root;
   if (warned == root) return;
   warned = root;
   engine::log::Warning("{} on {} plays no \"{}\": its level has no SfxPlayer", script.typeName(), self->name, name);

@@ -1,5 +1,6 @@
 #pragma once
-// A headless run of the engine for game-core tests: in-memory store, captured log, fresh singletons.
+// A headless run of the engine for game-core tests: in-memory store, captured log; each engine is a
+// fresh world (singletons included).
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -9,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "core/Singleton.h"
 #include "engine/platform/HeadlessRunner.h"
 #include "engine/base/Log.h"
 #include "support/LogCapture.h"
@@ -21,10 +21,6 @@ using testing_support::LogCapture;
 class CoreTest : public ::testing::Test {
  protected:
   CoreTest() { StartEngine(); }
-  ~CoreTest() override {
-    run.reset();
-    game::ResetSingletons();
-  }
   // A fresh engine; the preference store's values carry over, as on a device.
   void StartEngine() {
     std::map<std::string, std::string> kept;
@@ -33,7 +29,6 @@ class CoreTest : public ::testing::Test {
       kept = run->prefs().values;
       run.reset();
     }
-    game::ResetSingletons();
     run = std::make_unique<engine::HeadlessRunner>();
     run->prefs().values = kept;
     run->engine().scenes.CreateEmptyScene("Test");

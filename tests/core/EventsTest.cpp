@@ -104,6 +104,16 @@ TEST_F(ListenerLifetimeTest, ListenersOfADestroyedComponentAreNeverCalled) {
   LevelEvents::OnCompletedLevel.Remove(&c, &Counter::OnWrong);
 }
 
+TEST_F(ListenerLifetimeTest, ANewEngineStartsWithNoListeners) {
+  Counter c;  // not an engine object, so nothing marks its listeners as gone
+  LevelEvents::OnAnswerWrong.Add(&c, &Counter::OnWrong);
+  CollisionTrigger::OnEnter.Add(&c, [&](GameObject*, GameObject*) { c.seen.push_back({}); });
+  StartEngine();
+  LevelEvents::OnAnswerWrong.Raise({1, 2, 3});
+  CollisionTrigger::OnEnter.Raise(nullptr, nullptr);
+  EXPECT_TRUE(c.seen.empty()) << "listeners the last engine's world left behind";
+}
+
 using CollisionTriggerTest = coretest::CoreTest;
 
 TEST_F(CollisionTriggerTest, ContactsReachEveryListenerWithTheRelayFirst) {

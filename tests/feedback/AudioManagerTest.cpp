@@ -7,7 +7,6 @@
 #include <map>
 
 #include "core/GameMaster.h"
-#include "core/Singleton.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/sdl/SdlMixerAudioBackend.h"
 #include "engine/content/Resources.h"
@@ -53,7 +52,6 @@ class RecordingAudio : public AudioBackend {
 class AudioTest : public ::testing::Test {
  protected:
   AudioTest() {
-    ResetSingletons();
     auto backend = std::make_unique<RecordingAudio>();
     audio = backend.get();
     run.engine().SetAudio(std::move(backend));
@@ -61,7 +59,6 @@ class AudioTest : public ::testing::Test {
   }
   ~AudioTest() override {
     run.engine().Shutdown();
-    ResetSingletons();
   }
 
   // The audio manager of the real prefab, and a game master, which starts the music.

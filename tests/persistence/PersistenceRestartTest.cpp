@@ -15,7 +15,6 @@ namespace {
 // One run of the game: open the store, the main menu, act, quit.
 template <class F>
 void RunGame(const std::filesystem::path& dir, F&& act) {
-  ResetSingletons();
   engine::HeadlessRunner run;
   run.engine().SetPrefs(engine::OpenPreferenceStore(dir));
   ASSERT_NE(dynamic_cast<engine::SqlitePreferenceStore*>(&run.engine().prefs()), nullptr);

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "core/GameMaster.h"
-#include "core/Singleton.h"
 #include "engine/loc/Localization.h"
 #include "engine/loc/LocalizedText.h"
 #include "engine/loc/TextTarget.h"
@@ -26,13 +25,9 @@ class Label : public Component, public TextTarget {
 class LanguageChoiceTest : public ::testing::Test {
  protected:
   LanguageChoiceTest() { Start(); }
-  ~LanguageChoiceTest() override {
-    Stop();
-    Localization::SetCurrentLanguage("English");
-  }
+  ~LanguageChoiceTest() override { Stop(); }
   // A run of the game: a fresh engine on the same store, a game master that has started.
   void Start() {
-    ResetSingletons();
     run = std::make_unique<HeadlessRunner>();
     run->prefs().values = kept;
     run->engine().scenes.CreateEmptyScene("Test");
@@ -43,7 +38,6 @@ class LanguageChoiceTest : public ::testing::Test {
     run->engine().Shutdown();
     kept = run->prefs().values;
     run.reset();
-    ResetSingletons();
   }
 
   std::map<std::string, std::string> kept;
@@ -73,8 +67,7 @@ TEST_F(LanguageChoiceTest, APickIsShownSavedAndKept) {
 
   ChooseLanguage(DeviceLanguage::Korean);
   Stop();
-  Localization::SetCurrentLanguage("English");
-  Start();
+  Start();  // a new world, in English until the saved language is applied
   EXPECT_EQ(gm->gameSetting.currentLanguage, DeviceLanguage::Korean);
   EXPECT_EQ(Localization::CurrentLanguage(), "Korean") << "the saved language is applied at start";
 }
