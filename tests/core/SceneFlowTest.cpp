@@ -257,7 +257,6 @@ TEST_F(GameStartTest, ResetLanguageAndLevelAreAppliedThroughTheNormalStart) {
   EXPECT_EQ(LevelManager::Instance()->CurrentLevelIndex, 2);
   EXPECT_TRUE(logs.Has("HandleSelectLevelFromMenu() => 2"));
   EXPECT_EQ(engine::Localization::CurrentLanguage(), "French");
-  engine::Localization::SetCurrentLanguage("English");
 }
 
 // Pictures of the game scene and of opened panels: a fresh start past the first start, on the level
@@ -273,7 +272,6 @@ TEST_F(GameStartTest, APictureStartsPastTheFirstStartAndPlaysIntoTheGameScene) {
   EXPECT_FALSE(logs.Has("First play game"));
   EXPECT_EQ(LevelManager::Instance()->CurrentLevelIndex, 1);
   EXPECT_EQ(engine::Localization::CurrentLanguage(), "Russian");
-  engine::Localization::SetCurrentLanguage("English");
 }
 
 TEST_F(GameStartTest, OptionsThatCannotBeAppliedAreReportedAndSkipped) {

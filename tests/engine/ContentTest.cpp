@@ -116,7 +116,6 @@ class PathTest : public ::testing::Test {
     fs::create_symlink(base / "content" / "Good" / "AllFields.json", base / "content" / "LinkIn.json");
     Resources::SetContentRoot(base / "content");
   }
-  void TearDown() override { Resources::ClearCache(); }
   testing_support::TempDir dir;
   const fs::path& base = dir.path;
 };

@@ -12,10 +12,9 @@ namespace enginetest {
 
 using namespace engine;
 
-// Points resource loading at tests/fixtures/content for the life of the object.
+// Points resource loading at tests/fixtures/content.
 struct FixtureContent {
   FixtureContent() { Resources::SetContentRoot(std::string(MF_SOURCE_DIR) + "/tests/fixtures/content"); }
-  ~FixtureContent() { Resources::ClearCache(); }
 };
 
 enum class Mood { Calm, Angry };

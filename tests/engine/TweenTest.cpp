@@ -136,7 +136,6 @@ TEST_F(TweenTest, DelayFromAndUnscaledTime) {
   run.Step(5);
   EXPECT_FLOAT_EQ(b->transform().localPosition.x, 0);
   EXPECT_NEAR(c->transform().localPosition.x, 0.5f, 1e-5f);
-  Time().timeScale = 1;
 }
 
 TEST_F(TweenTest, SequenceRunsStepsInOrderAndCarriesLeftoverTime) {

@@ -35,7 +35,6 @@ struct RectSetup {
 class UiFixture : public ::testing::Test {
  protected:
   UiFixture() { run.engine().scenes.CreateEmptyScene("UiTest"); }
-  ~UiFixture() override { Screen() = ScreenState{}; }
 
   Canvas* MakeCanvas(const std::string& name = "Canvas", int sortingOrder = 0) {
     auto* o = GameObject::Create(name);

@@ -127,14 +127,9 @@ class LocalizationFixture : public ::testing::Test {
     content_->Write("Phrases/b", R"({"languages": ["French", "English"], "phrases": {
         "title": ["Titre", "Title"],
         "menu.play": ["Encore", "Again"] }})");
-    Localization::SetCurrentLanguage("English");
-    Localization::Reload();
   }
-  void TearDown() override {
-    Localization::SetCurrentLanguage("English");
-    content_.reset();
-    Localization::Reload();
-  }
+  void TearDown() override { content_.reset(); }
+  engine::ContextScope world_;  // its own language and tables, gone with the test
   std::optional<testing_support::ScratchContent> content_;
 };
 

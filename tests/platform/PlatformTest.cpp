@@ -66,7 +66,6 @@ TEST(SdlPlatform, VibrationWithoutRumbleShakesTheView) {
   auto platform = CreateSdlPlatform(dir.path);
   run.Step(3);
   float now = Time().unscaledTime;
-  screenShake() = ScreenShake{};
   EXPECT_FALSE(screenShake().active(now));
   platform->Vibrate();
   ASSERT_TRUE(screenShake().active(now)) << "no rumble device here, so the view shakes";

@@ -195,7 +195,6 @@ TEST_F(ScenesTest, TheMainMenuLanguageDropDownKeepsAnUnofferedLanguageUntilAPick
   Click("Japanese");
   EXPECT_EQ(GameMaster::Instance->gameSetting.currentLanguage, DeviceLanguage::Japanese);
   EXPECT_EQ(drop->value, 4);
-  engine::Localization::SetCurrentLanguage("English");
 }
 
 TEST_F(ScenesTest, HintButtonAnimationsPlayTheirTriggers) {
