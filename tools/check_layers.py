@@ -14,11 +14,11 @@ The engine's folders stand in ranks of their own:
 
     base < object < content < modules < engine < platform, sdl
 
-(engine is Engine.h, Engine.cpp and Platform.h at the top of engine/; the modules are every other
-folder). An engine include may point down or, within a rank, to a folder that does not include it
-back; it fails when it points up or closes a circle. One exception: a source file (never a header)
-below the engine may include engine/Engine.h, to reach the running engine through Engine::Get(),
-until one engine context takes its place. Nothing in engine/ may include a game header.
+(engine is the files at the top of engine/: Engine, Platform, EngineTypes; the modules are every
+other folder). An engine include may point down or, within a rank, to a folder that does not
+include it back; it fails when it points up or closes a circle. One exception: a source file (never
+a header) below the engine may include engine/Engine.h, to reach the running engine through
+Engine::Get(), until one engine context takes its place. Nothing in engine/ may include a game header.
 
 SDL (and fontconfig, which only the fonts use) is seen only by the SDL backend: an #include <SDL...>
 or <fontconfig/...> anywhere but engine/sdl/ fails, and so does a file named Sdl... elsewhere.

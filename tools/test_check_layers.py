@@ -25,6 +25,18 @@ def include(target):
 
 
 class CheckLayersTest(unittest.TestCase):
+    def check_single_includes(self, cases):
+        """cases: (source, included header, expected part of the error or None), one file each."""
+        for source, target, expected in cases:
+            with self.subTest(source=source, target=target):
+                errors = run_on({source: "// x\n" + include(target)})
+                if expected is None:
+                    self.assertEqual(errors, [])
+                else:
+                    self.assertEqual(len(errors), 1, errors)
+                    self.assertIn(expected, errors[0])
+                    self.assertIn(f"{source}:2:", errors[0])
+
     def test_single_includes(self):
         cases = [  # (source, included header, expected part of the error or None)
             ("core/GameMaster.cpp", "persistence/PlayerData.h", None),
@@ -44,15 +56,7 @@ class CheckLayersTest(unittest.TestCase):
             ("levels/tap/Spot.cpp", "levels/motion/Tree.h", "a level script sees only"),
             ("levels/tap/Spot.cpp", "persistence/PlayerData.h", "a level script sees only"),
         ]
-        for source, target, expected in cases:
-            with self.subTest(source=source, target=target):
-                errors = run_on({source: "// x\n" + include(target)})
-                if expected is None:
-                    self.assertEqual(errors, [])
-                else:
-                    self.assertEqual(len(errors), 1, errors)
-                    self.assertIn(expected, errors[0])
-                    self.assertIn(f"{source}:2:", errors[0])
+        self.check_single_includes(cases)
 
     def test_circle_within_a_rank_fails_and_names_its_edges(self):
         errors = run_on({"ui/A.cpp": include("settings/B.h"), "settings/B.cpp": include("ui/A.h")})
@@ -76,14 +80,7 @@ class CheckLayersTest(unittest.TestCase):
             ("engine/net/Http.cpp", "engine/Platform.h", "points up (engine/net is below engine/engine)"),
             ("engine/Engine.cpp", "engine/platform/DesktopControls.h", "points up (engine/engine is below"),
         ]
-        for source, target, expected in cases:
-            with self.subTest(source=source, target=target):
-                errors = run_on({source: "// x\n" + include(target)})
-                if expected is None:
-                    self.assertEqual(errors, [])
-                else:
-                    self.assertEqual(len(errors), 1, errors)
-                    self.assertIn(expected, errors[0])
+        self.check_single_includes(cases)
 
     def test_circle_between_engine_modules_fails_and_names_its_edges(self):
         self.assertEqual(run_on({"engine/physics/P.cpp": include("engine/render/R.h")}), [])
