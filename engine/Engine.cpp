@@ -146,32 +146,33 @@ void Engine::RunDestroyQueue() {
 
 
 void Engine::Frame(float realDelta) {
+  TimeState& time = Time();
   float raw = config.fixedFrameTime > 0 ? config.fixedFrameTime : realDelta;
-  raw = std::clamp(raw, 0.f, Time().maximumDeltaTime);
-  Time().unscaledDeltaTime = raw;
-  Time().deltaTime = raw * Time().timeScale;
-  Time().unscaledTime += raw;
-  Time().time += Time().deltaTime;
-  ++Time().frameCount;
+  raw = std::clamp(raw, 0.f, time.maximumDeltaTime);
+  time.unscaledDeltaTime = raw;
+  time.deltaTime = raw * time.timeScale;
+  time.unscaledTime += raw;
+  time.time += time.deltaTime;
+  ++time.frameCount;
 
   Input().BeginFrame();
   dispatcher.Drain();
   EachModule([](EngineModule& m) { m.PreUpdate(); });
 
   // Fixed steps at 0.02 s of game time.
-  accumulator_ += Time().deltaTime;
-  float frameDelta = Time().deltaTime;
-  while (accumulator_ >= Time().fixedDeltaTime - 1e-6f) {
-    accumulator_ -= Time().fixedDeltaTime;
-    Time().deltaTime = Time().fixedDeltaTime;
-    Time().inFixedStep = true;
+  accumulator_ += time.deltaTime;
+  float frameDelta = time.deltaTime;
+  while (accumulator_ >= time.fixedDeltaTime - 1e-6f) {
+    accumulator_ -= time.fixedDeltaTime;
+    time.deltaTime = time.fixedDeltaTime;
+    time.inFixedStep = true;
     size_t n = components_.size();
     for (size_t i = 0; i < n; ++i)
       if (Component* c = components_[i]; c && c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
-    EachModule([](EngineModule& m) { m.FixedStep(Time().fixedDeltaTime); });
-    Time().inFixedStep = false;
+    EachModule([&time](EngineModule& m) { m.FixedStep(time.fixedDeltaTime); });
+    time.inFixedStep = false;
   }
-  Time().deltaTime = frameDelta;
+  time.deltaTime = frameDelta;
 
   // Start comes before the first Update; components added during this pass wait for the next frame.
   size_t n = components_.size();
@@ -186,8 +187,8 @@ void Engine::Frame(float realDelta) {
     Component* c = components_[i];
     if (c && c->started_ && c->isActiveAndEnabled()) c->Update();
   }
-  timers.Step(Time().time);
-  routines.Step(Time().time);
+  timers.Step(time.time);
+  routines.Step(time.time);
   EachModule([](EngineModule& m) { m.PostUpdate(); });
   n = components_.size();
   for (size_t i = 0; i < n; ++i) {
