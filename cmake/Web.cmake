@@ -1,7 +1,5 @@
 # The browser build (emcmake, from scripts/web/setup.sh): the game becomes mindfold2.js and .wasm
 # with its content and fonts packaged in mindfold2.data, started by our own page (index.html).
-# Emscripten has no shared libraries, so the engine and game libraries are static here; they are
-# linked whole, so the component types that register themselves at start-up are all kept.
 set(MF_WEB_DEPS "" CACHE PATH "The dependencies built for the browser (scripts/web/deps.sh)")
 set(MF_WEB_FONTS "" CACHE PATH "The fonts cut down to the content's characters (scripts/web/subset_fonts.py)")
 if(NOT EXISTS "${MF_WEB_DEPS}/.complete" OR NOT IS_DIRECTORY "${MF_WEB_FONTS}")
@@ -12,10 +10,8 @@ set_target_properties(mindfold2 PROPERTIES SUFFIX ".js")
 # The names start with "$", which a shell would expand on the command line: they go in a file.
 file(WRITE ${CMAKE_BINARY_DIR}/library_funcs.json "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
 target_link_options(mindfold2 PRIVATE
-  "SHELL:-Wl,--whole-archive $<TARGET_FILE:mf_game> $<TARGET_FILE:mf_engine> -Wl,--no-whole-archive"
   -O2 -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sFETCH=1 -lidbfs.js
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/library_funcs.json
-  "SHELL:-sEXPORTED_RUNTIME_METHODS=[\"FS\"]"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content"
   "SHELL:--preload-file ${MF_WEB_FONTS}@/fonts")
 # The packaged data changes with the content; a new file or an edit repackages it.

@@ -11,6 +11,7 @@
 //   level::StopDelays(this, "hide");                          ... so that it can be called off
 //   engine::log::Info("isUp = {}", level::Text(isUp));        "isUp = True"
 //   level::PlaySfx(*this, "meow");                            the level's SfxPlayer, if it has one
+//   level::Show(door, false);                                 hides the door, if it is still there
 #include <functional>
 #include <string>
 #include <string_view>
@@ -53,6 +54,11 @@ std::string Text(bool value);
 std::string Text(float value);
 std::string Text(engine::Vec2 value);
 std::string Text(engine::Vec3 value);
+
+// Shows or hides an object the script holds; a missing or destroyed one is left alone.
+inline void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
 
 // Plays the level sound `name` through the SfxPlayer on the script's own object or, failing that,
 // on the nearest one above it (the level content's root). A level without one plays nothing and

@@ -6,26 +6,20 @@
 
 namespace game {
 
-namespace {
-void Show(const engine::Ref<engine::GameObject>& obj, bool shown) {
-  if (obj) obj->SetActive(shown);
-}
-}  // namespace
-
 void WhereTheChampagne::Start() {
-  Show(correctSpot, false);
+  level::Show(correctSpot, false);
   ShakeDetector::Start();
 }
 
 void WhereTheChampagne::OpenBottleCap() {
-  Show(bottleCap, false);
-  Show(wrongSpot, false);
-  Show(correctSpot, true);
-  Show(champagne, true);
+  level::Show(bottleCap, false);
+  level::Show(wrongSpot, false);
+  level::Show(correctSpot, true);
+  level::Show(champagne, true);
   level::Delay(this, kSpraySeconds, [this] { HideChampagne(); });
 }
 
-void WhereTheChampagne::HideChampagne() { Show(champagne, false); }
+void WhereTheChampagne::HideChampagne() { level::Show(champagne, false); }
 
 void WhereTheChampagne::CorrectSpot() {
   if (!_isShaked) {

@@ -15,10 +15,6 @@ namespace game {
 
 namespace {
 
-void Show(const engine::Ref<engine::GameObject>& obj, bool shown) {
-  if (obj) obj->SetActive(shown);
-}
-
 void ShowChild(const engine::Ref<engine::GameObject>& parent, const char* name, bool shown) {
   if (!parent) return;
   if (engine::Transform* child = parent->transform().Find(name)) child->gameObject()->SetActive(shown);
@@ -49,7 +45,7 @@ void KillMosquito::OnDisable() { CollisionTrigger::OnEnter.Remove(this, &KillMos
 
 void KillMosquito::Update() {
   if (killed) {
-    Show(bloodBar, false);
+    level::Show(bloodBar, false);
     return;
   }
   if (engine::Input().GetMouseButtonDown(0)) {
@@ -63,7 +59,7 @@ void KillMosquito::Update() {
   switch (mosquitoState) {
     case MosquitoState::Bloodsucking:
       engine::log::Info("MosquitoState.Bloodsucking");
-      Show(bloodBar, true);
+      level::Show(bloodBar, true);
       if (bar) {
         engine::Vec2& scale = bar->transform().localScale;
         scale = {std::min(1.f, std::max(0.f, scale.x + dt * suckBloodSpeed)), 1};
@@ -105,7 +101,7 @@ void KillMosquito::Release() {
   mosquitoState = MosquitoState::FreeFly;
   _timer2 = 0;
   if (animator) animator->enable = true;
-  Show(bloodBar, false);
+  level::Show(bloodBar, false);
   if (bar) bar->transform().localScale = {0, 1};
 }
 
@@ -137,7 +133,7 @@ void KillMosquito::KillIt() {
   ShowChild(mosquito, "body", false);
   ShowChild(mosquito, "died", true);
   killed = true;
-  Show(bloodBar, false);
+  level::Show(bloodBar, false);
   level::Delay(this, 2, [] { level::ReportCompleted(level::kOrigin); });
 }
 

@@ -8,30 +8,22 @@
 
 namespace game {
 
-namespace {
-
-void Show(const engine::Ref<engine::GameObject>& obj, bool shown) {
-  if (obj) obj->SetActive(shown);
-}
-
-}  // namespace
-
 void OpenGameInStore::LikeGame(bool isLike) {
   isLikedGame = isLike;
-  Show(reviewFrame, true);
-  Show(likedImage, isLike);
-  Show(dislikedImage, !isLike);
+  level::Show(reviewFrame, true);
+  level::Show(likedImage, isLike);
+  level::Show(dislikedImage, !isLike);
   // Only a like that has not yet been to the store asks for the review.
   bool askReview = isLike && !isOpenGameInStore;
-  Show(writeReviewText, askReview);
-  Show(continueGameText, !askReview);
+  level::Show(writeReviewText, askReview);
+  level::Show(continueGameText, !askReview);
 }
 
 void OpenGameInStore::HandleOkButtonClick() {
   if (isLikedGame && !isOpenGameInStore) {
     isOpenGameInStore = true;
-    Show(continueGameText, true);
-    Show(writeReviewText, false);
+    level::Show(continueGameText, true);
+    level::Show(writeReviewText, false);
     // The platform refuses anything but http and https; the package id is checked on the way in.
     level::Delay(this, 0.3f, [] {
       if (auto url = StorePageUrl(kGamePackage)) engine::Engine::Get().platform().OpenURL(*url);
@@ -39,8 +31,8 @@ void OpenGameInStore::HandleOkButtonClick() {
     return;
   }
   if (!isLikedGame) {
-    Show(continueGameText, true);
-    Show(writeReviewText, false);
+    level::Show(continueGameText, true);
+    level::Show(writeReviewText, false);
   }
   level::ReportCompleted(level::kOrigin);
 }
