@@ -1,6 +1,7 @@
 // The game's work in one frame while a level's scripted solution plays: one benchmark per level file
 // present (LevelFrame/level<N>, also above TotalLevel), each frame fed the solution's input as the
-// level tests feed it. When the solution is over, outside the measured time, the panels its
+// level tests feed it. A frame includes building its draw list, as in the game (drawing it is
+// DrawBench's part). When the solution is over, outside the measured time, the panels its
 // completion opened are closed and the level is placed afresh to be played again. Offline (no
 // request leaves the machine) and quiet (the log is dropped).
 //
@@ -17,6 +18,8 @@
 #include "engine/object/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/platform/HeadlessRunner.h"
+#include "engine/render/RenderModule.h"
+#include "engine/ui/UiModule.h"
 #include "engine/time/Time.h"
 
 namespace {
@@ -30,6 +33,7 @@ struct Session {
   bool Open(int level, const Play& play, std::string& why) {
     Close();
     run = std::make_unique<engine::HeadlessRunner>();
+    engine::RenderModule::Get();  // headless runs build no draw list unless something draws
     if (!OpenLevel(*run, level, why)) return false;
     player = std::make_unique<SolutionPlayer>(play, PlacedLevel());
     return true;
@@ -64,6 +68,9 @@ void BM_LevelFrame(benchmark::State& state, int level) {
     state.SkipWithError(why.c_str());
   } else {
     int64_t plays = 1;
+    auto& ui = engine::UiModule::Get();
+    auto& render = engine::RenderModule::Get();
+    uint64_t layouts = 0, builds = 0;
     for (auto _ : state) {
       if (s.player->finished()) {
         state.PauseTiming();
@@ -77,9 +84,16 @@ void BM_LevelFrame(benchmark::State& state, int level) {
       }
       float t = engine::Time().unscaledTime;
       s.player->BeforeFrame(t, t + s.run->frameTime(), engine::Input());
+      uint64_t l0 = ui.canvasLayouts(), b0 = render.worldBuilds();
       s.run->Step(1);
+      layouts += ui.canvasLayouts() - l0, builds += render.worldBuilds() - b0;
     }
     state.counters["plays"] = static_cast<double>(plays);
+    // How often a canvas was laid out again and the world's commands built again, per frame: what
+    // still parts of a frame save.
+    auto perFrame = [&](uint64_t n) { return static_cast<double>(n) / static_cast<double>(state.iterations()); };
+    state.counters["canvas-layouts"] = perFrame(layouts);
+    state.counters["world-builds"] = perFrame(builds);
   }
   s.Close();
 }

@@ -48,6 +48,8 @@ struct DrawCommand {
   // Clipping (scroll views): draw only inside this rectangle, in pixels.
   bool clipped = false;
   Rect clip;
+
+  bool operator==(const DrawCommand&) const = default;
 };
 
 struct DrawList {

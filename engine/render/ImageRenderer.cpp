@@ -11,6 +11,8 @@ void ImageRenderer::Draw(DrawList& list, const CameraView& view) const {
   list.commands.push_back(std::move(c));
 }
 
+void ImageRenderer::AddDrawInputs(ChangeKey& key) const { key.Add(color), key.Add(image), key.Add(size); }
+
 MF_REGISTER(ImageRenderer) {
   r.base("Renderer2D");
   r.field("image", &ImageRenderer::image);

@@ -14,6 +14,7 @@ class ImageRenderer : public Renderer2D {
 
   void SetImage(const std::string& path) { image = path; }
   void Draw(DrawList& list, const CameraView& view) const override;
+  void AddDrawInputs(ChangeKey& key) const override;
 };
 
 }  // namespace engine

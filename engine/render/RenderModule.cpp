@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/object/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer2D.h"
@@ -17,29 +18,64 @@ void RenderModule::LateFrame() {
   Build();
 }
 
-void RenderModule::Collect(GameObject* obj) {
+RenderModule::Kind RenderModule::KindOf(const Component* c) {
+  return kinds_.Get(c, [](const Component* comp) {
+    return dynamic_cast<const Renderer2D*>(comp) ? kRenderer : dynamic_cast<const Camera*>(comp) ? kCamera : kOther;
+  });
+}
+
+void RenderModule::KeyObject(GameObject* obj) {
   if (!obj->activeSelf() || obj->destroyPending()) return;
-  for (auto& c : obj->components())
-    if (auto* r = dynamic_cast<Renderer2D*>(c.get()); r && r->enabled() && r->alive())
-      renderers_.push_back(r);
-  for (auto& child : obj->children()) Collect(child.get());
+  ChangeKey& key = worldKey_;
+  for (auto& comp : obj->components()) {
+    Component* c = comp.get();
+    Kind kind = KindOf(c);
+    if (kind == kOther || !c->enabled() || !c->alive()) continue;
+    const Transform& t = obj->transform();
+    key.Add(kind);
+    if (kind == kCamera) {
+      // Which camera is the main one, and what it sees.
+      auto* cam = static_cast<const Camera*>(c);
+      key.Add(c), key.Add(c->destroyPending()), key.Add(obj->name == "UICamera"), key.Add(t.position().xy());
+      key.Add(cam->orthographicSize), key.Add(cam->backgroundColor);
+      continue;
+    }
+    auto* r = static_cast<Renderer2D*>(c);
+    key.Add(r->sortingOrder), key.Add(t.position().xy()), key.Add(t.rotation()), key.Add(t.lossyScale());
+    r->AddDrawInputs(key);
+    renderers_.push_back(r);
+  }
+  for (auto& child : obj->children()) KeyObject(child.get());
 }
 
 void RenderModule::Build() {
-  list_.Clear();
-  Camera* camera = Camera::main();
-  CameraView view = camera ? camera->view() : CameraView{};
-  list_.background = camera ? camera->backgroundColor : DrawList{}.background;
-
-  renderers_.clear();
   Engine& e = Engine::Get();
-  for (Scene* s : e.scenes.loadedScenes())
-    for (auto& root : s->roots()) Collect(root.get());
-  std::stable_sort(renderers_.begin(), renderers_.end(), [](const Renderer2D* a, const Renderer2D* b) {
-    return a->sortingOrder < b->sortingOrder;
-  });
-  for (Renderer2D* r : renderers_) r->Draw(list_, view);
+  auto keyWorld = [&] {
+    worldKey_.Add(Screen().width), worldKey_.Add(Screen().height);
+    for (Scene* s : e.scenes.loadedScenes())
+      for (auto& root : s->roots()) KeyObject(root.get());
+  };
+  renderers_.clear();
+  worldKey_.Begin();
+  keyWorld();
+  if (worldKey_.End()) {
+    ++worldBuilds_;
+    std::stable_sort(renderers_.begin(), renderers_.end(), [](const Renderer2D* a, const Renderer2D* b) {
+      return a->sortingOrder < b->sortingOrder;
+    });
+    Camera* camera = Camera::main();
+    CameraView view = camera ? camera->view() : CameraView{};
+    DrawList world;
+    world.commands.swap(world_);
+    world.Clear();
+    world.background = camera ? camera->backgroundColor : DrawList{}.background;
+    for (Renderer2D* r : renderers_) r->Draw(world, view);
+    world_.swap(world.commands);
+    list_.background = world.background;
+  }
 
+  list_.Clear();
+  list_.commands.insert(list_.commands.end(), world_.begin(), world_.end());
   e.ForEachModule<DrawSource>([&](DrawSource& source) { source.CollectDraws(list_); });
 }
 

@@ -5,6 +5,7 @@
 #include "engine/anim/AlphaTarget.h"
 #include "engine/object/Component.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ChangeKey.h"
 #include "engine/render/DrawList.h"
 
 namespace engine {
@@ -16,6 +17,10 @@ class Renderer2D : public Component, public AlphaTarget {
 
   // Adds this renderer's commands, in pixels, for the given camera view.
   virtual void Draw(DrawList& list, const CameraView& view) const = 0;
+  // Adds to `key` every value Draw reads besides the object's place, the view and sortingOrder (the
+  // render module keys those), so that an unchanged world is not drawn again. A renderer that does
+  // not say what it reads is taken as changed in every frame.
+  virtual void AddDrawInputs(ChangeKey& key) const { key.AddUnknown(); }
 
   float GetAlpha() const override { return color.a; }
   void SetAlpha(float alpha) override { color.a = math::Clamp01(alpha); }

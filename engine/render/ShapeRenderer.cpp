@@ -34,6 +34,11 @@ void ShapeRenderer::Draw(DrawList& list, const CameraView& view) const {
   list.commands.push_back(std::move(c));
 }
 
+void ShapeRenderer::AddDrawInputs(ChangeKey& key) const {
+  key.Add(color), key.Add(shape), key.Add(size), key.Add(cornerRadius), key.Add(points), key.Add(fill);
+  key.Add(outlineWidth), key.Add(outlineColor), key.Add(lineWidth), key.Add(closed);
+}
+
 MF_REGISTER_ENUM(ShapeKind, {{"Rect", ShapeKind::Rect},
                              {"RoundedRect", ShapeKind::RoundedRect},
                              {"Ellipse", ShapeKind::Ellipse},

@@ -22,6 +22,7 @@ class ShapeRenderer : public Renderer2D {
   bool closed = false;      // a line that returns to its first point
 
   void Draw(DrawList& list, const CameraView& view) const override;
+  void AddDrawInputs(ChangeKey& key) const override;
 };
 
 }  // namespace engine

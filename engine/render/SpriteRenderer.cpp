@@ -13,6 +13,10 @@ void SpriteRenderer::Draw(DrawList& list, const CameraView& view) const {
   list.commands.push_back(std::move(c));
 }
 
+void SpriteRenderer::AddDrawInputs(ChangeKey& key) const {
+  key.Add(color), key.Add(sprite), key.Add(size), key.Add(flipX), key.Add(flipY);
+}
+
 MF_REGISTER(SpriteRenderer) {
   r.base("Renderer2D");
   r.field("sprite", &SpriteRenderer::sprite);

@@ -21,6 +21,7 @@ class SpriteRenderer : public Renderer2D {
   // Width and height in world units before the object's scale.
   Vec2 localSize() const { return {size * kEmojiAspect, size}; }
   void Draw(DrawList& list, const CameraView& view) const override;
+  void AddDrawInputs(ChangeKey& key) const override;
 };
 
 }  // namespace engine

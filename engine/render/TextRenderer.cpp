@@ -24,6 +24,11 @@ void TextRenderer::Draw(DrawList& list, const CameraView& view) const {
   list.commands.push_back(std::move(c));
 }
 
+void TextRenderer::AddDrawInputs(ChangeKey& key) const {
+  key.Add(color), key.Add(text), key.Add(fontSize), key.Add(size), key.Add(alignment), key.Add(verticalAlignment);
+  key.Add(wrap), key.Add(bold), key.Add(rich), key.Add(bestFit), key.Add(minFontSize);
+}
+
 MF_REGISTER_ENUM(HAlign, {{"Left", HAlign::Left}, {"Center", HAlign::Center}, {"Right", HAlign::Right}});
 MF_REGISTER_ENUM(VAlign, {{"Top", VAlign::Top}, {"Middle", VAlign::Middle}, {"Bottom", VAlign::Bottom}});
 

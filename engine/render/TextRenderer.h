@@ -30,6 +30,7 @@ class TextRenderer : public Renderer2D, public TextTarget {
   void SetText(const std::string& t) override { text = t; }
   const std::string& GetText() const override { return text; }
   void Draw(DrawList& list, const CameraView& view) const override;
+  void AddDrawInputs(ChangeKey& key) const override;
 };
 
 }  // namespace engine

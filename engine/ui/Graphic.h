@@ -4,6 +4,7 @@
 // to the nearest control (button, slider, drop-down, scroll view) on its object or above it.
 #include "engine/anim/AlphaTarget.h"
 #include "engine/object/Component.h"
+#include "engine/render/ChangeKey.h"
 #include "engine/render/DrawList.h"
 
 namespace engine {
@@ -23,6 +24,10 @@ class Graphic : public Component, public AlphaTarget {
 
   // Adds this graphic's commands for its laid-out node.
   virtual void Draw(DrawList& list, const UiNode& node) const = 0;
+  // Adds to `key` every value of this graphic that Draw reads (the node is the layout's part), so
+  // that an unchanged canvas is not drawn again. A graphic that does not say what it reads is taken
+  // as changed in every frame.
+  virtual void AddDrawInputs(ChangeKey& key) const { key.AddUnknown(); }
 
  protected:
   // color × stateTint × the node's group alpha.

@@ -39,6 +39,11 @@ void Image::Draw(DrawList& list, const UiNode& node) const {
   list.commands.push_back(std::move(cmd));
 }
 
+void Image::AddDrawInputs(ChangeKey& key) const {
+  key.Add(color), key.Add(stateTint), key.Add(sprite), key.Add(image), key.Add(cornerRadius);
+  key.Add(outlineWidth), key.Add(outlineColor), key.Add(fill), key.Add(preserveAspect);
+}
+
 MF_REGISTER(Image) {
   r.base("Graphic");
   r.field("sprite", &Image::sprite);

@@ -20,6 +20,7 @@ class Image : public Graphic {
   void SetSprite(const std::string& emoji) { sprite = emoji; }
 
   void Draw(DrawList& list, const UiNode& node) const override;
+  void AddDrawInputs(ChangeKey& key) const override;
 };
 
 }  // namespace engine

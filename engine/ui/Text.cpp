@@ -21,6 +21,11 @@ void Text::Draw(DrawList& list, const UiNode& node) const {
   list.commands.push_back(std::move(cmd));
 }
 
+void Text::AddDrawInputs(ChangeKey& key) const {
+  key.Add(color), key.Add(stateTint), key.Add(text), key.Add(fontSize), key.Add(alignment), key.Add(wrap);
+  key.Add(bold), key.Add(rich), key.Add(bestFit), key.Add(minFontSize);
+}
+
 MF_REGISTER_ENUM(TextAnchor, {{"UpperLeft", TextAnchor::UpperLeft},
                               {"UpperCenter", TextAnchor::UpperCenter},
                               {"UpperRight", TextAnchor::UpperRight},

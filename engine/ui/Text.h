@@ -34,6 +34,7 @@ class Text : public Graphic, public TextTarget {
   const std::string& GetText() const override { return text; }
 
   void Draw(DrawList& list, const UiNode& node) const override;
+  void AddDrawInputs(ChangeKey& key) const override;
 };
 
 }  // namespace engine

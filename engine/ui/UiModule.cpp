@@ -66,35 +66,36 @@ void UiModule::RemoveCanvas(Canvas* c) {
 
 const UiNode* UiModule::Find(const GameObject* obj) const {
   auto it = index_.find(obj);
+  if (it == index_.end()) return nullptr;
+  const UiNode& n = it->second.first->nodes[it->second.second];
   // The address may belong to a newer object than the one laid out.
-  return it == index_.end() || !(nodes_[it->second].object == obj) ? nullptr : &nodes_[it->second];
+  return n.object == obj ? &n : nullptr;
 }
 
 unsigned UiModule::RolesOf(const Component* c) const {
-  const std::type_info* t = &typeid(*c);
-  for (auto& [type, roles] : roles_)
-    if (type == t) return roles;
-  unsigned r = (dynamic_cast<const RectTransform*>(c) ? kRect : 0) | (dynamic_cast<const CanvasGroup*>(c) ? kGroup : 0) |
-               (dynamic_cast<const Button*>(c) ? kButton : 0) | (dynamic_cast<const GridLayout*>(c) ? kGrid : 0) |
-               (dynamic_cast<const ScrollRect*>(c) ? kScroll : 0) | (dynamic_cast<const Graphic*>(c) ? kGraphic : 0) |
-               (dynamic_cast<const Selectable*>(c) ? kSelectable : 0);
-  roles_.emplace_back(t, r);
-  return r;
+  return roles_.Get(c, [](const Component* comp) {
+    return (dynamic_cast<const RectTransform*>(comp) ? kRect : 0) | (dynamic_cast<const CanvasGroup*>(comp) ? kGroup : 0) |
+           (dynamic_cast<const Button*>(comp) ? kButton : 0) | (dynamic_cast<const GridLayout*>(comp) ? kGrid : 0) |
+           (dynamic_cast<const ScrollRect*>(comp) ? kScroll : 0) | (dynamic_cast<const Graphic*>(comp) ? kGraphic : 0) |
+           (dynamic_cast<const Selectable*>(comp) ? kSelectable : 0);
+  });
 }
 
-void UiModule::UpdateLooks(GameObject* obj, size_t node) {
+void UiModule::UpdateLooks(GameObject* obj, UiNode& node) {
   for (size_t i = 0; i < obj->components().size(); ++i) {
     Component* c = obj->components()[i].get();
-    if (c->enabled() && (RolesOf(c) & kSelectable)) static_cast<Selectable*>(c)->UpdateLook(nodes_[node]);
+    if (c->enabled() && (RolesOf(c) & kSelectable)) {
+      node.hasControl = true;
+      static_cast<Selectable*>(c)->UpdateLook(node);
+    }
   }
 }
 
+void UiModule::Invalidate() {
+  for (auto& p : parts_) p->key.Invalidate();
+}
+
 void UiModule::Layout() {
-  size_t last = nodes_.size();
-  nodes_.clear();
-  index_.clear();
-  nodes_.reserve(last);
-  index_.reserve(last);
   std::vector<Canvas*> order;
   for (Canvas* c : canvases_) {
     if (!c->isActiveAndEnabled() || c->gameObject()->destroyPending()) continue;
@@ -109,10 +110,91 @@ void UiModule::Layout() {
     if (ao != bo) return bo;  // camera canvases first, overlays on top
     return a->sortingOrder < b->sortingOrder;
   });
-  for (Canvas* c : order) LayoutCanvas(c);
+
+  // The parts in the new order, each kept, made, or laid out again where its key changed.
+  bool moved = order.size() != parts_.size();
+  std::vector<std::unique_ptr<CanvasPart>> parts;
+  parts.reserve(order.size());
+  for (Canvas* c : order) {
+    auto it = std::find_if(parts_.begin(), parts_.end(), [&](auto& p) { return p && p->canvas.get() == c; });
+    if (it == parts_.end()) {
+      parts.push_back(std::make_unique<CanvasPart>());
+      parts.back()->canvas = c;
+      moved = true;
+    } else {
+      moved = moved || it - parts_.begin() != static_cast<long>(parts.size());
+      parts.push_back(std::move(*it));
+    }
+    CanvasPart& part = *parts.back();
+    // Controls set their looks first (a button's tint, a slider's fill), so the check sees them.
+    for (UiNode& n : part.nodes)
+      if (GameObject* o = n.hasControl ? n.object.get() : nullptr) UpdateLooks(o, n);
+    part.key.Begin();
+    KeyCanvas(part, true);
+    if (!part.key.End()) continue;
+    ++canvasLayouts_;
+    LayoutCanvas(part);
+    part.drawn = false;
+    // What it was laid out from (the controls' looks may have changed in the layout).
+    part.key.Begin();
+    KeyCanvas(part, false);
+    part.key.End();
+    moved = true;
+  }
+  parts_ = std::move(parts);
+  if (!moved) return;
+  index_.clear();
+  for (auto& p : parts_)
+    for (size_t i = 0; i < p->nodes.size(); ++i) index_[p->nodes[i].object.get()] = {p.get(), i};
 }
 
-void UiModule::LayoutCanvas(Canvas* canvas) {
+void UiModule::KeyCanvas(CanvasPart& part, bool checking) {
+  Canvas* canvas = part.canvas.get();
+  part.key.Add(canvas->scaleFactor()), part.key.Add(canvas->size());
+  size_t at = 0;
+  KeyObject(part, canvas->gameObject(), at, checking);
+  part.key.Add(at);
+}
+
+void UiModule::KeyObject(CanvasPart& part, GameObject* obj, size_t& at, bool checking) {
+  ChangeKey& key = part.key;
+  if (checking && (at >= part.nodes.size() || part.nodes[at].object.get() != obj)) key.AddUnknown();
+  ++at;
+  const Transform& t = obj->transform();
+  key.Add(t.localPosition.xy()), key.Add(t.localRotation), key.Add(t.localScale);
+  for (auto& comp : obj->components()) {
+    Component* c = comp.get();
+    unsigned roles = RolesOf(c);
+    key.Add(c), key.Add(roles << 1 | c->enabled());
+    if (!c->enabled()) continue;
+    if (roles & kRect) {
+      auto* r = static_cast<const RectTransform*>(c);
+      key.Add(r->anchorMin), key.Add(r->anchorMax), key.Add(r->pivot), key.Add(r->sizeDelta), key.Add(r->anchoredPosition);
+    }
+    if (roles & kGroup) {
+      auto* g = static_cast<const CanvasGroup*>(c);
+      key.Add(g->alpha), key.Add(g->interactable), key.Add(g->blocksRaycasts);
+    }
+    if (roles & kButton) {
+      auto* b = static_cast<const Button*>(c);
+      key.Add(b->isPointerOver()), key.Add(b->interactable), key.Add(b->pressedScale);
+    }
+    if (roles & kGrid) {
+      auto* g = static_cast<const GridLayout*>(c);
+      key.Add(g->cellSize), key.Add(g->spacing), key.Add(g->padding), key.Add(g->columns), key.Add(g->fitHeight);
+    }
+    if (roles & kGraphic) static_cast<const Graphic*>(c)->AddDrawInputs(key);
+  }
+  for (auto& ch : obj->children()) {
+    // Layout skips these objects and their subtrees.
+    if (!ch->activeSelf() || ch->destroyPending()) continue;
+    KeyObject(part, ch.get(), at, checking);
+  }
+}
+
+void UiModule::LayoutCanvas(CanvasPart& part) {
+  Canvas* canvas = part.canvas.get();
+  part.nodes.clear();
   float s = canvas->scaleFactor();
   Vec2 size = canvas->size();
   GameObject* obj = canvas->gameObject();
@@ -126,14 +208,12 @@ void UiModule::LayoutCanvas(Canvas* canvas) {
     root.interactable = g->interactable;
     root.blocksRaycasts = g->blocksRaycasts;
   }
-  size_t self = nodes_.size();
-  index_[obj] = self;
-  nodes_.push_back(std::move(root));
-  UpdateLooks(obj, self);
-  for (auto& ch : obj->children()) LayoutObject(ch.get(), self, nullptr);
+  part.nodes.push_back(std::move(root));
+  UpdateLooks(obj, part.nodes.back());
+  for (auto& ch : obj->children()) LayoutObject(part, ch.get(), 0, nullptr);
 }
 
-void UiModule::LayoutObject(GameObject* obj, size_t parentIndex, const Rect* cell) {
+void UiModule::LayoutObject(CanvasPart& part, GameObject* obj, size_t parentIndex, const Rect* cell) {
   if (!obj->activeSelf() || obj->destroyPending()) return;
   RectTransform* rt = nullptr;
   CanvasGroup* group = nullptr;
@@ -151,7 +231,8 @@ void UiModule::LayoutObject(GameObject* obj, size_t parentIndex, const Rect* cel
     scroll = scroll || (roles & kScroll);
   }
 
-  const UiNode& parent = nodes_[parentIndex];
+  std::vector<UiNode>& nodes = part.nodes;
+  const UiNode& parent = nodes[parentIndex];
   UiNode n;
   n.object = obj;
   n.parent = parentIndex;
@@ -201,31 +282,33 @@ void UiModule::LayoutObject(GameObject* obj, size_t parentIndex, const Rect* cel
   n.fromScreen = n.toScreen.Inverse();
   n.clipsChildren = scroll;
 
-  size_t self = nodes_.size();
-  index_[obj] = self;
-  nodes_.push_back(std::move(n));
-  UpdateLooks(obj, self);  // before the children: a slider places its fill and handle here
+  size_t self = nodes.size();
+  nodes.push_back(std::move(n));
+  UpdateLooks(obj, nodes.back());  // before the children: a slider places its fill and handle here
 
   int i = 0;
   for (auto& ch : obj->children()) {
     if (grid && ch->activeSelf() && !ch->destroyPending()) {
-      Rect c = grid->CellRect(i++, nodes_[self].rect);
-      LayoutObject(ch.get(), self, &c);
+      Rect c = grid->CellRect(i++, nodes[self].rect);
+      LayoutObject(part, ch.get(), self, &c);
     } else {
-      LayoutObject(ch.get(), self, nullptr);
+      LayoutObject(part, ch.get(), self, nullptr);
     }
   }
 }
 
 GameObject* UiModule::Raycast(Vec2 screen) const {
-  for (size_t i = nodes_.size(); i-- > 0;) {
-    const UiNode& n = nodes_[i];
-    GameObject* o = n.object.get();
-    if (!o || !n.blocksRaycasts || !n.Contains(screen)) continue;
-    for (auto& comp : o->components())
-      if (comp->enabled() && (RolesOf(comp.get()) & kGraphic) &&
-          static_cast<Graphic*>(comp.get())->raycastTarget)
-        return o;
+  for (size_t p = parts_.size(); p-- > 0;) {
+    const std::vector<UiNode>& nodes = parts_[p]->nodes;
+    for (size_t i = nodes.size(); i-- > 0;) {
+      const UiNode& n = nodes[i];
+      GameObject* o = n.object.get();
+      if (!o || !n.blocksRaycasts || !n.Contains(screen)) continue;
+      for (auto& comp : o->components())
+        if (comp->enabled() && (RolesOf(comp.get()) & kGraphic) &&
+            static_cast<Graphic*>(comp.get())->raycastTarget)
+          return o;
+    }
   }
   return nullptr;
 }
@@ -337,10 +420,20 @@ void UiModule::Route() {
 
 void UiModule::CollectDraws(DrawList& list) {
   Layout();
-  for (const UiNode& n : nodes_)
-    if (GameObject* o = n.object.get())
-      for (auto& comp : o->components())
-        if (comp->enabled() && (RolesOf(comp.get()) & kGraphic)) static_cast<Graphic*>(comp.get())->Draw(list, n);
+  for (auto& part : parts_) {
+    if (!part->drawn) {
+      DrawList own;
+      own.commands.swap(part->draws);
+      own.Clear();
+      for (const UiNode& n : part->nodes)
+        if (GameObject* o = n.object.get())
+          for (auto& comp : o->components())
+            if (comp->enabled() && (RolesOf(comp.get()) & kGraphic)) static_cast<Graphic*>(comp.get())->Draw(own, n);
+      part->draws.swap(own.commands);
+      part->drawn = true;
+    }
+    list.commands.insert(list.commands.end(), part->draws.begin(), part->draws.end());
+  }
 }
 
 }  // namespace engine

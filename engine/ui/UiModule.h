@@ -7,12 +7,20 @@
 // it, and given to the control on or above that graphic; fingers already held by controls move,
 // lift or cancel. When the frame is drawn the canvases are laid out again, so what is drawn shows
 // this frame's changes.
-#include <typeinfo>
+//
+// A canvas is laid out and drawn again only when something its layout or its graphics read has
+// changed (see ChangeKey): a moved, shown or hidden object, a changed text or colour, a running tween,
+// a pressed control, another screen size. A still canvas keeps its nodes and its draw commands.
+// Controls still update their looks in every pass.
+#include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/object/EngineModule.h"
 #include "engine/object/Object.h"
+#include "engine/object/TypeMemo.h"
+#include "engine/render/ChangeKey.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/RectTransform.h"
 
@@ -34,6 +42,7 @@ struct UiNode {
   bool clipped = false;     // drawn and hit only inside `clip` (screen pixels)
   Rect clip;
   bool clipsChildren = false;
+  bool hasControl = false;  // a control on it updates its look in every pass
 
   static constexpr size_t kNone = static_cast<size_t>(-1);
 
@@ -53,10 +62,13 @@ class UiModule : public EngineModule, public DrawSource {
   void CollectDraws(DrawList& list) override;
   void OnSceneUnloading() override;
 
-  // Lays out every canvas now (the module does it each frame; tests and code that needs fresh rects
-  // after moving things may call it).
+  // Lays out every canvas that changed since its last layout (the module does it each frame; tests and
+  // code that needs fresh rects after moving things may call it).
   void Layout();
-  const std::vector<UiNode>& nodes() const { return nodes_; }
+  // How many times a canvas was laid out (not kept from the pass before), since the module began.
+  uint64_t canvasLayouts() const { return canvasLayouts_; }
+  // The next pass lays out and draws every canvas afresh.
+  void Invalidate();
   // The node of an object in the last layout, or null.
   const UiNode* Find(const GameObject* obj) const;
   // The topmost object whose graphic takes presses at this screen point, or null.
@@ -77,22 +89,37 @@ class UiModule : public EngineModule, public DrawSource {
     bool dragging = false;
   };
 
-  void LayoutCanvas(Canvas* canvas);
-  void LayoutObject(GameObject* obj, size_t parent, const Rect* cell);
-  void UpdateLooks(GameObject* obj, size_t node);
+  // One top-level canvas: its nodes from the last layout, what that layout and its draws read, and
+  // its graphics' commands.
+  struct CanvasPart {
+    Ref<Canvas> canvas;
+    ChangeKey key;
+    std::vector<UiNode> nodes;  // draw order; parent indices are into this list
+    std::vector<DrawCommand> draws;
+    bool drawn = false;         // draws are those of the current nodes
+  };
+
+  void LayoutCanvas(CanvasPart& part);
+  void LayoutObject(CanvasPart& part, GameObject* obj, size_t parent, const Rect* cell);
+  void UpdateLooks(GameObject* obj, UiNode& node);
+  // Adds what the layout and the graphics of `obj` and its subtree read to the part's key; while
+  // checking, also that the subtree still holds the laid-out objects, node by node from `at`.
+  void KeyObject(CanvasPart& part, GameObject* obj, size_t& at, bool checking);
+  void KeyCanvas(CanvasPart& part, bool checking);
+  const UiNode* FindNode(const GameObject* obj) const;
   void Route();
   bool Over(Vec2 screen, const Selectable* s) const;
 
-  // What a component is to the layout, by its dynamic type (a cache: dynamic_cast across shared
-  // libraries compares type names, which is too slow for every component of every frame).
+  // What a component is to the layout, by its dynamic type.
   static constexpr unsigned kRect = 1, kGroup = 2, kButton = 4, kGrid = 8, kScroll = 16, kGraphic = 32,
                             kSelectable = 64;
   unsigned RolesOf(const Component* c) const;
 
-  mutable std::vector<std::pair<const std::type_info*, unsigned>> roles_;
+  mutable TypeMemo<unsigned> roles_;
   std::vector<Canvas*> canvases_;  // in the order they were enabled
-  std::vector<UiNode> nodes_;      // draw order
-  std::unordered_map<const GameObject*, size_t> index_;
+  std::vector<std::unique_ptr<CanvasPart>> parts_;  // draw order, as of the last Layout
+  std::unordered_map<const GameObject*, std::pair<const CanvasPart*, size_t>> index_;
+  uint64_t canvasLayouts_ = 0;
   std::vector<Press> presses_;
 };
 
