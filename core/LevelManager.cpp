@@ -54,6 +54,9 @@ void LevelManager::SprawnLevelGameObjects() {
     else log::Error("Cannot load Congrats Prefab at level {}", CurrentLevelIndex);
   }
   scene::ResetHintShowFlag();
+  // The next level is read while this one is played, so that moving on does not wait for its files.
+  int next = Clamp(CurrentLevelIndex + 1, 1, TotalLevel + 1);
+  LoadLevelGameObjects::PrepareLevel(next, next > TotalLevel);
 }
 
 void LevelManager::DestroyCurrentLevelObjects() {

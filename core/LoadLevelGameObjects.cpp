@@ -6,6 +6,10 @@ namespace game {
 
 namespace {
 
+std::string LevelPath(const std::string& level) { return "LevelPrefabs/level" + level; }
+std::string HintPath(int level) { return "HintPrefabs/hint" + std::to_string(level); }
+std::string CongratsPath(int level) { return "CongratsPrefabs/congrats" + std::to_string(level); }
+
 LoadLevelGameObjects::TemplatePtr LoadObjectTemplate(const std::string& path) {
   auto tpl = engine::Resources::Load(path);
   if (tpl && tpl->roots.empty()) {
@@ -18,7 +22,7 @@ LoadLevelGameObjects::TemplatePtr LoadObjectTemplate(const std::string& path) {
 }  // namespace
 
 LoadLevelGameObjects::TemplatePtr LoadLevelGameObjects::LoadGameObjects(int level) {
-  return LoadObjectTemplate("LevelPrefabs/level" + std::to_string(level));
+  return LoadObjectTemplate(LevelPath(std::to_string(level)));
 }
 
 LoadLevelGameObjects::TemplatePtr LoadLevelGameObjects::LoadGameObjects(const std::string& level) {
@@ -26,15 +30,19 @@ LoadLevelGameObjects::TemplatePtr LoadLevelGameObjects::LoadGameObjects(const st
     engine::log::Error("LEVEL: refused the level name \"{}\": it must name a file in LevelPrefabs/", level);
     return nullptr;
   }
-  return LoadObjectTemplate("LevelPrefabs/level" + level);
+  return LoadObjectTemplate(LevelPath(level));
 }
 
 LoadLevelGameObjects::TemplatePtr LoadLevelGameObjects::LoadHintObjects(int level) {
-  return LoadObjectTemplate("HintPrefabs/hint" + std::to_string(level));
+  return LoadObjectTemplate(HintPath(level));
 }
 
 LoadLevelGameObjects::TemplatePtr LoadLevelGameObjects::LoadCongratsObject(int level) {
-  return LoadObjectTemplate("CongratsPrefabs/congrats" + std::to_string(level));
+  return LoadObjectTemplate(CongratsPath(level));
+}
+
+void LoadLevelGameObjects::PrepareLevel(int level, bool end) {
+  engine::Resources::Preload({LevelPath(end ? "End" : std::to_string(level)), HintPath(level), CongratsPath(level)});
 }
 
 }  // namespace game

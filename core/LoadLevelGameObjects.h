@@ -18,6 +18,11 @@ class LoadLevelGameObjects {
   static TemplatePtr LoadGameObjects(const std::string& level);
   static TemplatePtr LoadHintObjects(int level);
   static TemplatePtr LoadCongratsObject(int level);
+
+  // Starts reading the three templates of `level` in the background (the end content's for `end`),
+  // so that placing that level next finds them read and checked. Problems are still reported by the
+  // loads above.
+  static void PrepareLevel(int level, bool end);
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/base/Assert.h"
+#include "engine/content/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/object/Scene.h"
 #include "engine/base/Log.h"
@@ -38,6 +39,9 @@ Engine::~Engine() {
   timers.Clear();
   routines.Clear();
   modules_.clear();
+  // No file is read ahead past the engine: the reading uses the component registry's scratch
+  // objects, which may go before the content cache when the program ends.
+  Resources::FinishPreloads();
   g_engine = nullptr;
 }
 

@@ -1,6 +1,9 @@
 #include "engine/content/Resources.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <set>
+#include <thread>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -72,14 +75,34 @@ std::map<std::string, std::shared_ptr<const Template>, std::less<>>& Cache() {
   return Context().state<TemplateCache>().byPath;
 }
 
+// The file a Preload worker is reading, under CacheMutex, and the worker. Made after the cache, so
+// it is destroyed first and the worker is done before the cache goes.
+struct Preloading {
+  std::set<std::string, std::less<>> reading;
+  std::condition_variable read;  // a file left `reading`
+  std::thread worker;
+
+  Preloading() { (void)Cache(); }
+  ~Preloading() { Join(); }
+  void Join() {
+    if (worker.joinable()) worker.join();
+  }
+};
+Preloading& Preloads() {
+  static Preloading p;
+  return p;
+}
+
 }  // namespace
 
 const fs::path& Resources::contentRoot() { return Root(); }
 void Resources::SetContentRoot(fs::path root) {
+  Preloads().Join();
   Root() = std::move(root);
   ClearCache();
 }
 void Resources::ClearCache() {
+  Preloads().Join();
   std::lock_guard lock(CacheMutex());
   Cache().clear();
 }
@@ -404,7 +427,9 @@ std::shared_ptr<const Template> Resources::LoadUncached(std::string_view resourc
 
 std::shared_ptr<const Template> Resources::Load(std::string_view resourcePath) {
   {
-    std::lock_guard lock(CacheMutex());
+    std::unique_lock lock(CacheMutex());
+    Preloading& p = Preloads();
+    p.read.wait(lock, [&] { return !p.reading.contains(resourcePath); });
     auto it = Cache().find(resourcePath);
     if (it != Cache().end()) return it->second;
   }
@@ -416,6 +441,29 @@ std::shared_ptr<const Template> Resources::Load(std::string_view resourcePath) {
     Cache().emplace(std::string(resourcePath), tpl);
   }
   return tpl;
+}
+
+void Resources::FinishPreloads() { Preloads().Join(); }
+
+void Resources::Preload(std::vector<std::string> resourcePaths) {
+  Preloading& p = Preloads();
+  p.Join();
+  p.worker = std::thread([&p, paths = std::move(resourcePaths)] {
+    for (const std::string& path : paths) {
+      {
+        // Only the file in hand is marked: a Load of a later one reads it itself rather than wait.
+        std::lock_guard lock(CacheMutex());
+        if (Cache().contains(path)) continue;
+        p.reading.insert(path);
+      }
+      std::vector<ContentError> errors;
+      auto tpl = LoadUncached(path, errors);
+      std::lock_guard lock(CacheMutex());
+      if (tpl) Cache().emplace(path, std::move(tpl));
+      p.reading.erase(path);
+      p.read.notify_all();
+    }
+  });
 }
 
 // ---- building objects ---------------------------------------------------------------------------

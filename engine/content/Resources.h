@@ -80,6 +80,12 @@ class Resources {
  public:
   // Cached; null (with the problems logged) when the file is missing or malformed.
   static std::shared_ptr<const Template> Load(std::string_view resourcePath);
+  // Reads and checks these files on a worker thread into the cache, so that a later Load finds them
+  // ready (a level prepares the next one while it is played). Quiet: a missing or faulty file is
+  // left to Load, which reports it. A Load of a file still being read waits for it.
+  static void Preload(std::vector<std::string> resourcePaths);
+  // Waits until the files being read ahead are read (the engine does so when it goes).
+  static void FinishPreloads();
   // Reads and checks a file without caching; every problem goes to `errors`.
   static std::shared_ptr<const Template> LoadUncached(std::string_view resourcePath,
                                                      std::vector<ContentError>& errors);

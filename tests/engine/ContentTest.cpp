@@ -9,6 +9,7 @@
 #include "TestComponents.h"
 #include "engine/platform/HeadlessRunner.h"
 #include "support/LogCapture.h"
+#include "support/ScratchContent.h"
 #include "support/TempDir.h"
 
 using namespace engine;
@@ -80,6 +81,24 @@ TEST(ContentTest, PrefabCycleNamesTheFileThatClosesIt) {
   EXPECT_TRUE(
       logs.Contains("Bad/CycleB: /objects/0/children/0/prefab: prefab \"Bad/CycleA\" contains itself"))
       << logs.All();
+}
+
+// Reading ahead changes nothing a Load gives or reports: a good file is there as written, and a
+// broken or missing one is reported once, by the Load that needs it.
+TEST(ContentTest, ReadingAheadKeepsWhatLoadGivesAndReports) {
+  testing_support::ScratchContent content;
+  content.Write("Ahead/Good", R"({"objects": [{"name": "Egg"}]})");
+  content.Write("Ahead/Broken", R"({"objects": [{"name": 3}]})");
+  testing_support::LogCapture logs;
+  Resources::Preload({"Ahead/Good", "Ahead/Broken", "Ahead/Missing"});
+  auto good = Resources::Load("Ahead/Good");
+  ASSERT_NE(good, nullptr);
+  EXPECT_EQ(good->roots.at(0).name, "Egg");
+  EXPECT_EQ(Resources::Load("Ahead/Broken"), nullptr);
+  EXPECT_EQ(Resources::Load("Ahead/Missing"), nullptr);
+  EXPECT_EQ(logs.CountContaining("Ahead/Broken: /objects/0/name", log::Level::Error), 1) << logs.All();
+  EXPECT_EQ(logs.CountContaining("Ahead/Missing", log::Level::Error), 1) << logs.All();
+  EXPECT_EQ(logs.Count(log::Level::Error), 2) << logs.All();
 }
 
 // ---- paths --------------------------------------------------------------------------------------
