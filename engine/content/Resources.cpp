@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <deque>
 #include <set>
 #include <thread>
 #include <fstream>
@@ -11,6 +12,7 @@
 
 #include "engine/Engine.h"
 #include "engine/base/EngineContext.h"
+#include "engine/base/Threading.h"
 #include "engine/object/Scene.h"
 #include "engine/base/Log.h"
 
@@ -75,17 +77,46 @@ std::map<std::string, std::shared_ptr<const Template>, std::less<>>& Cache() {
   return Context().state<TemplateCache>().byPath;
 }
 
-// The file a Preload worker is reading, under CacheMutex, and the worker. Made after the cache, so
-// it is destroyed first and the worker is done before the cache goes.
+// Reading ahead: the files waiting and the file in hand (under CacheMutex), and the worker that reads
+// them into the live engine's cache, started by the first Preload and stopped by FinishPreloads
+// (which the engine calls before its world goes).
 struct Preloading {
+  std::deque<std::string> waiting;
   std::set<std::string, std::less<>> reading;
+  std::condition_variable wake;  // a file is waiting, or stop
   std::condition_variable read;  // a file left `reading`
   std::thread worker;
+  bool stop = false;
 
-  Preloading() { (void)Cache(); }
-  ~Preloading() { Join(); }
-  void Join() {
+  ~Preloading() { Stop(); }
+  // Drops the files still waiting and waits for the one in hand.
+  void Stop() {
+    {
+      std::lock_guard lock(CacheMutex());
+      stop = true;
+      waiting.clear();
+    }
+    wake.notify_all();
     if (worker.joinable()) worker.join();
+    stop = false;
+  }
+  void Run() {
+    std::unique_lock lock(CacheMutex());
+    for (;;) {
+      wake.wait(lock, [&] { return stop || !waiting.empty(); });
+      if (stop) return;
+      std::string path = std::move(waiting.front());
+      waiting.pop_front();
+      if (Cache().contains(path)) continue;
+      reading.insert(path);
+      lock.unlock();
+      std::vector<ContentError> errors;
+      auto tpl = Resources::LoadUncached(path, errors);
+      lock.lock();
+      if (tpl) Cache().emplace(path, std::move(tpl));
+      reading.erase(path);
+      read.notify_all();
+    }
   }
 };
 Preloading& Preloads() {
@@ -97,12 +128,12 @@ Preloading& Preloads() {
 
 const fs::path& Resources::contentRoot() { return Root(); }
 void Resources::SetContentRoot(fs::path root) {
-  Preloads().Join();
+  Preloads().Stop();
   Root() = std::move(root);
   ClearCache();
 }
 void Resources::ClearCache() {
-  Preloads().Join();
+  Preloads().Stop();
   std::lock_guard lock(CacheMutex());
   Cache().clear();
 }
@@ -443,27 +474,17 @@ std::shared_ptr<const Template> Resources::Load(std::string_view resourcePath) {
   return tpl;
 }
 
-void Resources::FinishPreloads() { Preloads().Join(); }
+void Resources::FinishPreloads() { Preloads().Stop(); }
 
 void Resources::Preload(std::vector<std::string> resourcePaths) {
+  if (!ThreadsAvailable()) return;  // each Load reads its file when it comes
   Preloading& p = Preloads();
-  p.Join();
-  p.worker = std::thread([&p, paths = std::move(resourcePaths)] {
-    for (const std::string& path : paths) {
-      {
-        // Only the file in hand is marked: a Load of a later one reads it itself rather than wait.
-        std::lock_guard lock(CacheMutex());
-        if (Cache().contains(path)) continue;
-        p.reading.insert(path);
-      }
-      std::vector<ContentError> errors;
-      auto tpl = LoadUncached(path, errors);
-      std::lock_guard lock(CacheMutex());
-      if (tpl) Cache().emplace(path, std::move(tpl));
-      p.reading.erase(path);
-      p.read.notify_all();
-    }
-  });
+  {
+    std::lock_guard lock(CacheMutex());
+    p.waiting.insert(p.waiting.end(), resourcePaths.begin(), resourcePaths.end());
+    if (!p.worker.joinable()) p.worker = std::thread([&p] { p.Run(); });
+  }
+  p.wake.notify_one();
 }
 
 // ---- building objects ---------------------------------------------------------------------------

@@ -82,9 +82,11 @@ class Resources {
   static std::shared_ptr<const Template> Load(std::string_view resourcePath);
   // Reads and checks these files on a worker thread into the cache, so that a later Load finds them
   // ready (a level prepares the next one while it is played). Quiet: a missing or faulty file is
-  // left to Load, which reports it. A Load of a file still being read waits for it.
+  // left to Load, which reports it. A Load of the file in hand waits for it; the others it reads
+  // itself. Without threads (a browser build) nothing is read ahead.
   static void Preload(std::vector<std::string> resourcePaths);
-  // Waits until the files being read ahead are read (the engine does so when it goes).
+  // Stops reading ahead: the files not begun are dropped and the one in hand is finished (the engine
+  // does so when it goes).
   static void FinishPreloads();
   // Reads and checks a file without caching; every problem goes to `errors`.
   static std::shared_ptr<const Template> LoadUncached(std::string_view resourcePath,
