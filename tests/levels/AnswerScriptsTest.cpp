@@ -14,33 +14,12 @@
 #include "levels/answer/NumberAnswerHander.h"
 #include "levels/answer/NumberInput.h"
 #include "support/LogCapture.h"
+#include "support/ReportLog.h"
 
 using namespace engine;
 using namespace game;
 
 namespace {
-
-// Records every level report raised while it lives.
-struct Reports {
-  std::vector<std::pair<bool, Vec3>> list;  // (completed, where)
-  Reports() {
-    LevelEvents::OnAnswerWrong.Add(this, [this](Vec3 at) { list.push_back({false, at}); });
-    LevelEvents::OnCompletedLevel.Add(this, [this](Vec3 at) { list.push_back({true, at}); });
-  }
-  ~Reports() {
-    LevelEvents::OnAnswerWrong.Remove(this);
-    LevelEvents::OnCompletedLevel.Remove(this);
-  }
-  std::string Take() {
-    std::string s;
-    for (auto& [completed, at] : list) {
-      s += completed ? "C" : "W";
-      if (at != Vec3{}) s += "@off-origin";
-    }
-    list.clear();
-    return s;
-  }
-};
 
 // A level root with a number input (value shown on a child text) and one script.
 struct Level {
@@ -70,7 +49,7 @@ class AnswerScripts : public ::testing::Test {
  protected:
   void SetUp() override { run.engine().scenes.CreateEmptyScene("Test"); }
   HeadlessRunner run;
-  Reports reports;
+  testing_support::ReportLog reports;
 };
 
 struct AnswerCase {
@@ -81,9 +60,9 @@ struct AnswerCase {
 
 TEST_F(AnswerScripts, PlainAnswersCompleteOnlyOnTheirNumber) {
   const AnswerCase cases[] = {
-      {"LevelHanler_1", 1, "C"},       {"LevelHanler_1", 0, "W"},   {"LevelHanler_1", 2, "W"},
-      {"LevelHandler_3", 1, "C"},      {"LevelHandler_3", -1, "W"}, {"NumberAnswerHander", 3, "C"},
-      {"NumberAnswerHander", -1, "W"}, {"LevelHandler_7", 2, "C"},  {"LevelHandler_7", 1, "W"},
+      {"LevelHanler_1", 1, "C@0"},       {"LevelHanler_1", 0, "W@0"},   {"LevelHanler_1", 2, "W@0"},
+      {"LevelHandler_3", 1, "C@0"},      {"LevelHandler_3", -1, "W@0"}, {"NumberAnswerHander", 3, "C@0"},
+      {"NumberAnswerHander", -1, "W@0"}, {"LevelHandler_7", 2, "C@0"},  {"LevelHandler_7", 1, "W@0"},
   };
   for (auto& c : cases) {
     Level level;
@@ -124,7 +103,7 @@ TEST_F(AnswerScripts, NumberInputCountsBothWaysAndClampsFromTheNextFrame) {
   run.Step(1);
   h->Answer();
   h->Answer();
-  EXPECT_EQ(reports.Take(), "CC");  // each answer its own report
+  EXPECT_EQ(reports.Take(), "C@0 C@0");  // each answer its own report
 }
 
 TEST_F(AnswerScripts, AnswerWithoutExactlyOneNumberInputReportsNothing) {
@@ -154,7 +133,7 @@ TEST_F(AnswerScripts, HatchedEggCountsOnlyAfterAnEggIsTapped) {
   }
   level.Enter(3);
   h->Answer();
-  EXPECT_EQ(reports.Take(), "W");  // the right count, but nothing hatched yet
+  EXPECT_EQ(reports.Take(), "W@0");  // the right count, but nothing hatched yet
 
   auto* stranger = GameObject::Create("stone", &level.root->transform());
   h->TapTheEgg(stranger);
@@ -171,7 +150,7 @@ TEST_F(AnswerScripts, HatchedEggCountsOnlyAfterAnEggIsTapped) {
   h->Answer();
   level.Enter(2);
   h->Answer();
-  EXPECT_EQ(reports.Take(), "CCW");
+  EXPECT_EQ(reports.Take(), "C@0 C@0 W@0");
 }
 
 TEST_F(AnswerScripts, HiddenChickCountsOnlyOnceTheChickenHasLeftIt) {
@@ -192,7 +171,7 @@ TEST_F(AnswerScripts, HiddenChickCountsOnlyOnceTheChickenHasLeftIt) {
   h->Answer();
   level.Enter(4);
   h->Answer();
-  EXPECT_EQ(reports.Take(), "WWCW");
+  EXPECT_EQ(reports.Take(), "W@0 W@0 C@0 W@0");
 
   // Disabled with its content, it stops listening.
   size_t listeners = CollisionTrigger::OnExit.size();

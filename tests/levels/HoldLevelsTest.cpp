@@ -8,7 +8,7 @@
 #include "levels/hold/MakeAFire.h"
 #include "levels/hold/MakeBoyLaugh.h"
 #include "levels/hold/YourTemperature.h"
-#include "support/LevelReports.h"
+#include "support/ReportLog.h"
 
 using namespace engine;
 using namespace game;
@@ -37,7 +37,7 @@ class HoldLevels : public ::testing::Test {
     run.Step(1);
   }
   HeadlessRunner run;
-  testing_support::LevelReports reports;
+  testing_support::ReportLog reports;
   GameObject* root = nullptr;
 };
 

@@ -20,8 +20,8 @@
 #include "levels/motion/DropWaterWhenRotatePhone.h"
 #include "levels/motion/MakeWaterBottleTheSame.h"
 #include "levels/motion/WhereTheChampagne.h"
-#include "support/LevelReports.h"
 #include "support/LogCapture.h"
+#include "support/ReportLog.h"
 
 using namespace engine;
 using namespace game;
@@ -47,7 +47,7 @@ class Motion : public ::testing::Test {
     return o;
   }
   HeadlessRunner run;
-  testing_support::LevelReports reports;
+  testing_support::ReportLog reports;
 };
 
 // The shake detector by itself: counts the frames that detect a shake.
@@ -147,7 +147,7 @@ TEST_F(Motion, AppleTreeDropsItsApplesOnTheFirstShakeOnlyAndCountsAfterIt) {
   run.Step(1);
   level.input->number = 6;
   level.tree->Answer();
-  EXPECT_EQ(reports.Take(), "W@0 ") << "the right count before the shake";
+  EXPECT_EQ(reports.Take(), "W@0") << "the right count before the shake";
 
   Hold({3, -1, 0}, 1);
   EXPECT_TRUE(level.cat->activeSelf()) << "the cat at once";
@@ -165,7 +165,7 @@ TEST_F(Motion, AppleTreeDropsItsApplesOnTheFirstShakeOnlyAndCountsAfterIt) {
   level.tree->Answer();
   level.input->number = 5;
   level.tree->Answer();
-  EXPECT_EQ(reports.Take(), "C@0 W@0 ");
+  EXPECT_EQ(reports.Take(), "C@0 W@0");
 }
 
 TEST_F(Motion, AppleTreeSoundsTheGroundAndSaysWhenTheLevelHasNoSfxPlayer) {
@@ -215,7 +215,7 @@ TEST_F(Motion, ChampagneAnswersOnlyAfterTheShakeAndSpraysThreeSecondsAfterEachSh
   script->CorrectSpot();
   ASSERT_EQ(reports.list.size(), 1u);
   EXPECT_NEAR(reports.list[0].at.x, 1, 1e-4f) << "at the pointer";
-  EXPECT_EQ(reports.Take(), "W ");
+  EXPECT_EQ(reports.Take(), "W@1.0,0.0");
 
   Hold({3, -1, 0}, 1);
   EXPECT_FALSE(script->bottleCap->activeSelf());
@@ -235,7 +235,7 @@ TEST_F(Motion, ChampagneAnswersOnlyAfterTheShakeAndSpraysThreeSecondsAfterEachSh
   script->WrongSpot();
   ASSERT_EQ(reports.list.size(), 2u);
   EXPECT_NEAR(reports.list[0].at.x, 1, 1e-4f);
-  EXPECT_EQ(reports.Take(), "C W ");
+  EXPECT_EQ(reports.Take(), "C@1.0,0.0 W@1.0,0.0");
 }
 
 // ---- the upside-down detectors ------------------------------------------------------------------
@@ -292,7 +292,7 @@ TEST_F(Motion, BottlesEmptyAfterOnePointFourSecondsAndTheLevelCompletesTwoSecond
   Hold(kUpsideDown, 59);
   EXPECT_EQ(reports.Take(), "");
   run.Step(1);
-  EXPECT_EQ(reports.Take(), "C@0 ") << "2 s after the 1.4-s mark";
+  EXPECT_EQ(reports.Take(), "C@0") << "2 s after the 1.4-s mark";
   run.StepSeconds(3);
   EXPECT_EQ(reports.Take(), "") << "once";
 
@@ -316,7 +316,7 @@ class CliffLevel : public ::testing::Test {
   }
   Vec2 Gravity() { return PhysicsWorld::Get().gravity(); }
   HeadlessRunner run;
-  testing_support::LevelReports reports;
+  testing_support::ReportLog reports;
 };
 
 TEST_F(CliffLevel, GravityTurnsOnlyWhileThePhoneIsTiltedRightPastPointSeven) {
@@ -382,7 +382,7 @@ TEST_F(CliffLevel, DrivenOffTheCliffIsWrongAndTheLevelStartsOverTwoSecondsLater)
   script->DriveCar();
   EXPECT_EQ(script->carRig->velocity(), (Vec2{1, 0}));
   ASSERT_TRUE(run.StepUntil([&] { return !reports.list.empty(); }, 5));
-  EXPECT_EQ(reports.Take(), "W@0 ");
+  EXPECT_EQ(reports.Take(), "W@0");
   run.StepSeconds(1.9f);
   EXPECT_EQ(autoplay::PlacedLevel(), first);
   run.StepSeconds(0.2f);

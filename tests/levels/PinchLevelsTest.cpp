@@ -12,7 +12,7 @@
 #include "levels/pinch/HelpClimpDown.h"
 #include "levels/pinch/Rotator.h"
 #include "levels/pinch/ZoomToFind.h"
-#include "support/LevelReports.h"
+#include "support/ReportLog.h"
 
 using namespace engine;
 using namespace game;
@@ -49,7 +49,7 @@ class PinchLevels : public ::testing::Test {
     run.Step(2);
   }
   HeadlessRunner run;
-  testing_support::LevelReports reports;
+  testing_support::ReportLog reports;
   GameObject* root = nullptr;
   Vec2 a_, b_;
 };

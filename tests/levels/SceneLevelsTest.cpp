@@ -29,15 +29,15 @@
 #include "levels/throw/CarRacing.h"
 #include "levels/throw/PlayBasketBall.h"
 #include "levels/throw/PlayBowling.h"
-#include "support/LevelReports.h"
 #include "support/LogCapture.h"
+#include "support/ReportLog.h"
 
 using namespace engine;
 using namespace game;
 
 namespace {
 
-using Reports = testing_support::LevelReports;
+using Reports = testing_support::ReportLog;
 
 // A level built in code. Its script's object carries an SfxPlayer without clips, so every sound a
 // script plays leaves "Clip <name> not found!" in the log: `Sounds()` lists them in order.
@@ -101,7 +101,7 @@ TEST_F(SceneScripts, DraculaFliesOnlyAfterThreeDeparturesFromTheSun) {
   Exit(sun, clouds[0]);  // ... and off again: a second departure of the same cloud
   Exit(sun, clouds[1]);
   EXPECT_EQ(s->movedCloud, 3);
-  EXPECT_EQ(reports.Take(), "C@0 ");
+  EXPECT_EQ(reports.Take(), "C@0");
   EXPECT_EQ(Sounds(), "ah ");
   EXPECT_FALSE(s->dark_bg->activeSelf());
   Step(1.0f);
@@ -111,7 +111,7 @@ TEST_F(SceneScripts, DraculaFliesOnlyAfterThreeDeparturesFromTheSun) {
   EXPECT_EQ(s->dracula->transform().localPosition, (Vec3{0, 8, 0}));
 
   Exit(Add("stone"), Add("grass"));  // from now on every contact end repeats the success
-  EXPECT_EQ(reports.Take(), "C@0 ");
+  EXPECT_EQ(reports.Take(), "C@0");
 }
 
 TEST_F(SceneScripts, DraculaDroppedGlidesBackLaughing) {
@@ -150,7 +150,7 @@ TEST_F(SceneScripts, ElevatorButtonsOnlyClickAndTheCarKeepsItsShaft) {
   EXPECT_EQ(reports.Take(), "");
   Enter(car, bottom);
   Enter(car, bottom);  // every arrival counts
-  EXPECT_EQ(reports.Take(), "C@0 C@0 ");
+  EXPECT_EQ(reports.Take(), "C@0 C@0");
 }
 
 TEST_F(SceneScripts, PipeSmokesOnlyInOrderAndTheCoveredTimeAddsUp) {
@@ -199,7 +199,7 @@ TEST_F(SceneScripts, PipeSmokesOnlyInOrderAndTheCoveredTimeAddsUp) {
   EXPECT_FALSE(s->mouse_l->activeSelf());
   EXPECT_EQ(reports.Take(), "");
   Step(3);
-  EXPECT_EQ(reports.Take(), "C@0 ");
+  EXPECT_EQ(reports.Take(), "C@0");
   Step(3);
   EXPECT_EQ(reports.Take(), "");  // the mouse comes out once
 }
@@ -224,7 +224,7 @@ TEST_F(SceneScripts, PipeKeepsCountingWhenTheWoodLeavesUnderTheFinger) {
   Step(3.1f);
   EXPECT_TRUE(s->mouse_l->activeSelf());
   Step(3);
-  EXPECT_EQ(reports.Take(), "C@0 ");
+  EXPECT_EQ(reports.Take(), "C@0");
 }
 
 // ---- catch and whack -------------------------------------------------------------------------------
@@ -259,13 +259,13 @@ TEST_F(SceneScripts, EggsFallOnlyFromTheTouchAndCountWhileBothAreInTheBasket) {
   EXPECT_EQ(Sounds(), "bounce ");
   EXPECT_EQ(reports.Take(), "");
   Enter(s->basket.get(), s->egg2.get());
-  EXPECT_EQ(reports.Take(), "C@0 ");
+  EXPECT_EQ(reports.Take(), "C@0");
   Exit(s->basket.get(), s->egg2.get());  // bounced out and back in while the other stays
   Enter(s->basket.get(), s->egg2.get());
-  EXPECT_EQ(reports.Take(), "C@0 ");
+  EXPECT_EQ(reports.Take(), "C@0");
   Enter(Add("Ground"), s->egg1.get());
   EXPECT_EQ(s->totalEggs, 0);
-  EXPECT_EQ(reports.Take(), "W@0 ");
+  EXPECT_EQ(reports.Take(), "W@0");
 }
 
 TEST_F(SceneScripts, HamsterShowsUpInARandomHoleAndFleesToAnother) {
@@ -340,7 +340,7 @@ TEST_F(SceneScripts, HamsterPulledOutIsWhackedOnlyWithTheHammerHeld) {
   Step(0.9f);
   EXPECT_EQ(reports.Take(), "");
   Step(0.2f);
-  EXPECT_EQ(reports.Take(), "C@0 ");  // once, however often it is struck
+  EXPECT_EQ(reports.Take(), "C@0");  // once, however often it is struck
   Step(1.5f);
   EXPECT_EQ(reports.Take(), "");
 }
@@ -374,7 +374,7 @@ TEST_F(SceneScripts, RaceIsWonOnlyByTheRedCarOnTheObstacleDuringTheRace) {
   Step(1.9f);
   EXPECT_EQ(reports.Take(), "");
   Step(0.2f);
-  EXPECT_EQ(reports.Take(), "C@0 ");
+  EXPECT_EQ(reports.Take(), "C@0");
 }
 
 // A finger in screen pixels at a world point, through the default camera.
@@ -417,7 +417,7 @@ TEST_F(SceneScripts, BasketCountsOnlyABallThatFallsInFromAbove) {
     EXPECT_TRUE(left->isTrigger && right->isTrigger);
   }
   EXPECT_EQ(s->scoreText->text, "6");
-  EXPECT_EQ(reports.Take(), "C@0 C@0 ");  // the fifth basket, and every one after it
+  EXPECT_EQ(reports.Take(), "C@0 C@0");  // the fifth basket, and every one after it
 }
 
 TEST_F(SceneScripts, BasketballPushIsTheSwipeSpeedFromTheLastTouchOnTheBall) {
@@ -547,7 +547,7 @@ TEST_F(SceneScripts, BowlingBallOnceBigKnocksEveryPinDown) {
   Step(1.9f);
   EXPECT_EQ(reports.Take(), "");
   Step(0.2f);
-  EXPECT_EQ(reports.Take(), "C@0 ");
+  EXPECT_EQ(reports.Take(), "C@0");
   EXPECT_TRUE(s->pin3->activeSelf());  // no reset after a strike
   EXPECT_NE(ball->transform().position(), (Vec3{0, -3, 0}));
 }
@@ -596,7 +596,7 @@ TEST_F(ShippedLevel, RaceRedCarPushedOverTheLineBeforeTheStartLoses) {
   run.StepSeconds(1.9f);
   EXPECT_EQ(reports.Take(), "");
   run.StepSeconds(0.3f);
-  EXPECT_EQ(reports.Take(), "W@0 ");
+  EXPECT_EQ(reports.Take(), "W@0");
   run.StepSeconds(2.1f);
   EXPECT_FALSE(first);
   EXPECT_NE(autoplay::PlacedLevel(), nullptr);
@@ -612,7 +612,7 @@ TEST_F(ShippedLevel, RaceRedCarStopsAtTheRock) {
   Find("Script")->GetComponent<CarRacing>()->Race();
   run.StepSeconds(4);
   EXPECT_LT(car->transform().position().x, 0.2f - 0.6f);
-  EXPECT_EQ(reports.Take(), "C@0 ");
+  EXPECT_EQ(reports.Take(), "C@0");
 }
 
 // The eggs ride in the basket however fast it is slid about, and neither leaves the picture.
@@ -636,7 +636,7 @@ TEST_F(ShippedLevel, EggsOnTheGroundAreWrongTwiceAndTheLevelStartsOver) {
   Open(28);
   Ref<GameObject> first = root;
   Play(R"([{"tap": "basket"}, {"wait": 2.6}])");
-  EXPECT_EQ(reports.Take(), "W@0 W@0 ");
+  EXPECT_EQ(reports.Take(), "W@0 W@0");
   run.StepSeconds(1.2f);  // 2 s after the first egg landed
   EXPECT_FALSE(first);
   root = autoplay::PlacedLevel();

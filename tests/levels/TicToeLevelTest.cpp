@@ -6,7 +6,7 @@
 
 #include "engine/platform/HeadlessRunner.h"
 #include "levels/tictactoe/TicToeGame.h"
-#include "support/LevelReports.h"
+#include "support/ReportLog.h"
 
 using namespace engine;
 using namespace game;
@@ -53,7 +53,7 @@ class TicToe : public ::testing::Test {
     return s;
   }
   HeadlessRunner run;
-  testing_support::LevelReports reports;
+  testing_support::ReportLog reports;
   TicToeGame* game = nullptr;
   std::map<std::string, GameObject*> objects;
 };

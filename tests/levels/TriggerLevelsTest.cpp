@@ -10,21 +10,22 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/platform/HeadlessRunner.h"
 #include "feedback/SfxPlayer.h"
+#include "levels/common/LevelScript.h"
 #include "levels/trigger/DogCatBitting.h"
 #include "levels/trigger/FindBiggestFish.h"
 #include "levels/trigger/MakeLampWork.h"
 #include "levels/trigger/MakeRectangle.h"
 #include "levels/trigger/RescueDogCat.h"
 #include "levels/trigger/WakeUpTheDog.h"
-#include "support/LevelReports.h"
 #include "support/LogCapture.h"
+#include "support/ReportLog.h"
 
 using namespace engine;
 using namespace game;
 
 namespace {
 
-using Reports = testing_support::LevelReports;
+using Reports = testing_support::ReportLog;
 
 class TriggerLevels : public ::testing::Test {
  protected:
@@ -40,6 +41,8 @@ class TriggerLevels : public ::testing::Test {
     return s;
   }
   static void Enter(GameObject* first, GameObject* second) { CollisionTrigger::OnEnter.Raise(first, second); }
+  // Where a report under the pointer is shown, as the report log writes it.
+  static std::string AtPointer() { return Reports::Where(level::PointerPosition()); }
 
   HeadlessRunner run;
   Reports reports;
@@ -54,11 +57,11 @@ TEST_F(TriggerLevels, TrimmerOnTheDetectorCompletesEveryTimeAndSilencesWrongTaps
   s->WrongAction();
   Enter(detector, trimmer);  // the pair the wrong way round
   Enter(trimmer, hedge);
-  EXPECT_EQ(reports.Take(), "W ");
+  EXPECT_EQ(reports.Take(), "W" + AtPointer());
   Enter(trimmer, detector);
   Enter(trimmer, detector);
   s->WrongAction();
-  EXPECT_EQ(reports.Take(), "C C ");
+  EXPECT_EQ(reports.Take(), "C" + AtPointer() + " C" + AtPointer());
 
   GameObject::Destroy(s->gameObject());  // a script that is gone hears no contact
   run.Step(1);
@@ -80,7 +83,7 @@ TEST_F(TriggerLevels, TheFishEatsOnlyTheNextInSizeAndCompletesAfterFour) {
   EXPECT_TRUE(fish[1]->activeSelf());
   EXPECT_EQ(s->fishSize, 0);
   for (GameObject* f : fish) Enter(mouth, f);
-  EXPECT_EQ(reports.Take(), "C@0 ");
+  EXPECT_EQ(reports.Take(), "C@0");
   for (GameObject* f : fish) EXPECT_FALSE(f->activeSelf()) << f->name;
   EXPECT_NEAR(eater->transform().localScale.x, 0.5f * std::pow(1.6f, 4.f), 1e-4f);
   EXPECT_NEAR(eater->transform().localScale.y, 0.5f * std::pow(1.6f, 4.f), 1e-4f);
@@ -89,7 +92,7 @@ TEST_F(TriggerLevels, TheFishEatsOnlyTheNextInSizeAndCompletesAfterFour) {
   EXPECT_EQ(s->fishSize, 4);
   s->CorrectMove();
   s->WrongMove();
-  EXPECT_EQ(reports.Take(), "W ");
+  EXPECT_EQ(reports.Take(), "W" + AtPointer());
 }
 
 class LampLevel : public TriggerLevels {
@@ -123,7 +126,7 @@ class LampLevel : public TriggerLevels {
 TEST_F(LampLevel, LettingGoOfTheClosedScissorsIsWrong) {
   s->TouchOnScissors();
   s->TouchUpScissors();
-  EXPECT_EQ(reports.Take(), "W ");
+  EXPECT_EQ(reports.Take(), "W" + AtPointer());
   Enter(detector, line);  // closed scissors cut nothing
   EXPECT_EQ(reports.Take(), "");
   EXPECT_FALSE(s->lampLight->activeSelf());
@@ -148,7 +151,7 @@ TEST_F(LampLevel, ASpreadOpensOnlyWhileAFingerHoldsTheScissors) {
   s->TouchUpScissors();  // open now: letting go is fine
   Enter(detector, line);
   Enter(detector, line);
-  EXPECT_EQ(reports.Take(), "C@0 C@0 ");
+  EXPECT_EQ(reports.Take(), "C@0 C@0");
   EXPECT_TRUE(s->lampLight->activeSelf());
 }
 
@@ -181,7 +184,7 @@ TEST_F(TriggerLevels, ShortSniffsAddUpAndTheDogWakesTwoSecondsLater) {
   EXPECT_TRUE(log.Contains(" _isSmelling False"));
   run.StepSeconds(5);  // away from the nose, the time does not run on
   s->WrongAction();
-  EXPECT_EQ(reports.Take(), "W ");
+  EXPECT_EQ(reports.Take(), "W" + AtPointer());
   EXPECT_TRUE(s->sleepDog->activeSelf());
 
   Enter(chicken, nose);
@@ -191,7 +194,7 @@ TEST_F(TriggerLevels, ShortSniffsAddUpAndTheDogWakesTwoSecondsLater) {
   run.StepSeconds(1.9f);
   EXPECT_EQ(reports.Take(), "");
   run.StepSeconds(0.2f);
-  EXPECT_EQ(reports.Take(), "C ");  // under the pointer, not at the origin
+  EXPECT_EQ(reports.Take(), "C" + AtPointer());  // under the pointer, not at the origin
   run.StepSeconds(5);
   EXPECT_EQ(reports.Take(), "") << "it wakes once";
 }
@@ -238,12 +241,12 @@ TEST_F(RescueLevel, TheLastFingerUpJudges) {
   EXPECT_EQ(Release(1, false, false), "[]");    // nobody safe yet: nothing
   EXPECT_EQ(Release(2, false, false), "[][]");  // and two fingers leave the count at 0
   EXPECT_EQ(s->touches, 0);
-  EXPECT_EQ(Release(2, true, true), "[][C@0 ]");  // the first lift decides nothing
-  EXPECT_EQ(Release(1, false, false), "[C@0 ]");  // safe for good
+  EXPECT_EQ(Release(2, true, true), "[][C@0]");  // the first lift decides nothing
+  EXPECT_EQ(Release(1, false, false), "[C@0]");  // safe for good
 }
 
 TEST_F(RescueLevel, OneAnimalLeftBehindIsSquashed) {
-  EXPECT_EQ(Release(1, true, false), "[W@0 ]");
+  EXPECT_EQ(Release(1, true, false), "[W@0]");
   run.StepSeconds(0.55f);
   EXPECT_NEAR(dog->transform().localScale.y, 0, 1e-4f);
   EXPECT_NEAR(dog->transform().localScale.x, 1, 1e-4f);
@@ -330,7 +333,7 @@ TEST_F(FightLevel, TheBraComingOffTheCatsHeadCompletesEachTimeAndFreesTheDog) {
   EXPECT_EQ(reports.Take(), "");
   CollisionTrigger::OnExit.Raise(bra, head);
   CollisionTrigger::OnExit.Raise(bra, head);
-  EXPECT_EQ(reports.Take(), "C@0 C@0 ");
+  EXPECT_EQ(reports.Take(), "C@0 C@0");
   EXPECT_EQ(DogAfterDrag({-1, 0, 0}), (Vec3{0, -1, 0}));  // free for good, held or not
 }
 

@@ -1,20 +1,26 @@
 #pragma once
-// Records the level reports raised while it lives: "C" (completed) and "W" (wrong), each followed by
-// "@0" when shown at the origin and "@x,y" otherwise, one report per word.
+// Records the level reports (completed or wrong, with where they were shown) raised while it lives.
 #include <fmt/format.h>
 
 #include <string>
-#include <utility>
+#include <vector>
 
 #include "core/LevelEvents.h"
+#include "engine/base/Math.h"
 
 namespace testing_support {
 
-struct ReportLog {
-  std::string list;
+class ReportLog {
+ public:
+  struct Report {
+    bool completed;
+    engine::Vec3 at;
+  };
+  std::vector<Report> list;
+
   ReportLog() {
-    game::LevelEvents::OnAnswerWrong.Add(this, [this](engine::Vec3 at) { Note("W", at); });
-    game::LevelEvents::OnCompletedLevel.Add(this, [this](engine::Vec3 at) { Note("C", at); });
+    game::LevelEvents::OnAnswerWrong.Add(this, [this](engine::Vec3 at) { list.push_back({false, at}); });
+    game::LevelEvents::OnCompletedLevel.Add(this, [this](engine::Vec3 at) { list.push_back({true, at}); });
   }
   ~ReportLog() {
     game::LevelEvents::OnAnswerWrong.Remove(this);
@@ -23,12 +29,31 @@ struct ReportLog {
   ReportLog(const ReportLog&) = delete;
   ReportLog& operator=(const ReportLog&) = delete;
 
-  void Note(const char* kind, engine::Vec3 at) {
-    if (!list.empty()) list += ' ';
-    list += kind;
-    list += at == engine::Vec3{} ? std::string("@0") : fmt::format("@{:.1f},{:.1f}", at.x, at.y);
+  int completed() const { return Count(true); }
+  int wrong() const { return Count(false); }
+  // How Take writes a report's place.
+  static std::string Where(engine::Vec3 at) {
+    return at == engine::Vec3{} ? std::string("@0") : fmt::format("@{:.1f},{:.1f}", at.x, at.y);
   }
-  std::string Take() { return std::exchange(list, {}); }
+  // The reports since the last call, in order, one word each: "C" (completed) or "W" (wrong), followed
+  // by "@0" when shown at the origin and "@x,y" otherwise ("W@1.0,-0.5 C@0").
+  std::string Take() {
+    std::string out;
+    for (auto& r : list) {
+      if (!out.empty()) out += ' ';
+      out += r.completed ? 'C' : 'W';
+      out += Where(r.at);
+    }
+    list.clear();
+    return out;
+  }
+
+ private:
+  int Count(bool completed) const {
+    int n = 0;
+    for (auto& r : list) n += r.completed == completed;
+    return n;
+  }
 };
 
 }  // namespace testing_support
