@@ -55,8 +55,9 @@ void BM_DrawLevel(benchmark::State& state, int level) {
   run.engine().Shutdown();
 }
 
-// A panel opened over the level as its button opens it (Type.Show), drawn once it has faded in.
-void BM_DrawPanel(benchmark::State& state, int level, const char* panel) {
+// A panel opened over the level as its button opens it (Type.Show), drawn once it has faded in, or
+// part way through its fade (every box and text translucent).
+void BM_DrawPanel(benchmark::State& state, int level, const char* panel, float after = 1) {
   bench::QuietOffline();
   HeadlessRunner run;
   auto frontend = SoftwareFrontend(state);
@@ -67,7 +68,7 @@ void BM_DrawPanel(benchmark::State& state, int level, const char* panel) {
     show.op = show.type ? show.type->FindOp("Show") : nullptr;
     if (show.valid()) {
       show.Invoke();
-      run.StepSeconds(1);
+      run.StepSeconds(after);
       DrawFrames(state, *frontend);
     } else {
       state.SkipWithError("no such panel");
@@ -79,6 +80,8 @@ void BM_DrawPanel(benchmark::State& state, int level, const char* panel) {
 }
 BENCHMARK_CAPTURE(BM_DrawPanel, hint_level1, 1, "HintPanel")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DrawPanel, settings_level1, 1, "SettingPanel")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawPanel, congrats_level1, 1, "CongratsPanel")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawPanel, congrats_fading_level1, 1, "CongratsPanel", 0.1f)->Unit(benchmark::kMillisecond);
 
 // One benchmark per level that has a scripted play, that is every shipped level.
 const bool kLevelsRegistered = [] {

@@ -287,6 +287,13 @@ void SdlDrawBackend::Release(SDL_Texture* texture, int w, int h) {
   releasedBytes_ += bytes;
 }
 
+void SdlDrawBackend::Hold(CachedTexture& entry, SDL_Texture* texture, int w, int h) {
+  entry.texture = texture;
+  entry.w = w;
+  entry.h = h;
+  if (texture) textureBytes_ += static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+}
+
 void SdlDrawBackend::KeepInBudget() {
   while (textureBytes_ > textureBudget_) {
     // The least recently drawn of all caches; what the frame just drawn used stays even over the
@@ -429,10 +436,7 @@ SdlDrawBackend::CachedTexture* SdlDrawBackend::SizedEmojiTexture(const std::stri
     if (flip) MirrorSurface(dst, flip & SDL_FLIP_HORIZONTAL, flip & SDL_FLIP_VERTICAL);
   }
   if (!dst) return nullptr;
-  s.texture = MakeTexture(renderer_, dst);
-  s.w = dst->w;
-  s.h = dst->h;
-  if (s.texture) textureBytes_ += static_cast<size_t>(s.w) * static_cast<size_t>(s.h) * 4;
+  Hold(s, MakeTexture(renderer_, dst), dst->w, dst->h);
   SDL_FreeSurface(dst);
   return s.texture ? &s : nullptr;
 }
@@ -603,13 +607,10 @@ void SdlDrawBackend::DrawCorner(const RoundedBox& b, const engine::DrawCommand& 
         cornerPixels_[static_cast<size_t>(j) * w + i] =
             (uint32_t{s.a} << 24) | (uint32_t{s.r} << 16) | (uint32_t{s.g} << 8) | s.b;
       }
-    tex.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    Hold(tex, SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h), w, h);
     if (tex.texture) {
       SDL_UpdateTexture(tex.texture, nullptr, cornerPixels_.data(), w * 4);
       SDL_SetTextureBlendMode(tex.texture, SDL_BLENDMODE_BLEND);
-      tex.w = w;
-      tex.h = h;
-      textureBytes_ += static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
     }
   }
   if (!tex.texture) return;
@@ -648,14 +649,11 @@ SdlDrawBackend::CachedTexture* SdlDrawBackend::FillTile(SDL_Color color) {
   // Wide and short: a screen-wide fill takes few copies, and a colour costs 64 KB.
   constexpr int kW = 256, kH = 64;
   // Made in a format without alpha, which is what SDL copies fast under a constant alpha.
-  t.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, kW, kH);
+  Hold(t, SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, kW, kH), kW, kH);
   if (!t.texture) return nullptr;
   std::vector<uint32_t> pixels(size_t{kW} * kH, rgb);
   SDL_UpdateTexture(t.texture, nullptr, pixels.data(), kW * 4);
   SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
-  t.w = kW;
-  t.h = kH;
-  textureBytes_ += size_t{kW} * kH * 4;
   return &t;
 }
 
@@ -709,10 +707,7 @@ SdlDrawBackend::CachedTexture* SdlDrawBackend::TextTexture(FontFace face, int pi
   if (!f) return nullptr;
   SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), ink);
   if (!s) return nullptr;
-  t.texture = MakeTexture(renderer_, s);
-  t.w = s->w;
-  t.h = s->h;
-  if (t.texture) textureBytes_ += static_cast<size_t>(t.w) * static_cast<size_t>(t.h) * 4;
+  Hold(t, MakeTexture(renderer_, s), s->w, s->h);
   SDL_FreeSurface(s);
   return t.texture ? &t : nullptr;
 }

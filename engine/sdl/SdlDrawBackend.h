@@ -100,6 +100,8 @@ class SdlDrawBackend : public TextMeasure {
   void Evict();
   // Over the budget, the least recently drawn textures not drawn this frame are released.
   void KeepInBudget();
+  // Puts a texture made for a cache entry in it, counting its bytes in the budget (none if null).
+  void Hold(CachedTexture& entry, SDL_Texture* texture, int w, int h);
   void Release(SDL_Texture* texture, int w, int h);
   FontFace TextFace(bool bold) const;
   // White pieces tinted when drawn; the software renderer's tinted copies are slow, so there each
