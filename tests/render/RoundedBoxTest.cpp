@@ -63,7 +63,9 @@ TEST(RoundedBoxTest, MiddleRunsHoldForEveryPixelTheyCover) {
           drawn += c > 0;
         }
       bool middle = px.xr > px.xl || px.yb > px.yt;  // a circle is all corners
-      if (middle && (outline ? b.outlineWidth > 0 : b.filled)) EXPECT_GT(drawn, 0) << k.what << (outline ? " outline" : " fill");
+      if (middle && (outline ? b.outlineWidth > 0 : b.filled)) {
+        EXPECT_GT(drawn, 0) << k.what << (outline ? " outline" : " fill");
+      }
     }
   }
 }
