@@ -124,7 +124,7 @@ void HouseAdOverlay::CollectDraws(DrawList& list) {
     // Each piece circles in towards the brain and starts again.
     float phase = std::fmod(t * 0.45f + static_cast<float>(i) * 0.25f, 1.f);
     float angle = static_cast<float>(i) * 1.57f + phase * 2.5f;
-    float r = (1 - phase) * 520 * s + 120 * s;
+    float r = (1 - phase) * 330 * s + 110 * s;  // inside the glow, clear of the title
     emoji(pieces[i], {W / 2 + std::cos(angle) * r, H * 0.52f + std::sin(angle) * r}, 150 * s * (0.6f + 0.4f * (1 - phase)),
           phase * 360);
   }
