@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
 
 namespace engine {
 
@@ -60,6 +61,18 @@ bool IsCjk(uint32_t cp) {
 static bool IsHangul(uint32_t cp) {
   return (cp >= 0x1100 && cp <= 0x11FF) || (cp >= 0x3130 && cp <= 0x318F) || (cp >= 0xA960 && cp <= 0xA97F) ||
          (cp >= 0xAC00 && cp <= 0xD7FF);
+}
+
+// Japanese and Chinese line breaking: closing punctuation, small kana and the prolonged sound mark
+// never start a line, and an opening bracket never ends one.
+static bool NeverStartsALine(uint32_t cp) {
+  static constexpr std::u32string_view kClosers =
+      U"。、，．・：；？！）」』】〕〉》〙〗〟ー々〜…‥ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ）］｝！？，．：；)]}!?,.:;";
+  return kClosers.find(static_cast<char32_t>(cp)) != std::u32string_view::npos;
+}
+static bool NeverEndsALine(uint32_t cp) {
+  static constexpr std::u32string_view kOpeners = U"「『（【〔〈《〘〖〝（［｛";
+  return kOpeners.find(static_cast<char32_t>(cp)) != std::u32string_view::npos;
 }
 
 bool IsJoining(uint32_t cp) {
@@ -197,6 +210,7 @@ std::vector<Atom> Atomize(const std::vector<TextSpan>& spans) {
     size_t i = 0;
     std::string word;
     bool wordIsCjk = false;
+    bool afterOpener = false;  // the word ends in an opening bracket: the next character joins it
     auto flushWord = [&] {
       if (!word.empty()) atoms.push_back({AtomKind::Word, std::move(word), &span.style});
       word.clear();
@@ -205,8 +219,15 @@ std::vector<Atom> Atomize(const std::vector<TextSpan>& spans) {
       size_t start = i;
       uint32_t cp = DecodeUtf8(s, i);
       std::string_view bytes(s.data() + start, i - start);
-      if (IsJoining(cp) && !word.empty()) {
+      if ((IsJoining(cp) || NeverStartsALine(cp)) && !word.empty()) {
         word += bytes;
+        continue;
+      }
+      bool joinOpener = afterOpener && !word.empty();
+      afterOpener = NeverEndsALine(cp);
+      if (joinOpener && cp != '\n' && cp != ' ' && cp != '\t' && cp != 0x3000) {
+        word += bytes;
+        wordIsCjk = IsCjk(cp) && !IsHangul(cp);
         continue;
       }
       if (cp == '\n') {

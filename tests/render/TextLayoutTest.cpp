@@ -92,6 +92,8 @@ TEST(TextLayoutTest, WrapsAtBlanksInsideTheWidth) {
       {"a\n\nb", 0, {"a", "", "b"}},
       {"abcdefghij", 40, {"abcd", "efgh", "ij"}},  // a word wider than the box is cut
       {"日本語です", 50, {"日本", "語で", "す"}},  // CJK breaks between characters
+      {"日本語。", 60, {"日本", "語。"}},           // a full stop never starts a line
+      {"「日本」です", 60, {"「日", "本」で", "す"}},  // nor a closing bracket; an opening one never ends one
       {"몇 등일까요?", 90, {"몇", "등일까요?"}},  // Korean breaks at blanks
       {"Việt Nam", 45, {"Việt", "Nam"}},           // combining marks stay with their letter
   };
