@@ -24,9 +24,7 @@ bool IsBarYellow(Rgba8 p) { return p.r > 200 && p.g > 150 && p.b < 120; }
 class HouseAdPictureTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    MobileAds::Reset();
-    MobileAds::UseTestClock(true);
-    Settings() = AdsSettings{};
+    MobileAds::UseTestClock(true);  // the network of this test's own world
     Settings().fillDelay = 0;
     Settings().videoSeconds = 5;
     run.engine().scenes.CreateEmptyScene("Ads");
@@ -38,11 +36,6 @@ class HouseAdPictureTest : public ::testing::Test {
     frontend = SdlFrontend::Create(fo, err);
     ASSERT_TRUE(frontend) << err;
     MobileAds::Initialize("app");
-  }
-  void TearDown() override {
-    MobileAds::Reset();
-    MobileAds::UseTestClock(false);
-    Settings() = AdsSettings{};
   }
   // A frame of the game and what it shows; kept as NAME.png when MF_PICTURES names a folder.
   PixelImage Picture(const std::string& name) {
