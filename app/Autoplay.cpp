@@ -9,12 +9,12 @@
 #include "app/SolutionPlayer.h"
 #include "core/LevelEvents.h"
 #include "core/LevelManager.h"
+#include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/object/Scene.h"
-#include "engine/base/Log.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
-#include "engine/sdl/SdlFrontend.h"
 #include "engine/render/RenderModule.h"
+#include "engine/sdl/SdlFrontend.h"
 #include "engine/time/Time.h"
 #include "persistence/Helper.h"
 #include "persistence/SaverLoader.h"
@@ -259,7 +259,8 @@ int RunAutoplayHeadless(std::FILE* out, std::unique_ptr<engine::PreferenceStore>
 }
 
 std::unique_ptr<engine::PreferenceStore> OpenStoreWithRecords(const std::filesystem::path& dir,
-                                                              const PlayerData& player, const GameSetting& setting) {
+                                                              const PlayerData& player,
+                                                              const GameSetting& setting) {
   std::string error;
   auto store = engine::SqlitePreferenceStore::Open(dir / engine::kPreferenceFileName, error);
   if (!store) {

@@ -88,7 +88,8 @@ int RunAutoplayHeadless(std::FILE* out = stdout, std::unique_ptr<engine::Prefere
 // The real store in `dir` holding these two records, as an earlier run left them. Null when the
 // store cannot be opened or written.
 std::unique_ptr<engine::PreferenceStore> OpenStoreWithRecords(const std::filesystem::path& dir,
-                                                              const PlayerData& player, const GameSetting& setting);
+                                                              const PlayerData& player,
+                                                              const GameSetting& setting);
 // The same for a returning player: an earlier start, the language chosen, no level completed yet, so
 // no first-start panel opens and every solved level is progress.
 std::unique_ptr<engine::PreferenceStore> OpenReturningPlayerStore(const std::filesystem::path& dir);

@@ -34,8 +34,7 @@ constexpr KeyName kKeys[] = {
 
 class Reader {
  public:
-  Reader(std::string file, std::vector<engine::ContentError>& errors)
-      : file_(std::move(file)), errors_(errors) {}
+  Reader(std::string file, std::vector<engine::ContentError>& errors) : file_(std::move(file)), errors_(errors) {}
 
   bool Fail(const std::string& path, const std::string& message) {
     errors_.push_back({file_, path, message});
@@ -65,8 +64,7 @@ class Reader {
       if (out.object.empty()) return Fail(path, "empty object name");
       return true;
     }
-    if (!j.is_object())
-      return Fail(path, "expected an object name or a target, got " + engine::JsonTypeName(j));
+    if (!j.is_object()) return Fail(path, "expected an object name or a target, got " + engine::JsonTypeName(j));
     if (!Keys(j, path, {"object", "offset", "world", "viewport"})) return false;
     engine::Vec3 p;
     if (j.contains("object")) {
@@ -102,29 +100,34 @@ class Reader {
   bool ReadStep(const json& j, const std::string& path, InputStep& s) {
     s.jsonPath = path;
     if (!j.is_object()) return Fail(path, "expected a step object, got " + engine::JsonTypeName(j));
-    static const std::pair<const char*, InputStep::Kind> kinds[] = {
-        {"tap", InputStep::Tap},           {"press", InputStep::Press},
-        {"move", InputStep::Move},         {"release", InputStep::Release},
-        {"drag", InputStep::Drag},         {"hold", InputStep::Hold},
-        {"turn", InputStep::Turn},         {"swipe", InputStep::Swipe},
-        {"pinch", InputStep::Pinch},       {"spread", InputStep::Spread},
-        {"pinchBeside", InputStep::PinchBeside}, {"fingers", InputStep::Fingers},
-        {"accel", InputStep::Accel},       {"key", InputStep::Key},
-        {"wait", InputStep::Wait},         {"until", InputStep::Until}};
+    static const std::pair<const char*, InputStep::Kind> kinds[] = {{"tap", InputStep::Tap},
+                                                                    {"press", InputStep::Press},
+                                                                    {"move", InputStep::Move},
+                                                                    {"release", InputStep::Release},
+                                                                    {"drag", InputStep::Drag},
+                                                                    {"hold", InputStep::Hold},
+                                                                    {"turn", InputStep::Turn},
+                                                                    {"swipe", InputStep::Swipe},
+                                                                    {"pinch", InputStep::Pinch},
+                                                                    {"spread", InputStep::Spread},
+                                                                    {"pinchBeside", InputStep::PinchBeside},
+                                                                    {"fingers", InputStep::Fingers},
+                                                                    {"accel", InputStep::Accel},
+                                                                    {"key", InputStep::Key},
+                                                                    {"wait", InputStep::Wait},
+                                                                    {"until", InputStep::Until}};
     const char* action = nullptr;
     for (auto& [name, kind] : kinds)
       if (j.contains(name)) {
         if (action)
-          return Fail(path,
-                      fmt::format("a step has one action, this one has \"{}\" and \"{}\"", action, name));
+          return Fail(path, fmt::format("a step has one action, this one has \"{}\" and \"{}\"", action, name));
         action = name;
         s.kind = kind;
       }
     if (!action)
-      return Fail(
-          path,
-          "a step needs an action (tap, press, move, release, drag, hold, turn, swipe, pinch, spread, "
-          "pinchBeside, fingers, accel, key, wait, until)");
+      return Fail(path,
+                  "a step needs an action (tap, press, move, release, drag, hold, turn, swipe, pinch, spread, "
+                  "pinchBeside, fingers, accel, key, wait, until)");
     const json& a = j[action];
     const std::string ap = path + "/" + action;
     switch (s.kind) {
@@ -322,15 +325,16 @@ class Reader {
       ok = ReadStep(j["steps"][i], path + "/steps/" + std::to_string(i), p.steps[i]) && ok;
     if (!j.contains("expect")) return Fail(path, "a play needs \"expect\"");
     if (!ReadExpect(j["expect"], path + "/expect", p.expect)) return false;
-    if (isSolution && p.expect.completed < 1)
-      return Fail(path + "/expect", "a solution must complete the level");
+    if (isSolution && p.expect.completed < 1) return Fail(path + "/expect", "a solution must complete the level");
     // In a level that never answers wrong, a wrong action is a play that must raise nothing: it says
     // so with an explicit "wrong": 0.
     bool raisesNothing = j["expect"].is_object() && j["expect"].contains("wrong") && p.expect.wrong == 0;
-    if (!isSolution && ((p.expect.wrong < 1 && !raisesNothing) || p.expect.completed != 0 || p.expect.completedAtLeast))
-      return Fail(path + "/expect",
-                  "a wrong action must be answered as wrong (or, with \"wrong\": 0, raise nothing) and not complete "
-                  "the level");
+    if (!isSolution &&
+        ((p.expect.wrong < 1 && !raisesNothing) || p.expect.completed != 0 || p.expect.completedAtLeast))
+      return Fail(
+          path + "/expect",
+          "a wrong action must be answered as wrong (or, with \"wrong\": 0, raise nothing) and not complete "
+          "the level");
     return ok;
   }
 
@@ -364,7 +368,8 @@ std::string Expectation::Describe() const {
   std::string where;
   for (auto& p : atEach) where += (where.empty() ? "" : ", ") + p.Describe();
   if (hasAt) where += (where.empty() ? "" : " then ") + at.Describe();
-  return fmt::format("{}{} completed and {} wrong at {}", completed, completedAtLeast ? " or more" : "", wrong, where);
+  return fmt::format("{}{} completed and {} wrong at {}", completed, completedAtLeast ? " or more" : "", wrong,
+                     where);
 }
 
 engine::KeyCode KeyByName(std::string_view name) {
@@ -418,8 +423,7 @@ std::optional<Solution> LoadSolution(int level, std::vector<engine::ContentError
   auto file = engine::Resources::ResolvePath(path, ".json", err);
   std::error_code ec;
   if (!file || !std::filesystem::is_regular_file(*file, ec)) {
-    errors.push_back(
-        {path + ".json", "", file ? "no solution file for level " + std::to_string(level) : err});
+    errors.push_back({path + ".json", "", file ? "no solution file for level " + std::to_string(level) : err});
     return std::nullopt;
   }
   auto text = engine::Resources::ReadText(path, ".json");

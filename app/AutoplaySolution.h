@@ -53,9 +53,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Math.h"
 #include "engine/content/Resources.h"
 #include "engine/input/Input.h"
-#include "engine/base/Math.h"
 
 namespace game::autoplay {
 
@@ -69,7 +69,22 @@ struct Target {
 
 struct InputStep {
   enum Kind {
-    Tap, Press, Move, Release, Drag, Hold, Turn, Swipe, Pinch, Spread, PinchBeside, Fingers, Accel, Key, Wait, Until
+    Tap,
+    Press,
+    Move,
+    Release,
+    Drag,
+    Hold,
+    Turn,
+    Swipe,
+    Pinch,
+    Spread,
+    PinchBeside,
+    Fingers,
+    Accel,
+    Key,
+    Wait,
+    Until
   } kind = Wait;
   Target target;
   bool hasTarget = false;  // Release may leave it out
@@ -78,17 +93,17 @@ struct InputStep {
   engine::Vec2 by;              // Drag: world units from the start
   std::vector<Target> fingers;  // Fingers
   int finger = 0;
-  int times = 1;       // Tap
-  float seconds = 0;   // duration (Move, Drag, Hold, Turn, Pinch, Fingers, Accel ramp, Key), Wait
-  float scale = 1;     // Pinch, Spread, PinchBeside: end distance over start distance
-  float degrees = 0;   // Turn: anticlockwise
+  int times = 1;           // Tap
+  float seconds = 0;       // duration (Move, Drag, Hold, Turn, Pinch, Fingers, Accel ramp, Key), Wait
+  float scale = 1;         // Pinch, Spread, PinchBeside: end distance over start distance
+  float degrees = 0;       // Turn: anticlockwise
   engine::Vec2 direction;  // Swipe: a unit vector
   float speed = 0;         // Swipe: world units per second
   float distance = 1.5f;   // Swipe: world units
   int heldFinger = 0;      // PinchBeside: the finger that stays down
   enum State { Shown, Hidden, AtRest } until = Shown;  // Until: what is waited for, on `target`
-  float within = 5;        // Until: seconds before the play fails
-  engine::Vec3 accel;  // Accel
+  float within = 5;                                    // Until: seconds before the play fails
+  engine::Vec3 accel;                                  // Accel
   engine::KeyCode key = engine::KeyCode::None;
   std::string jsonPath;  // where the step is written, for messages
 };
@@ -103,7 +118,7 @@ struct Expectation {
   int completed = 0;
   bool completedAtLeast = false;  // `completed` or more
   int wrong = 0;
-  Place at;                   // every report not in `atEach`
+  Place at;  // every report not in `atEach`
   bool hasAt = false;
   std::vector<Place> atEach;  // the first reports, in the order raised
   std::string Describe() const;

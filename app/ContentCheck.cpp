@@ -74,9 +74,8 @@ void CheckTotalLevel(std::vector<engine::ContentError>& errors) {
     return;
   }
   if (value == inOrder) return;
-  std::string why = value > inOrder
-                        ? fmt::format("LevelPrefabs/level{} does not exist", inOrder + 1)
-                        : fmt::format("levels 1 to {} all exist", inOrder);
+  std::string why = value > inOrder ? fmt::format("LevelPrefabs/level{} does not exist", inOrder + 1)
+                                    : fmt::format("levels 1 to {} all exist", inOrder);
   errors.push_back({scene, path, fmt::format("TotalLevel is {}, but {}: set it to {}", value, why, inOrder)});
 }
 

@@ -14,24 +14,23 @@
 #include "app/ContentCheck.h"
 #include "app/GameStart.h"
 #include "app/GameTypes.h"
-#include "app/Monkey.h"
 #include "app/LayoutCheck.h"
+#include "app/Monkey.h"
 #include "app/StartOptions.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioBackend.h"
-#include "engine/sdl/SdlMixerAudioBackend.h"
+#include "engine/base/Log.h"
 #include "engine/content/Registry.h"
 #include "engine/content/Resources.h"
-#include "engine/base/Log.h"
 #include "engine/loc/Localization.h"
 #include "engine/platform/DesktopControls.h"
-#include "engine/base/Log.h"
 #include "engine/platform/FrameLoop.h"
 #include "engine/platform/SavedDataSync.h"
-#include "engine/sdl/SdlFrontend.h"
-#include "engine/sdl/SdlServices.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/render/RenderModule.h"
+#include "engine/sdl/SdlFrontend.h"
+#include "engine/sdl/SdlMixerAudioBackend.h"
+#include "engine/sdl/SdlServices.h"
 #include "engine/time/Time.h"
 
 namespace game {
@@ -47,8 +46,7 @@ int CheckContent() {
   std::vector<engine::ContentError> errors;
   int files = CheckAllContent(errors);
   for (auto& e : errors) std::printf("%s\n", e.ToString().c_str());
-  std::printf("checked %d content files: %zu problem%s\n", files, errors.size(),
-              errors.size() == 1 ? "" : "s");
+  std::printf("checked %d content files: %zu problem%s\n", files, errors.size(), errors.size() == 1 ? "" : "s");
   return errors.empty() ? 0 : 1;
 }
 
@@ -76,8 +74,8 @@ bool StartGame(engine::Engine& engine, const StartOptions& o) {
   std::string err;
   auto file = engine::Resources::ResolvePath("Scenes/" + scene, ".json", err);
   if (std::error_code ec; !file || !fs::exists(*file, ec)) {
-    std::fprintf(stderr, "mindfold2: the scene \"%s\" does not exist (no content/Scenes/%s.json)\n",
-                 scene.c_str(), scene.c_str());
+    std::fprintf(stderr, "mindfold2: the scene \"%s\" does not exist (no content/Scenes/%s.json)\n", scene.c_str(),
+                 scene.c_str());
     return false;
   }
   if (!o.adsFill.empty()) {
@@ -262,11 +260,10 @@ int RunGame(int argc, char** argv) {
   if (o.screenshot.empty()) {
     std::string reason;
     if (!engine::DisplayAvailable(reason)) {
-      std::fprintf(
-          stderr,
-          "mindfold2: no display to open the game's window on (%s); use --screenshot FILE.png to render "
-          "without one\n",
-          reason.c_str());
+      std::fprintf(stderr,
+                   "mindfold2: no display to open the game's window on (%s); use --screenshot FILE.png to render "
+                   "without one\n",
+                   reason.c_str());
       return 1;
     }
   }

@@ -3,8 +3,8 @@
 #include "core/GameMaster.h"
 #include "core/LevelManager.h"
 #include "engine/Engine.h"
-#include "engine/object/Scene.h"
 #include "engine/base/Log.h"
+#include "engine/object/Scene.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "persistence/DeviceLanguage.h"
 #include "persistence/SaverLoader.h"
@@ -75,15 +75,19 @@ void GameStart::Begin(const Options& options) {
   }
   g_pending = {};
   if (!options.language.empty()) {
-    if (auto lang = DeviceLanguageFromName(options.language)) g_pending.language = lang;
-    else log::Error("START: --lang \"{}\" is not a language name (English, French, Japanese, ...); the saved one is kept",
-                    options.language);
+    if (auto lang = DeviceLanguageFromName(options.language))
+      g_pending.language = lang;
+    else
+      log::Error(
+          "START: --lang \"{}\" is not a language name (English, French, Japanese, ...); the saved one is kept",
+          options.language);
   }
   g_pending.level = options.level;
   g_pending.highestLevel = options.highestLevel;
   g_pending.play = options.play;
   if (g_pending.language || g_pending.level || g_pending.highestLevel || g_pending.play)
-    g_pending.listener = e.scenes.sceneLoaded.Add([](engine::Scene& s, engine::LoadSceneMode) { ApplyInMainMenu(s); });
+    g_pending.listener =
+        e.scenes.sceneLoaded.Add([](engine::Scene& s, engine::LoadSceneMode) { ApplyInMainMenu(s); });
   e.scenes.LoadScene(options.firstScene);
 }
 

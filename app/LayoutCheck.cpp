@@ -14,15 +14,15 @@
 #include "app/GameStart.h"
 #include "core/GameMaster.h"
 #include "core/LevelManager.h"
+#include "engine/base/Log.h"
 #include "engine/net/Http.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
 #include "engine/platform/HeadlessRunner.h"
-#include "engine/base/Log.h"
-#include "engine/sdl/SdlFrontend.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextMeasure.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/sdl/SdlFrontend.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiModule.h"
@@ -66,8 +66,10 @@ std::string Excerpt(const std::string& text) {
   while (i < text.size() && chars < kChars) {
     size_t start = i;
     uint32_t cp = engine::DecodeUtf8(text, i);
-    if (cp == '\n') out += ' ';
-    else out.append(text, start, i - start);
+    if (cp == '\n')
+      out += ' ';
+    else
+      out.append(text, start, i - start);
     ++chars;
   }
   return i < text.size() ? out + "..." : out;
@@ -260,15 +262,16 @@ bool CheckLanguage(Report& report, Vec2 view, const std::string& where, bool ref
 
 }  // namespace
 
-std::vector<std::string> LayoutProblems(const DrawCommand& c, Vec2 screen, const Rect* clip, float referenceScale) {
+std::vector<std::string> LayoutProblems(const DrawCommand& c, Vec2 screen, const Rect* clip,
+                                        float referenceScale) {
   std::vector<std::string> out;
   if (c.text.empty()) return out;
   Vec2 box{std::abs(c.size.x), std::abs(c.size.y)};
   engine::TextStyle base;
   base.size = c.fontSize;
   base.bold = c.bold;
-  auto fitted = engine::TextMeasure::Get().Fit(c.text, base, c.rich, box, c.wrap && box.x > 0,
-                                               c.minFontSize, c.markupScale);
+  auto fitted =
+      engine::TextMeasure::Get().Fit(c.text, base, c.rich, box, c.wrap && box.x > 0, c.minFontSize, c.markupScale);
   const engine::TextBlock& b = fitted.block;
   if ((box.x > 0 && b.size.x > box.x + 0.5f) || (box.y > 0 && b.size.y > box.y + 0.5f))
     out.push_back(fmt::format("overflows its box: {:.0f} x {:.0f} px of text in {:.0f} x {:.0f} px", b.size.x,
@@ -314,8 +317,8 @@ int RunLayoutCheck() {
     }
   }
   engine::log::SetSink(nullptr);
-  std::printf("checked the layout of the scenes and %zu levels in %d languages and views: %d problem%s", levels.size(),
-              checked, report.problems, report.problems == 1 ? "" : "s");
+  std::printf("checked the layout of the scenes and %zu levels in %d languages and views: %d problem%s",
+              levels.size(), checked, report.problems, report.problems == 1 ? "" : "s");
   if (report.unshipped)
     std::printf(", %d of them in levels above TotalLevel %d (still being built; they count once shipped)",
                 report.unshipped, report.shippedLevels);

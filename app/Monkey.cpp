@@ -23,15 +23,15 @@
 #include "core/GameMaster.h"
 #include "core/LevelManager.h"
 #include "engine/Engine.h"
+#include "engine/Platform.h"
+#include "engine/base/Log.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/net/Http.h"
 #include "engine/object/Scene.h"
-#include "engine/base/Log.h"
-#include "engine/Platform.h"
-#include "engine/sdl/SdlFrontend.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderModule.h"
+#include "engine/sdl/SdlFrontend.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -51,7 +51,7 @@ using engine::Vec2;
 using engine::Vec3;
 
 constexpr int kLastActions = 50;
-constexpr double kAnswerSeconds = 1.0;  // a frame after a level change must end within this
+constexpr double kAnswerSeconds = 1.0;    // a frame after a level change must end within this
 constexpr float kFrameTime = 1.f / 30.f;  // headless
 
 // ---- the last actions, kept where a crash handler can print them ----------------------------------
@@ -97,7 +97,6 @@ void InstallCrashReport(uint32_t seed) {
 
 // ---- what the monkey does -----------------------------------------------------------------------
 
-
 struct Dir {
   fs::path path;
   Dir() {
@@ -125,14 +124,16 @@ class Monkey {
   int levelsOpened() const { return levelsOpened_; }
   // How many of the levels present were placed at least once.
   size_t levelsCovered() const {
-    return static_cast<size_t>(std::count_if(levels_.begin(), levels_.end(), [&](int l) { return covered_.count(l); }));
+    return static_cast<size_t>(
+        std::count_if(levels_.begin(), levels_.end(), [&](int l) { return covered_.count(l); }));
   }
 
  private:
   float Uniform(float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng_); }
   int Int(int a, int b) { return std::uniform_int_distribution<int>(a, b)(rng_); }
   Vec2 RandomPoint() {
-    return {Uniform(0, static_cast<float>(engine::Screen().width)), Uniform(0, static_cast<float>(engine::Screen().height))};
+    return {Uniform(0, static_cast<float>(engine::Screen().width)),
+            Uniform(0, static_cast<float>(engine::Screen().height))};
   }
   Vec2 Near(Vec2 p, float radius) {
     return {std::clamp(p.x + Uniform(-radius, radius), 0.f, static_cast<float>(engine::Screen().width)),
@@ -181,8 +182,10 @@ Vec2 Monkey::SomethingToPress(std::string& what) {
   std::function<void(engine::GameObject*, bool)> walk = [&](engine::GameObject* o, bool inLevel) {
     if (!o->activeInHierarchy() || o->destroyPending()) return;
     inLevel = inLevel || o == level;
-    if (auto* s = o->GetComponent<engine::Selectable>(); s && s->IsInteractable()) controls.push_back(o);
-    else if (inLevel) things.push_back(o);
+    if (auto* s = o->GetComponent<engine::Selectable>(); s && s->IsInteractable())
+      controls.push_back(o);
+    else if (inLevel)
+      things.push_back(o);
     for (auto& c : o->children()) walk(c.get(), inLevel);
   };
   for (engine::Scene* s : engine::Engine::Get().scenes.loadedScenes())
@@ -249,7 +252,8 @@ void Monkey::NextAction(float t) {
     for (int i = 1; i <= 6; ++i) script_.Move(seconds * i / 6, 0, from + (to - from) * (i / 6.f));
     script_.Release(seconds + 0.02f, 0, to);
     length = seconds + 0.04f;
-    line = fmt::format("drag ({:.0f}, {:.0f}) → ({:.0f}, {:.0f}) in {:.2f} s", from.x, from.y, to.x, to.y, seconds);
+    line =
+        fmt::format("drag ({:.0f}, {:.0f}) → ({:.0f}, {:.0f}) in {:.2f} s", from.x, from.y, to.x, to.y, seconds);
   } else if (kind < 58) {  // a hold
     Vec2 p = SomethingToPress(what);
     float seconds = Uniform(0.3f, 2.5f);
@@ -296,11 +300,11 @@ void Monkey::NextAction(float t) {
     script_.Accel(seconds, {0, -1, 0});
     length = seconds + 0.02f;
   } else if (kind < 88) {  // a key
-    static const engine::KeyCode kKeys[] = {engine::KeyCode::Space,     engine::KeyCode::LeftArrow,
+    static const engine::KeyCode kKeys[] = {engine::KeyCode::Space,      engine::KeyCode::LeftArrow,
                                             engine::KeyCode::RightArrow, engine::KeyCode::UpArrow,
-                                            engine::KeyCode::DownArrow, engine::KeyCode::PageDown,
-                                            engine::KeyCode::Return,    engine::KeyCode::F1,
-                                            engine::KeyCode::Alpha1,    engine::KeyCode::A};
+                                            engine::KeyCode::DownArrow,  engine::KeyCode::PageDown,
+                                            engine::KeyCode::Return,     engine::KeyCode::F1,
+                                            engine::KeyCode::Alpha1,     engine::KeyCode::A};
     engine::KeyCode k = kKeys[Int(0, static_cast<int>(std::size(kKeys)) - 1)];
     float seconds = Uniform(0.03f, 0.3f);
     script_.Key(0, k, true);
@@ -340,7 +344,8 @@ bool Monkey::CheckRecords() {
 
 bool Monkey::CheckAfterLevelChange(double frameSeconds) {
   if (frameSeconds > kAnswerSeconds)
-    return Fault(fmt::format("the game did not answer: the frame after a level change took {:.2f} s", frameSeconds));
+    return Fault(
+        fmt::format("the game did not answer: the frame after a level change took {:.2f} s", frameSeconds));
   return CheckRecords();
 }
 
@@ -366,10 +371,13 @@ bool Monkey::RunGame(const fs::path& storeDir, long events, bool headless, uint3
   engine.SetPlatform(std::move(platform));
   auto previousSink = engine::log::SetSink(nullptr);
   engine::log::SetSink([&](engine::log::Level level, const std::string& line) {
-    if (level == engine::log::Level::Error && (line.find("SAVE:") != std::string::npos || line.find("PREFS:") != std::string::npos))
+    if (level == engine::log::Level::Error &&
+        (line.find("SAVE:") != std::string::npos || line.find("PREFS:") != std::string::npos))
       ++saveErrors_;
-    if (previousSink) previousSink(level, line);
-    else if (level != engine::log::Level::Info) std::fprintf(stderr, "%s: %s\n", engine::log::LevelName(level), line.c_str());
+    if (previousSink)
+      previousSink(level, line);
+    else if (level != engine::log::Level::Info)
+      std::fprintf(stderr, "%s: %s\n", engine::log::LevelName(level), line.c_str());
   });
   struct RestoreSink {
     engine::log::Sink sink;
@@ -417,7 +425,8 @@ bool Monkey::RunGame(const fs::path& storeDir, long events, bool headless, uint3
     }
     // The main menu loads on a worker in wall-clock time, which headless frames would outpace; waiting
     // for it keeps a run the same for the same seed.
-    while (headless && engine.scenes.backgroundLoadReading()) std::this_thread::sleep_for(std::chrono::microseconds(100));
+    while (headless && engine.scenes.backgroundLoadReading())
+      std::this_thread::sleep_for(std::chrono::microseconds(100));
   }
   if (engine.quitRequested()) g_events.Add(fmt::format("#{} the game quit", given_));
   engine.Shutdown();
@@ -464,7 +473,8 @@ int Run(const Options& o, std::FILE* out) {
     long phaseEnd = phase == 0 ? half : o.events;
     // A quit from inside the game (the exit confirmation) starts it again on the same store.
     while (ok && monkey.eventsGiven() < phaseEnd) {
-      ok = monkey.RunGame(dir.path, phaseEnd - monkey.eventsGiven(), o.headless, o.seed + static_cast<uint32_t>(runs));
+      ok = monkey.RunGame(dir.path, phaseEnd - monkey.eventsGiven(), o.headless,
+                          o.seed + static_cast<uint32_t>(runs));
       ++runs;
     }
   }
@@ -475,8 +485,10 @@ int Run(const Options& o, std::FILE* out) {
     g_events.Dump(fileno(out));
     return 1;
   }
-  std::fprintf(out, "monkey: seed %u: %ld events, %d runs of the game, %d level openings covering %zu of the %zu levels, no fault\n",
-               o.seed, monkey.eventsGiven(), runs, monkey.levelsOpened(), monkey.levelsCovered(), levels.size());
+  std::fprintf(
+      out,
+      "monkey: seed %u: %ld events, %d runs of the game, %d level openings covering %zu of the %zu levels, no fault\n",
+      o.seed, monkey.eventsGiven(), runs, monkey.levelsOpened(), monkey.levelsCovered(), levels.size());
   return 0;
 }
 

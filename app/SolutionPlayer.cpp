@@ -16,9 +16,9 @@ namespace game::autoplay {
 namespace {
 
 constexpr float kFrame = 1.f / 60.f;
-constexpr float kTapDown = 0.05f;  // a finger stays down this long in a tap
-constexpr float kGap = 0.1f;       // pause after a touch step, so presses stay apart
-constexpr float kPinchSpan = 240;  // pixels between the two fingers of a pinch at its start
+constexpr float kTapDown = 0.05f;    // a finger stays down this long in a tap
+constexpr float kGap = 0.1f;         // pause after a touch step, so presses stay apart
+constexpr float kPinchSpan = 240;    // pixels between the two fingers of a pinch at its start
 constexpr float kSpreadSpan = 0.3f;  // world units between two fingers that both go down on one object
 constexpr float kTolerance = 1e-3f;
 constexpr float kTurnSlack = 3;       // seconds a turn may take beyond its own before it fails
@@ -27,9 +27,7 @@ constexpr float kTurnMaxPx = 60;      // pixels the finger moves at most in one 
 constexpr float kRestSeconds = 0.1f;  // still for this long: at rest
 
 // An angle difference in −180 … 180.
-float Wrap180(float degrees) {
-  return degrees - 360.f * std::round(degrees / 360.f);
-}
+float Wrap180(float degrees) { return degrees - 360.f * std::round(degrees / 360.f); }
 
 engine::GameObject* FindByName(engine::GameObject* o, const std::string& name, bool activeOnly) {
   if (activeOnly && !o->activeInHierarchy()) return nullptr;
@@ -46,13 +44,9 @@ std::optional<engine::Vec2> UiScreenCenter(engine::GameObject* o) {
   return rect->ScreenCenter();
 }
 
-bool Near(engine::Vec3 a, engine::Vec3 b) {
-  return engine::math::Distance(a, b) <= kTolerance;
-}
+bool Near(engine::Vec3 a, engine::Vec3 b) { return engine::math::Distance(a, b) <= kTolerance; }
 
-std::string Show(engine::Vec3 v) {
-  return fmt::format("({:.3f}, {:.3f}, {:.3f})", v.x, v.y, v.z);
-}
+std::string Show(engine::Vec3 v) { return fmt::format("({:.3f}, {:.3f}, {:.3f})", v.x, v.y, v.z); }
 
 }  // namespace
 
@@ -67,8 +61,7 @@ engine::GameObject* FindTargetObject(const std::string& nameOrPath, engine::Game
   return engine::GameObject::Find(nameOrPath);
 }
 
-std::optional<engine::Vec2> ScreenPoint(const Target& target, engine::GameObject* levelRoot,
-                                        std::string& err) {
+std::optional<engine::Vec2> ScreenPoint(const Target& target, engine::GameObject* levelRoot, std::string& err) {
   engine::CameraView view = engine::Camera::MainView();
   switch (target.kind) {
     case Target::World:
@@ -106,8 +99,8 @@ void SolutionPlayer::OnReport(bool completed, engine::Vec3 at) {
 }
 
 bool SolutionPlayer::finished() const {
-  return !error_.empty() || (next_ >= play_.steps.size() && !polling_ && script_.finished() &&
-                             lastFeed_ >= stepEnd_ - 1e-4f);
+  return !error_.empty() ||
+         (next_ >= play_.steps.size() && !polling_ && script_.finished() && lastFeed_ >= stepEnd_ - 1e-4f);
 }
 
 void SolutionPlayer::BeforeFrame(float frameStart, float frameEnd, engine::InputState& input) {
@@ -238,8 +231,10 @@ float SolutionPlayer::Begin(const InputStep& s, float t0) {
       for (int i = 1; i <= n; ++i) {
         float t = t0 + (static_cast<float>(i) + 0.5f) * frame_;
         engine::Vec2 p = *from + by * (static_cast<float>(i) / static_cast<float>(n));
-        if (i < n) script_.Move(t, f, p);
-        else script_.Release(t, f, p);
+        if (i < n)
+          script_.Move(t, f, p);
+        else
+          script_.Release(t, f, p);
       }
       fingerAt_[f] = *from + by;
       return (static_cast<float>(n) + 1) * frame_ + kGap;
@@ -252,8 +247,10 @@ float SolutionPlayer::Begin(const InputStep& s, float t0) {
       }
       // Beside it to the right, or to the left where the screen ends.
       engine::Vec2 c = fingerAt_[held];
-      float side = c.x + kPinchSpan * std::max(s.scale, 1.f) < static_cast<float>(engine::Screen().width) ? 1.f : -1.f;
-      engine::Vec2 start = c + engine::Vec2{side * kPinchSpan, 0}, end = c + engine::Vec2{side * kPinchSpan * s.scale, 0};
+      float side =
+          c.x + kPinchSpan * std::max(s.scale, 1.f) < static_cast<float>(engine::Screen().width) ? 1.f : -1.f;
+      engine::Vec2 start = c + engine::Vec2{side * kPinchSpan, 0},
+                   end = c + engine::Vec2{side * kPinchSpan * s.scale, 0};
       float seconds = std::max(s.seconds, kFrame);
       script_.Press(t0, f, start);
       glide(f, start, end, t0 + kTapDown, seconds);
@@ -343,7 +340,8 @@ bool SolutionPlayer::Poll(const InputStep& s, float now) {
     if (done) return true;
     if (elapsed > s.within) {
       static const char* kStates[] = {"shown", "hidden", "at rest"};
-      error_ = fmt::format("{}: \"{}\" was not {} within {} s", s.jsonPath, s.target.object, kStates[s.until], s.within);
+      error_ = fmt::format("{}: \"{}\" was not {} within {} s", s.jsonPath, s.target.object, kStates[s.until],
+                           s.within);
       return true;
     }
     return false;
@@ -363,8 +361,10 @@ bool SolutionPlayer::Poll(const InputStep& s, float now) {
   w.lastAngle = angle;
   w.turned += d;
   if (w.lastPx != 0) {
-    if (std::fabs(d) > 1e-3f) w.degreesPerPx = d / w.lastPx;
-    else if (w.degreesPerPx == 0) w.probe = std::min(w.probe * 2, kTurnMaxPx);
+    if (std::fabs(d) > 1e-3f)
+      w.degreesPerPx = d / w.lastPx;
+    else if (w.degreesPerPx == 0)
+      w.probe = std::min(w.probe * 2, kTurnMaxPx);
   }
   const float remaining = s.degrees - w.turned;
   if (std::fabs(remaining) <= kTurnDone) {
@@ -406,10 +406,11 @@ std::string SolutionPlayer::Judge() const {
   for (auto& r : reports_) (r.completed ? completed : wrong)++;
   const Expectation& e = play_.expect;
   auto counts = [](int c, int w, bool orMore) {
-    return fmt::format("{}{} completion{} and {} wrong answer{}", c, orMore ? " or more" : "", c == 1 ? "" : "s", w,
-                       w == 1 ? "" : "s");
+    return fmt::format("{}{} completion{} and {} wrong answer{}", c, orMore ? " or more" : "", c == 1 ? "" : "s",
+                       w, w == 1 ? "" : "s");
   };
-  bool countsRight = (e.completedAtLeast ? completed >= e.completed : completed == e.completed) && wrong == e.wrong;
+  bool countsRight =
+      (e.completedAtLeast ? completed >= e.completed : completed == e.completed) && wrong == e.wrong;
   if (!countsRight)
     return fmt::format("{} raised {}, expected {}", play_.name, counts(completed, wrong, false),
                        counts(e.completed, e.wrong, e.completedAtLeast));

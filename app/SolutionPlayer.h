@@ -16,8 +16,7 @@ namespace game::autoplay {
 
 // The screen point of a target: world objects through the main camera, UI objects through their
 // layout. Names are looked up in the level content first, then in every loaded scene.
-std::optional<engine::Vec2> ScreenPoint(const Target& target, engine::GameObject* levelRoot,
-                                        std::string& err);
+std::optional<engine::Vec2> ScreenPoint(const Target& target, engine::GameObject* levelRoot, std::string& err);
 engine::GameObject* FindTargetObject(const std::string& nameOrPath, engine::GameObject* levelRoot);
 
 class SolutionPlayer {
@@ -58,7 +57,7 @@ class SolutionPlayer {
   size_t next_ = 0;
   float stepEnd_ = -1;
   float lastFeed_ = 0;
-  float frame_ = 1.f / 60.f;  // the length of the frame being fed
+  float frame_ = 1.f / 60.f;   // the length of the frame being fed
   engine::Vec2 fingerAt_[16];  // fingers 0 … 9, and up to five more in a pinch or a multi-finger step
   bool fingerDown_[16] = {};   // held down by a press step
   engine::Vec3 accel_ = engine::InputState::kUpright;

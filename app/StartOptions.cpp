@@ -50,7 +50,7 @@ bool ParseStartOptions(int argc, const char* const* argv, StartOptions& out, std
   out = StartOptions{};
   bool pictureFlag = false;  // --frames, --call or --size
   bool sizeFlag = false;
-  bool eventsFlag = false;   // --events
+  bool eventsFlag = false;  // --events
   for (int i = 1; i < argc; ++i) {
     std::string_view a = argv[i];
     // Flags that take a value accept "--flag value" and "--flag=value".
@@ -133,17 +133,17 @@ bool ParseStartOptions(int argc, const char* const* argv, StartOptions& out, std
     } else if (a == "--size") {
       size_t x = std::string_view::npos;
       bool ok = takeValue(v) && (x = v.find('x')) != std::string_view::npos &&
-                ParseInt(v.substr(0, x), out.width) && ParseInt(v.substr(x + 1), out.height) &&
-                out.width >= 16 && out.height >= 16 && out.width <= 8192 && out.height <= 8192;
+                ParseInt(v.substr(0, x), out.width) && ParseInt(v.substr(x + 1), out.height) && out.width >= 16 &&
+                out.height >= 16 && out.width <= 8192 && out.height <= 8192;
       if (!ok) return needs("a size WxH from 16x16 to 8192x8192, got \"" + std::string(v) + "\"");
       sizeFlag = true;
     } else {
       error = "unknown option \"" + std::string(argv[i]) + "\"";
       return false;
     }
-    if (inlineValue && (a == "--help" || a == "-h" || a == "--check-content" || a == "--reset" ||
-                        a == "--check-layout" || a == "--first-start" ||
-                        a == "--autoplay" || a == "--headless" || a == "--profile")) {
+    if (inlineValue &&
+        (a == "--help" || a == "-h" || a == "--check-content" || a == "--reset" || a == "--check-layout" ||
+         a == "--first-start" || a == "--autoplay" || a == "--headless" || a == "--profile")) {
       error = std::string(a) + " takes no value";
       return false;
     }

@@ -8,11 +8,11 @@
 namespace game {
 
 struct StartOptions {
-  std::string screenshot;  // --screenshot FILE.png: render without a window, write the picture, quit
-  std::string scene;       // --scene NAME: the first scene instead of the normal start ("" = normal)
-  int level = 0;           // --level N: open level N as if chosen in the level grid (0 = none)
-  std::string lang;        // --lang NAME: the language, by name ("" = the saved or first-start choice)
-  int frames = 30;         // --frames N: frames run before the picture is taken
+  std::string screenshot;          // --screenshot FILE.png: render without a window, write the picture, quit
+  std::string scene;               // --scene NAME: the first scene instead of the normal start ("" = normal)
+  int level = 0;                   // --level N: open level N as if chosen in the level grid (0 = none)
+  std::string lang;                // --lang NAME: the language, by name ("" = the saved or first-start choice)
+  int frames = 30;                 // --frames N: frames run before the picture is taken
   std::vector<std::string> calls;  // --call Type.Op: operations run 40 frames before the picture
   int width = 1080;                // --size WxH: the picture's size (or the profile's drawing size)
   int height = 1920;
@@ -26,9 +26,9 @@ struct StartOptions {
   bool headless = false;      // --headless: with --autoplay or --monkey, without a window
   bool monkey = false;        // --monkey SEED: seeded random input across the whole game
   uint32_t monkeySeed = 0;
-  int monkeyEvents = 10000;   // --events N
-  bool profile = false;       // --profile: with --autoplay --headless, time each level (drawn at --size)
-  std::string adsFill;        // --ads-fill MODE: how the house-ads network fills ("" = the scene's setting)
+  int monkeyEvents = 10000;  // --events N
+  bool profile = false;      // --profile: with --autoplay --headless, time each level (drawn at --size)
+  std::string adsFill;       // --ads-fill MODE: how the house-ads network fills ("" = the scene's setting)
 };
 
 // The options of this run (defaults until ParseStartOptions has filled them).

@@ -4,10 +4,10 @@
 #include <thread>
 
 #include "app/GameStart.h"
+#include "engine/base/Log.h"
 #include "engine/net/Http.h"
 #include "engine/object/Scene.h"
 #include "engine/platform/HeadlessRunner.h"
-#include "engine/base/Log.h"
 
 namespace bench {
 

@@ -11,11 +11,11 @@
 #include "engine/content/Registry.h"
 #include "engine/object/GameObject.h"
 #include "engine/platform/HeadlessRunner.h"
-#include "engine/sdl/SdlFrontend.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/sdl/SdlFrontend.h"
 #include "engine/time/Random.h"
 
 using namespace engine;

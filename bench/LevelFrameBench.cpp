@@ -15,12 +15,12 @@
 #include "app/SolutionPlayer.h"
 #include "core/LevelManager.h"
 #include "core/SceneCalls.h"
-#include "engine/object/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/object/Scene.h"
 #include "engine/platform/HeadlessRunner.h"
 #include "engine/render/RenderModule.h"
-#include "engine/ui/UiModule.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UiModule.h"
 
 namespace {
 

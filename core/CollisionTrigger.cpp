@@ -24,8 +24,14 @@ void CollisionTrigger::OnTriggerStay2D(const Contact2D& c) {
   }
 }
 
-void CollisionTrigger::OnCollisionEnter2D(const Contact2D& c) { OnEnterCollision.Raise(gameObject(), c.otherBodyObject); }
-void CollisionTrigger::OnCollisionExit2D(const Contact2D& c) { OnExitCollision.Raise(gameObject(), c.otherBodyObject); }
-void CollisionTrigger::OnCollisionStay2D(const Contact2D& c) { OnStayCollision.Raise(gameObject(), c.otherBodyObject); }
+void CollisionTrigger::OnCollisionEnter2D(const Contact2D& c) {
+  OnEnterCollision.Raise(gameObject(), c.otherBodyObject);
+}
+void CollisionTrigger::OnCollisionExit2D(const Contact2D& c) {
+  OnExitCollision.Raise(gameObject(), c.otherBodyObject);
+}
+void CollisionTrigger::OnCollisionStay2D(const Contact2D& c) {
+  OnStayCollision.Raise(gameObject(), c.otherBodyObject);
+}
 
 }  // namespace game

@@ -21,8 +21,8 @@ class CollisionTrigger : public engine::Component {
   static inline ContactEvent OnExitCollision;
   static inline ContactEvent OnStayCollision;  // every physics step
 
-  bool stay = false;     // unused
-  float stayCount = 0;   // seconds towards the next OnStay, shared by all of this relay's contacts
+  bool stay = false;    // unused
+  float stayCount = 0;  // seconds towards the next OnStay, shared by all of this relay's contacts
 
   void OnTriggerEnter2D(const engine::Contact2D& c) override;
   void OnTriggerExit2D(const engine::Contact2D& c) override;

@@ -6,10 +6,10 @@
 #include "core/LevelManager.h"
 #include "core/SceneCalls.h"
 #include "engine/Engine.h"
+#include "engine/Platform.h"
+#include "engine/base/Log.h"
 #include "engine/content/Registry.h"
 #include "engine/input/Input.h"
-#include "engine/base/Log.h"
-#include "engine/Platform.h"
 #include "persistence/SaverLoader.h"
 
 namespace game {
@@ -141,8 +141,10 @@ void GameMaster::Update() {
   if (_isDuplicate || !engine::Input().GetKeyDown(engine::KeyCode::Escape)) return;
   engine::Scene* active = Engine::Get().scenes.GetActiveScene();
   std::string name = active ? active->name : "";
-  if (name == "GameScene") Engine::Get().scenes.LoadScene("MainMenuScene");
-  else if (name == "MainMenuScene") scene::ShowExitConfirmPanel();
+  if (name == "GameScene")
+    Engine::Get().scenes.LoadScene("MainMenuScene");
+  else if (name == "MainMenuScene")
+    scene::ShowExitConfirmPanel();
 }
 
 // ---- operations -----------------------------------------------------------------------------------
@@ -203,7 +205,9 @@ void GameMaster::GetHintFromRewardVideo(int amount) {
   scene::ShowPlusHintEffect();
 }
 
-void GameMaster::SetLocalizationLanguage() { scene::SetLanguage(scene::LanguageName(gameSetting.currentLanguage)); }
+void GameMaster::SetLocalizationLanguage() {
+  scene::SetLanguage(scene::LanguageName(gameSetting.currentLanguage));
+}
 
 void GameMaster::QuitGame() {
   log::Info("QuitGame");

@@ -9,8 +9,8 @@
 // settings at the very first start.
 #include "core/Singleton.h"
 #include "engine/base/Math.h"
-#include "engine/object/Object.h"
 #include "engine/content/SceneManager.h"
+#include "engine/object/Object.h"
 #include "persistence/GameSetting.h"
 #include "persistence/PlayerData.h"
 

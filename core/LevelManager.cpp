@@ -2,8 +2,8 @@
 
 #include "core/LoadLevelGameObjects.h"
 #include "core/SceneCalls.h"
-#include "engine/content/Registry.h"
 #include "engine/base/Log.h"
+#include "engine/content/Registry.h"
 
 namespace game {
 
@@ -48,10 +48,14 @@ void LevelManager::SprawnLevelGameObjects() {
   // The end content is no level: it has no hint and nothing to congratulate, so there is nothing
   // to look up (and no missing file to report).
   if (!IsEndContent()) {
-    if (auto hint = LoadLevelGameObjects::LoadHintObjects(CurrentLevelIndex)) scene::SprawnHint(hint);
-    else log::Error("Cannot load Hint Prefab at level {}", CurrentLevelIndex);
-    if (auto congrats = LoadLevelGameObjects::LoadCongratsObject(CurrentLevelIndex)) scene::SprawnCongrats(congrats);
-    else log::Error("Cannot load Congrats Prefab at level {}", CurrentLevelIndex);
+    if (auto hint = LoadLevelGameObjects::LoadHintObjects(CurrentLevelIndex))
+      scene::SprawnHint(hint);
+    else
+      log::Error("Cannot load Hint Prefab at level {}", CurrentLevelIndex);
+    if (auto congrats = LoadLevelGameObjects::LoadCongratsObject(CurrentLevelIndex))
+      scene::SprawnCongrats(congrats);
+    else
+      log::Error("Cannot load Congrats Prefab at level {}", CurrentLevelIndex);
   }
   scene::ResetHintShowFlag();
   // The next level is read while this one is played, so that moving on does not wait for its files.

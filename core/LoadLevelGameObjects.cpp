@@ -42,7 +42,8 @@ LoadLevelGameObjects::TemplatePtr LoadLevelGameObjects::LoadCongratsObject(int l
 }
 
 void LoadLevelGameObjects::PrepareLevel(int level, bool end) {
-  engine::Resources::Preload({LevelPath(end ? "End" : std::to_string(level)), HintPath(level), CongratsPath(level)});
+  engine::Resources::Preload(
+      {LevelPath(end ? "End" : std::to_string(level)), HintPath(level), CongratsPath(level)});
 }
 
 }  // namespace game

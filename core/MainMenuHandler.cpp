@@ -2,8 +2,8 @@
 
 #include "core/GameMaster.h"
 #include "core/SceneCalls.h"
-#include "engine/content/Registry.h"
 #include "engine/base/Log.h"
+#include "engine/content/Registry.h"
 #include "engine/ui/Button.h"
 
 namespace game {
@@ -28,8 +28,10 @@ void MainMenuHandler::Start() {
 }
 
 void MainMenuHandler::PlayButtonClick() {
-  if (GameMaster* gm = GameMaster::Instance.get()) gm->PlayGame();
-  else engine::log::Error("MainMenuHandler: no game master to start the game");
+  if (GameMaster* gm = GameMaster::Instance.get())
+    gm->PlayGame();
+  else
+    engine::log::Error("MainMenuHandler: no game master to start the game");
   scene::PlayClickSound();
 }
 

@@ -28,14 +28,19 @@ class MulticastEvent {
  public:
   using Fn = std::function<void(Args...)>;
 
-  MulticastEvent() { list_.push_back(std::make_shared<Entry>(Entry{Key{}, [](Args...) {}, nullptr, false})); }
+  MulticastEvent() {
+    list_.push_back(std::make_shared<Entry>(Entry{Key{}, [](Args...) {}, nullptr, false}));
+  }
 
   template <class C, class... P>
   void Add(C* obj, void (C::*fn)(P...)) {
-    Append(Key::Of(obj, fn), [obj, fn](Args... a) { (obj->*fn)(a...); }, LifetimeOf(obj));
+    Append(
+        Key::Of(obj, fn), [obj, fn](Args... a) { (obj->*fn)(a...); }, LifetimeOf(obj));
   }
   template <class C, class... P>
-  void Remove(C* obj, void (C::*fn)(P...)) { RemoveKey(Key::Of(obj, fn)); }
+  void Remove(C* obj, void (C::*fn)(P...)) {
+    RemoveKey(Key::Of(obj, fn));
+  }
   void Add(void (*fn)(Args...)) { Append(Key::Of(nullptr, fn), fn); }
   void Remove(void (*fn)(Args...)) { RemoveKey(Key::Of(nullptr, fn)); }
   void Add(const void* key, Fn fn) { Append(Key::Of(key, 1), std::move(fn)); }
@@ -78,8 +83,10 @@ class MulticastEvent {
   };
   template <class O>
   static std::shared_ptr<engine::Lifetime> LifetimeOf(const O* obj) {
-    if constexpr (std::is_base_of_v<engine::Object, O>) return obj ? obj->lifetime() : nullptr;
-    else return nullptr;
+    if constexpr (std::is_base_of_v<engine::Object, O>)
+      return obj ? obj->lifetime() : nullptr;
+    else
+      return nullptr;
   }
   void Append(Key k, Fn fn, std::shared_ptr<engine::Lifetime> owner = nullptr) {
     // Entries of objects that are gone are dropped here, so a forgotten one does not stay for good
@@ -104,9 +111,13 @@ template <class... Args>
 class WorldEvent {
  public:
   template <class... A>
-  void Add(A&&... a) { list().Add(std::forward<A>(a)...); }
+  void Add(A&&... a) {
+    list().Add(std::forward<A>(a)...);
+  }
   template <class... A>
-  void Remove(A&&... a) { list().Remove(std::forward<A>(a)...); }
+  void Remove(A&&... a) {
+    list().Remove(std::forward<A>(a)...);
+  }
   void Raise(Args... args) const { list().Raise(args...); }
   size_t size() const { return list().size(); }
 

@@ -1,8 +1,8 @@
 #include "core/Question.h"
 
+#include "engine/base/Log.h"
 #include "engine/content/Registry.h"
 #include "engine/object/GameObject.h"
-#include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 

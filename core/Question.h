@@ -12,8 +12,8 @@ namespace game {
 
 class Question : public engine::Component {
  public:
-  engine::Ref<engine::Canvas> canvas;           // found at creation
-  engine::Ref<engine::GameObject> uiCamera;     // found at creation
+  engine::Ref<engine::Canvas> canvas;        // found at creation
+  engine::Ref<engine::GameObject> uiCamera;  // found at creation
 
   void Awake() override;
 };

@@ -15,9 +15,9 @@
 
 #include "engine/Engine.h"
 #include "engine/base/EngineContext.h"
+#include "engine/base/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
-#include "engine/base/Log.h"
 
 namespace game {
 

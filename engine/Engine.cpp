@@ -4,13 +4,13 @@
 #include <chrono>
 #include <functional>
 
+#include "engine/Platform.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/base/Assert.h"
+#include "engine/base/Log.h"
 #include "engine/content/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/object/Scene.h"
-#include "engine/base/Log.h"
-#include "engine/Platform.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
@@ -139,7 +139,11 @@ void Engine::RunDestroyQueue() {
       std::unique_ptr<GameObject> owned;
       if (GameObject* p = o->parent_) {
         for (auto it = p->children_.begin(); it != p->children_.end(); ++it)
-          if (it->get() == o) { owned = std::move(*it); p->children_.erase(it); break; }
+          if (it->get() == o) {
+            owned = std::move(*it);
+            p->children_.erase(it);
+            break;
+          }
       } else if (o->scene_) {
         owned = o->scene_->RemoveRoot(o);
       }
@@ -147,7 +151,6 @@ void Engine::RunDestroyQueue() {
     }
   }
 }
-
 
 void Engine::Frame(float realDelta) {
   TimeState& time = Time();

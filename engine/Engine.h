@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "engine/base/EngineContext.h"
+#include "engine/content/SceneManager.h"
 #include "engine/object/EngineModule.h"
 #include "engine/object/GameObject.h"
-#include "engine/content/SceneManager.h"
 #include "engine/time/Dispatcher.h"
 #include "engine/time/Routine.h"
 #include "engine/time/TimerUtility.h"
@@ -32,8 +32,8 @@ class AudioBackend;
 class Platform;
 
 struct EngineConfig {
-  uint32_t seed = 0;             // 0: seeded from the clock
-  float fixedFrameTime = 0;      // > 0: every frame advances exactly this much (headless runs)
+  uint32_t seed = 0;         // 0: seeded from the clock
+  float fixedFrameTime = 0;  // > 0: every frame advances exactly this much (headless runs)
   bool headless = false;
 };
 

@@ -22,7 +22,6 @@ class Platform {
   virtual std::filesystem::path dataPath() = 0;
 };
 
-
 // The device of a scripted play (--autoplay in the window): everything goes to `inner` except
 // opening a URL, which only logs the address, so a replayed level never opens a browser or a store page.
 class ScriptedPlayPlatform : public Platform {

@@ -1,7 +1,7 @@
 #include "feedback/AudioAsset.h"
 
-#include "engine/content/Registry.h"
 #include "engine/base/Log.h"
+#include "engine/content/Registry.h"
 
 namespace game {
 
@@ -22,10 +22,14 @@ MF_REGISTER(AudioAsset) { r.field("clips", &AudioAsset::clips); }
 
 const char* AudioNameName(AudioName name) {
   switch (name) {
-    case AudioName::Music: return "Music";
-    case AudioName::WrongAnswer: return "WrongAnswer";
-    case AudioName::Clapping: return "Clapping";
-    case AudioName::Click: return "Click";
+    case AudioName::Music:
+      return "Music";
+    case AudioName::WrongAnswer:
+      return "WrongAnswer";
+    case AudioName::Clapping:
+      return "Clapping";
+    case AudioName::Click:
+      return "Click";
   }
   return "";
 }

@@ -2,10 +2,10 @@
 
 #include "core/GameMaster.h"
 #include "engine/Engine.h"
+#include "engine/Platform.h"
 #include "engine/content/Registry.h"
 #include "engine/content/Resources.h"
 #include "engine/input/Input.h"
-#include "engine/Platform.h"
 #include "engine/render/Camera.h"
 #include "feedback/AudioManager.h"
 

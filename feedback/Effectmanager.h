@@ -11,7 +11,7 @@ namespace game {
 
 class Effectmanager : public Singleton<Effectmanager> {
  public:
-  std::string wrongNotifyPrefab;     // resource paths of the templates
+  std::string wrongNotifyPrefab;  // resource paths of the templates
   std::string correctlyNotifyPrefab;
   std::string touchEffectPrefab;
 

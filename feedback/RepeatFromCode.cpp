@@ -9,9 +9,12 @@ namespace game {
 void RepeatFromCode::Start() {
   UpAndDown();
   engine::Ref<RepeatFromCode> self(this);
-  engine::Engine::Get().timers.Repeat(this, 2.f, [self] {
-    if (self) self->UpAndDown();
-  }, "UpAndDown");
+  engine::Engine::Get().timers.Repeat(
+      this, 2.f,
+      [self] {
+        if (self) self->UpAndDown();
+      },
+      "UpAndDown");
 }
 
 void RepeatFromCode::UpAndDown() {

@@ -1,9 +1,9 @@
 #include "feedback/SfxPlayer.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/base/Log.h"
 #include "engine/content/Registry.h"
 #include "engine/object/GameObject.h"
-#include "engine/base/Log.h"
 #include "feedback/AudioManager.h"
 #include "feedback/AutoDestroy.h"
 

@@ -13,8 +13,8 @@ class TouchEffect : public engine::Component {
   float maxScale = 1;
   float minScale = 0;
   float effectTime = 0.5f;
-  float scaleSpeed = 1;   // per second
-  float anphaSpeed = 100; // per frame
+  float scaleSpeed = 1;    // per second
+  float anphaSpeed = 100;  // per frame
   float scale = 0;
   float r = 1, g = 1, b = 1;
   float anpha = 10;

@@ -1,9 +1,9 @@
 #include "monetization/AppPromotePanel.h"
 
 #include "core/GameMaster.h"
-#include "engine/content/Registry.h"
-#include "engine/Platform.h"
 #include "core/StorePage.h"
+#include "engine/Platform.h"
+#include "engine/content/Registry.h"
 
 namespace game {
 

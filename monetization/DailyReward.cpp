@@ -1,8 +1,8 @@
 #include "monetization/DailyReward.h"
 
+#include "engine/base/Log.h"
 #include "engine/content/Registry.h"
 #include "engine/net/Http.h"
-#include "engine/base/Log.h"
 #include "persistence/SaverLoader.h"
 
 namespace game {
@@ -57,8 +57,10 @@ void DailyReward::DailyCheck(const CalendarDate& today) {
   }
   long days = today.DayNumber() - last->DayNumber();
   if (days <= 0) return;
-  if (days == 1) Info("Other Days");
-  else Info("Other Days >= 2");
+  if (days == 1)
+    Info("Other Days");
+  else
+    Info("Other Days >= 2");
   Reward();
   SaverLoader::SetLastDatePlay(today.ToIso());
 }

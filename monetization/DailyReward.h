@@ -14,8 +14,8 @@ namespace game {
 class DailyReward : public engine::Component {
  public:
   std::string worldClockHost = "worldclockapi.com";  // a setting; the path is fixed
-  std::string urlDate;   // built from the host when empty
-  std::string sDate;     // the service's date, "yyyy-MM-dd", once the request succeeded
+  std::string urlDate;                               // built from the host when empty
+  std::string sDate;        // the service's date, "yyyy-MM-dd", once the request succeeded
   bool deleteData = false;  // not read
   std::string urlDate2;     // not read
 

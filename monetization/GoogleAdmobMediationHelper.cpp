@@ -4,9 +4,9 @@
 
 #include "core/GameMaster.h"
 #include "engine/Engine.h"
+#include "engine/base/Log.h"
 #include "engine/content/Registry.h"
 #include "engine/object/GameObject.h"
-#include "engine/base/Log.h"
 #include "feedback/MobileDebugHelper.h"
 #include "feedback/SfxPlayer.h"
 #include "monetization/HintPanel.h"

@@ -16,22 +16,25 @@ void NoInternetPanel::Start() {
   MobileDebugHelper::Write("Start check Internet ...");
   Probe();
   engine::Ref<NoInternetPanel> self(this);
-  engine::Engine::Get().timers.Repeat(this, 15.f, [self] {
-    if (!self) return;
-    engine::log::Info("check Internet Connection ");
-    self->Probe();
-  }, "checkInternet");
+  engine::Engine::Get().timers.Repeat(
+      this, 15.f,
+      [self] {
+        if (!self) return;
+        engine::log::Info("check Internet Connection ");
+        self->Probe();
+      },
+      "checkInternet");
 }
 
 void NoInternetPanel::Probe() {
   engine::Ref<NoInternetPanel> self(this);
   engine::StartRoutine(this, checkInternetConnection([self](bool connected) {
-    if (!self) return;
-    self->isInternetConnected = connected;
-    std::string line = std::string("Internet connected = ") + (connected ? "True" : "False");
-    engine::log::Info("{}", line);
-    MobileDebugHelper::Write(line);
-  }));
+                         if (!self) return;
+                         self->isInternetConnected = connected;
+                         std::string line = std::string("Internet connected = ") + (connected ? "True" : "False");
+                         engine::log::Info("{}", line);
+                         MobileDebugHelper::Write(line);
+                       }));
 }
 
 engine::Routine NoInternetPanel::checkInternetConnection(std::function<void(bool)> callback) {

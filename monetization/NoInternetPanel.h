@@ -16,7 +16,7 @@ class NoInternetPanel : public Singleton<NoInternetPanel> {
   engine::Ref<engine::Button> closePanel;
   engine::Ref<engine::GameObject> fadeInObj;
   engine::Ref<engine::GameObject> fadeOutObj;
-  bool isInternetConnected = false;  // the last finished probe
+  bool isInternetConnected = false;              // the last finished probe
   std::string probeUrl = "http://example.com/";  // a setting: any reliable public page over plain HTTP
 
   void Start() override;

@@ -13,18 +13,18 @@ namespace {
 
 // Indexed by code.
 constexpr std::array<std::string_view, kDeviceLanguageCount> kNames = {
-    "Afrikaans", "Arabic",     "Basque",     "Belarusian", "Bulgarian",         "Catalan",
-    "Chinese",   "Czech",      "Danish",     "Dutch",      "English",           "Estonian",
-    "Faroese",   "Finnish",    "French",     "German",     "Greek",             "Hebrew",
-    "Hungarian", "Icelandic",  "Indonesian", "Italian",    "Japanese",          "Korean",
-    "Latvian",   "Lithuanian", "Norwegian",  "Polish",     "Portuguese",        "Romanian",
-    "Russian",   "SerboCroatian", "Slovak",  "Slovenian",  "Spanish",           "Swedish",
-    "Thai",      "Turkish",    "Ukrainian",  "Vietnamese", "ChineseSimplified", "ChineseTraditional",
+    "Afrikaans",  "Arabic",   "Basque",  "Belarusian",    "Bulgarian",  "Catalan",           "Chinese",
+    "Czech",      "Danish",   "Dutch",   "English",       "Estonian",   "Faroese",           "Finnish",
+    "French",     "German",   "Greek",   "Hebrew",        "Hungarian",  "Icelandic",         "Indonesian",
+    "Italian",    "Japanese", "Korean",  "Latvian",       "Lithuanian", "Norwegian",         "Polish",
+    "Portuguese", "Romanian", "Russian", "SerboCroatian", "Slovak",     "Slovenian",         "Spanish",
+    "Swedish",    "Thai",     "Turkish", "Ukrainian",     "Vietnamese", "ChineseSimplified", "ChineseTraditional",
     "Unknown"};
 
 std::vector<std::pair<std::string, DeviceLanguage>> EnumTable() {
   std::vector<std::pair<std::string, DeviceLanguage>> out;
-  for (int i = 0; i < kDeviceLanguageCount; ++i) out.emplace_back(std::string(kNames[i]), static_cast<DeviceLanguage>(i));
+  for (int i = 0; i < kDeviceLanguageCount; ++i)
+    out.emplace_back(std::string(kNames[i]), static_cast<DeviceLanguage>(i));
   return out;
 }
 

@@ -25,10 +25,18 @@ bool EscapeText(const std::string& in, std::string& out, std::string& error) {
   out.clear();
   for (unsigned char c : in) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '\r': out += "&#xD;"; break;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '\r':
+        out += "&#xD;";
+        break;
       default:
         if (CannotBeWritten(c)) {
           error = fmt::format("character 0x{:02X} cannot be written in XML", c);
@@ -113,7 +121,7 @@ std::optional<std::string> RecordWriter::Finish() {
 struct RecordReader::Impl {
   pugi::xml_document doc;
   pugi::xml_node root;
-  bool complete = true;  // false: the text breaks off or is malformed after some elements
+  bool complete = true;                 // false: the text breaks off or is malformed after some elements
   std::vector<std::string> fieldNames;  // every field asked for, read or not
 };
 
@@ -168,7 +176,8 @@ std::optional<std::string> RecordReader::FieldText(const char* name) {
   }
   if (!found) return std::nullopt;
   for (pugi::xml_attribute a : found.attributes())
-    problems.push_back(fmt::format("<{}>: the attribute {}=\"{}\" is not read", name, a.name(), Shorten(a.value())));
+    problems.push_back(
+        fmt::format("<{}>: the attribute {}=\"{}\" is not read", name, a.name(), Shorten(a.value())));
   for (pugi::xml_node inner : found.children())
     if (inner.type() == pugi::node_element)
       problems.push_back(fmt::format("<{}>: the element <{}> inside it is not read", name, inner.name()));
@@ -185,16 +194,20 @@ void RecordReader::operator()(const char* name, int32_t& value, IntRange range) 
   }
   value = std::clamp(read, range.min, range.max);
   if (value != read)
-    problems.push_back(fmt::format("<{}>: {} is outside {} … {}; {} is used", name, read, range.min, range.max, value));
+    problems.push_back(
+        fmt::format("<{}>: {} is outside {} … {}; {} is used", name, read, range.min, range.max, value));
 }
 
 void RecordReader::operator()(const char* name, bool& value) {
   auto text = FieldText(name);
   if (!text) return;
   std::string_view t = Trim(*text);
-  if (t == "true" || t == "1") value = true;
-  else if (t == "false" || t == "0") value = false;
-  else problems.push_back(fmt::format("<{}>: \"{}\" is not true or false", name, *text));
+  if (t == "true" || t == "1")
+    value = true;
+  else if (t == "false" || t == "0")
+    value = false;
+  else
+    problems.push_back(fmt::format("<{}>: \"{}\" is not true or false", name, *text));
 }
 
 void RecordReader::operator()(const char* name, std::optional<std::string>& value) {
@@ -214,7 +227,8 @@ void RecordReader::ReportUnread() {
   const char* record = root.name();
   for (pugi::xml_attribute a : root.attributes())
     if (!IsNamespaceDeclaration(a.name()))
-      problems.push_back(fmt::format("<{}>: the attribute {}=\"{}\" is not read", record, a.name(), Shorten(a.value())));
+      problems.push_back(
+          fmt::format("<{}>: the attribute {}=\"{}\" is not read", record, a.name(), Shorten(a.value())));
   auto isField = [&](std::string_view n) {
     return std::find(impl_->fieldNames.begin(), impl_->fieldNames.end(), n) != impl_->fieldNames.end();
   };
@@ -222,12 +236,14 @@ void RecordReader::ReportUnread() {
   for (pugi::xml_node c : root.children()) {
     if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) {
       if (!Trim(c.value()).empty())
-        problems.push_back(fmt::format("<{}>: the text \"{}\" between its elements is not read", record, Shorten(c.value())));
+        problems.push_back(
+            fmt::format("<{}>: the text \"{}\" between its elements is not read", record, Shorten(c.value())));
       continue;
     }
     if (c.type() != pugi::node_element) continue;  // comments and processing instructions carry no data
     if (!isField(c.name())) {
-      problems.push_back(fmt::format("<{}>: the element <{}> is not one of its fields; it is not read", record, c.name()));
+      problems.push_back(
+          fmt::format("<{}>: the element <{}> is not one of its fields; it is not read", record, c.name()));
     } else if (c.next_sibling(c.name()) &&
                std::find(repeated.begin(), repeated.end(), c.name()) == repeated.end()) {
       repeated.emplace_back(c.name());
@@ -242,8 +258,10 @@ void RecordReader::ReportUnread() {
 void RecordReader::operator()(const char* name, DeviceLanguage& value) {
   auto text = FieldText(name);
   if (!text) return;
-  if (auto lang = DeviceLanguageFromName(Trim(*text))) value = *lang;
-  else problems.push_back(fmt::format("<{}>: \"{}\" is not a language name", name, *text));
+  if (auto lang = DeviceLanguageFromName(Trim(*text)))
+    value = *lang;
+  else
+    problems.push_back(fmt::format("<{}>: \"{}\" is not a language name", name, *text));
 }
 
 }  // namespace game

@@ -7,8 +7,6 @@ namespace game {
 
 void RegisterDeviceLanguageType(engine::ComponentRegistry& registry);
 
-void RegisterPersistenceTypes(engine::ComponentRegistry& registry) {
-  RegisterDeviceLanguageType(registry);
-}
+void RegisterPersistenceTypes(engine::ComponentRegistry& registry) { RegisterDeviceLanguageType(registry); }
 
 }  // namespace game

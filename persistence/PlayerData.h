@@ -18,8 +18,8 @@ struct PlayerData {
   int32_t TotalHint = 2;
   int32_t RemainHeart = 6;
   int32_t TotalDeath = 0;
-  int32_t PlayGameCount = 0;       // game starts, counted by the game master at its creation
-  int32_t LastCompletedLevel = 0;  // the unlock rule rests on it
+  int32_t PlayGameCount = 0;                    // game starts, counted by the game master at its creation
+  int32_t LastCompletedLevel = 0;               // the unlock rule rests on it
   std::optional<std::string> LastDatePlayGame;  // absent in a new record, "" after ResetData
   bool IsDisableAds = false;
 

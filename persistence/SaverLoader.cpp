@@ -31,11 +31,12 @@ T LoadRecord(const char* key) {
     if (!problems.empty()) {
       std::string keep = std::string(key) + SaverLoader::UNREADABLE_SUFFIX;
       bool kept = Store().Set(keep, *text);
-      log::Warning("SAVE: the stored \"{}\" cannot be read in full: {}. Readable fields are kept, the rest are "
-                   "defaults{}",
-                   key, Join(problems),
-                   kept ? fmt::format("; the stored text is kept under \"{}\"", keep)
-                        : fmt::format("; the stored text could NOT be copied to \"{}\"", keep));
+      log::Warning(
+          "SAVE: the stored \"{}\" cannot be read in full: {}. Readable fields are kept, the rest are "
+          "defaults{}",
+          key, Join(problems),
+          kept ? fmt::format("; the stored text is kept under \"{}\"", keep)
+               : fmt::format("; the stored text could NOT be copied to \"{}\"", keep));
     }
     return record;
   } catch (const std::exception& e) {

@@ -21,7 +21,8 @@ void DropLanguage::Start() {
 
 void DropLanguage::OnEnable() {
   if (listener_ == 0)
-    listener_ = engine::Localization::OnLanguageChanged().Add(this, [this](const std::string&) { ShowSavedLanguage(); });
+    listener_ =
+        engine::Localization::OnLanguageChanged().Add(this, [this](const std::string&) { ShowSavedLanguage(); });
   ShowSavedLanguage();
 }
 

@@ -10,11 +10,13 @@ void LanguageButton::Start() {
 }
 
 void LanguageButton::OnSelected() {
-  if (auto* image = background ? background.get() : gameObject()->GetComponent<engine::Image>()) image->color = kSelected;
+  if (auto* image = background ? background.get() : gameObject()->GetComponent<engine::Image>())
+    image->color = kSelected;
 }
 
 void LanguageButton::OnDeselect() {
-  if (auto* image = background ? background.get() : gameObject()->GetComponent<engine::Image>()) image->color = kDeselected;
+  if (auto* image = background ? background.get() : gameObject()->GetComponent<engine::Image>())
+    image->color = kDeselected;
 }
 
 MF_REGISTER(LanguageButton) {

@@ -1,8 +1,8 @@
 #include "settings/LanguagePanelSetting.h"
 
 #include "core/GameMaster.h"
-#include "engine/content/Registry.h"
 #include "engine/base/Log.h"
+#include "engine/content/Registry.h"
 #include "settings/LanguageButton.h"
 #include "settings/LanguageChoice.h"
 

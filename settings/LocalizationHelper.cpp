@@ -10,8 +10,8 @@ const std::array<std::string, 8> LocalizationHelper::languageStrings = {
     "English", "Español", "Português", "Tiếng Việt", "日本語", "한국어", "Русский язык", "Français"};
 
 const std::array<DeviceLanguage, 8> LocalizationHelper::kDropdownLanguages = {
-    DeviceLanguage::English,    DeviceLanguage::Spanish, DeviceLanguage::Portuguese, DeviceLanguage::Vietnamese,
-    DeviceLanguage::Japanese,   DeviceLanguage::Korean,  DeviceLanguage::Russian,    DeviceLanguage::French};
+    DeviceLanguage::English,  DeviceLanguage::Spanish, DeviceLanguage::Portuguese, DeviceLanguage::Vietnamese,
+    DeviceLanguage::Japanese, DeviceLanguage::Korean,  DeviceLanguage::Russian,    DeviceLanguage::French};
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "settings/OnOffButton.h"
 
 #include "core/GameMaster.h"
-#include "engine/content/Registry.h"
 #include "engine/base/Log.h"
+#include "engine/content/Registry.h"
 #include "feedback/AudioManager.h"
 #include "persistence/SaverLoader.h"
 
@@ -10,8 +10,8 @@ namespace game {
 
 using OnOffType = OnOffButton::Type;
 MF_REGISTER_ENUM(OnOffType, {{"Music", OnOffButton::Type::Music},
-                                     {"Sound", OnOffButton::Type::Sound},
-                                     {"Vibration", OnOffButton::Type::Vibration}});
+                             {"Sound", OnOffButton::Type::Sound},
+                             {"Vibration", OnOffButton::Type::Vibration}});
 
 void OnOffButton::Start() {
   currentImage = gameObject()->GetComponent<engine::Image>();
@@ -29,13 +29,19 @@ void OnOffButton::ChangeStateByClick() {
     return;
   }
   switch (type) {
-    case Type::Sound: gm->gameSetting.enableSound = _enable; break;
-    case Type::Vibration: gm->gameSetting.enableVibration = _enable; break;
+    case Type::Sound:
+      gm->gameSetting.enableSound = _enable;
+      break;
+    case Type::Vibration:
+      gm->gameSetting.enableVibration = _enable;
+      break;
     case Type::Music:
       gm->gameSetting.enableMusic = _enable;
       if (auto* audio = AudioManager::Instance()) {
-        if (_enable) audio->PlayMusic();
-        else audio->StopMusic();
+        if (_enable)
+          audio->PlayMusic();
+        else
+          audio->StopMusic();
       }
       break;
   }
@@ -51,9 +57,15 @@ void OnOffButton::UpdateInternalState() {
   GameMaster* gm = GameMaster::Instance.get();
   if (!gm) return;
   switch (type) {
-    case Type::Music: _enable = gm->gameSetting.enableMusic; break;
-    case Type::Sound: _enable = gm->gameSetting.enableSound; break;
-    case Type::Vibration: _enable = gm->gameSetting.enableVibration; break;
+    case Type::Music:
+      _enable = gm->gameSetting.enableMusic;
+      break;
+    case Type::Sound:
+      _enable = gm->gameSetting.enableSound;
+      break;
+    case Type::Vibration:
+      _enable = gm->gameSetting.enableVibration;
+      break;
   }
 }
 

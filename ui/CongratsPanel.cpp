@@ -1,9 +1,9 @@
 #include "ui/CongratsPanel.h"
 
 #include "core/LevelEvents.h"
+#include "engine/base/Log.h"
 #include "engine/content/Registry.h"
 #include "engine/content/Resources.h"
-#include "engine/base/Log.h"
 #include "ui/OnClick.h"
 
 namespace game {

@@ -14,8 +14,10 @@ void ExitConfirmPanel::Show() {
 
 void ExitConfirmPanel::ExitButtonClick() {
   if (fadeOutObj) engine::InvokeOperation(fadeOutObj.get(), "BeginTransitions");
-  if (GameMaster* gm = GameMaster::Instance.get()) gm->QuitGame();
-  else engine::log::Error("ExitConfirmPanel: no game master to quit the game");
+  if (GameMaster* gm = GameMaster::Instance.get())
+    gm->QuitGame();
+  else
+    engine::log::Error("ExitConfirmPanel: no game master to quit the game");
 }
 
 MF_REGISTER(ExitConfirmPanel) {

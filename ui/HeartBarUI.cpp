@@ -1,8 +1,8 @@
 #include "ui/HeartBarUI.h"
 
 #include "core/GameMaster.h"
-#include "engine/content/Registry.h"
 #include "engine/base/Log.h"
+#include "engine/content/Registry.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "ui/LevelButton.h"
 
 #include "core/GameMaster.h"
-#include "engine/content/Registry.h"
 #include "engine/base/Log.h"
+#include "engine/content/Registry.h"
 #include "ui/OnClick.h"
 #include "ui/SelectLevelPanel.h"
 
@@ -26,15 +26,20 @@ void LevelButton::UpdateStatusIcon() {
   }
   int last = gm->playerData.LastCompletedLevel;
   const std::string* icon = &lockedIcon;
-  if (gm->checkForTest || ID == last + 1) icon = &playingIcon;
-  else if (ID <= last) icon = &completedIcon;
-  else if (button) button->SetInteractable(false);
+  if (gm->checkForTest || ID == last + 1)
+    icon = &playingIcon;
+  else if (ID <= last)
+    icon = &completedIcon;
+  else if (button)
+    button->SetInteractable(false);
   if (statusImage) statusImage->SetSprite(*icon);
 }
 
 void LevelButton::SelectLevel() {
-  if (GameMaster* gm = GameMaster::Instance.get()) gm->HandleSelectLevelFromMenu(ID);
-  else engine::log::Error("LevelButton {}: no game master to start the level", ID);
+  if (GameMaster* gm = GameMaster::Instance.get())
+    gm->HandleSelectLevelFromMenu(ID);
+  else
+    engine::log::Error("LevelButton {}: no game master to start the level", ID);
   if (auto* grid = SelectLevelPanel::Instance()) grid->Hide();
 }
 

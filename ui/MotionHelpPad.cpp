@@ -1,6 +1,7 @@
 #include "ui/MotionHelpPad.h"
 
 #include "core/LevelManager.h"
+#include "core/LevelTrick.h"
 #include "engine/Engine.h"
 #include "engine/content/Registry.h"
 #include "engine/input/EmulatedMotion.h"
@@ -9,7 +10,6 @@
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiModule.h"
-#include "core/LevelTrick.h"
 #include "settings/MotionHelpSwitch.h"
 
 namespace game {
@@ -69,10 +69,17 @@ void MotionHelpPad::Update() {
   // The motion, while there is some to report (and once more to settle upright).
   engine::Vec3 g = engine::InputState::kUpright;
   switch (pose_) {
-    case Pose::Upright: break;
-    case Pose::Left: g = engine::motion::Tilted(-1, 0); break;
-    case Pose::Right: g = engine::motion::Tilted(1, 0); break;
-    case Pose::UpsideDown: g = engine::motion::kUpsideDown; break;
+    case Pose::Upright:
+      break;
+    case Pose::Left:
+      g = engine::motion::Tilted(-1, 0);
+      break;
+    case Pose::Right:
+      g = engine::motion::Tilted(1, 0);
+      break;
+    case Pose::UpsideDown:
+      g = engine::motion::kUpsideDown;
+      break;
   }
   if (shakeLeft_ > 0) {
     shakeLeft_ -= engine::Time().deltaTime;

@@ -6,8 +6,8 @@
 // player taps next and held until the pad's finger button is pressed again. The level's scripts see
 // only the input. The pad is the same on every such level, so it tells nothing of the trick.
 // The help is switched on in the settings (MotionHelpSwitch).
-#include "engine/object/Component.h"
 #include "engine/base/Math.h"
+#include "engine/object/Component.h"
 
 namespace game {
 

@@ -46,7 +46,8 @@ void SelectLevelPanel::ScollContentToTop() {
   // The top of a scroll view's content is its scroll position 1; a content without a scroll view
   // is put back at its laid-out place.
   for (engine::Transform* t = Container->transform().parent(); t; t = t->parent()) {
-    if (auto* scroll = t->gameObject()->GetComponent<engine::ScrollRect>(); scroll && scroll->content == Container) {
+    if (auto* scroll = t->gameObject()->GetComponent<engine::ScrollRect>();
+        scroll && scroll->content == Container) {
       scroll->velocity = 0;
       scroll->ScrollToTop();
       return;

@@ -14,7 +14,7 @@ namespace game {
 
 class SelectLevelPanel : public Singleton<SelectLevelPanel> {
  public:
-  std::string LevelButtonPrefab;  // resource path of the template of one LevelButton
+  std::string LevelButtonPrefab;                 // resource path of the template of one LevelButton
   engine::Ref<engine::RectTransform> Container;  // the scroll view's content; the buttons go here
   engine::Ref<engine::GameObject> fadeInObj;
   engine::Ref<engine::GameObject> fadeOutObj;

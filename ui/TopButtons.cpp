@@ -3,8 +3,8 @@
 #include "core/LevelEvents.h"
 #include "core/LevelManager.h"
 #include "engine/Engine.h"
-#include "engine/content/Registry.h"
 #include "engine/base/Log.h"
+#include "engine/content/Registry.h"
 #include "ui/OnClick.h"
 #include "ui/UIPanelManager.h"
 

@@ -9,7 +9,7 @@ namespace game {
 
 class UIPanelManager : public Singleton<UIPanelManager> {
  public:
-  engine::Ref<engine::GameObject> settingPanel;  // no operation uses it
+  engine::Ref<engine::GameObject> settingPanel;   // no operation uses it
   engine::Ref<engine::GameObject> congratsPanel;  // carries the CongratsPanel
   engine::Ref<engine::GameObject> hintPanel;      // no operation uses it; see HintPanel::Instance
   engine::Ref<engine::GameObject> skipPanel;

@@ -39,13 +39,16 @@ void HouseAdInput::PreUpdate() {
   for (auto& t : Input().touches) {
     Input().ClaimFinger(t.fingerId);
     if (t.phase != TouchPhase::Began) continue;
-    if (math::Distance(t.position, HouseAdOverlay::CloseButtonCenter()) > HouseAdOverlay::CloseButtonRadius() * 1.3f)
+    if (math::Distance(t.position, HouseAdOverlay::CloseButtonCenter()) >
+        HouseAdOverlay::CloseButtonRadius() * 1.3f)
       continue;
     // The button is there only from half-way on (see the drawing).
     if (video.secondsLeft() > std::max(Settings().videoSeconds, 0.1f) / 2) continue;
     // Watching to the end pays; closing early does not.
-    if (video.secondsLeft() <= 0) video.FinishWatching();
-    else video.CloseVideo();
+    if (video.secondsLeft() <= 0)
+      video.FinishWatching();
+    else
+      video.CloseVideo();
   }
 }
 
@@ -125,8 +128,8 @@ void HouseAdOverlay::CollectDraws(DrawList& list) {
     float phase = std::fmod(t * 0.45f + static_cast<float>(i) * 0.25f, 1.f);
     float angle = static_cast<float>(i) * 1.57f + phase * 2.5f;
     float r = (1 - phase) * 330 * s + 110 * s;  // inside the glow, clear of the title
-    emoji(pieces[i], {W / 2 + std::cos(angle) * r, H * 0.52f + std::sin(angle) * r}, 150 * s * (0.6f + 0.4f * (1 - phase)),
-          phase * 360);
+    emoji(pieces[i], {W / 2 + std::cos(angle) * r, H * 0.52f + std::sin(angle) * r},
+          150 * s * (0.6f + 0.4f * (1 - phase)), phase * 360);
   }
   for (int i = 0; i < 5; ++i) {
     float twinkle = 0.5f + 0.5f * std::sin(t * 4 + static_cast<float>(i) * 1.3f);

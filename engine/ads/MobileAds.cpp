@@ -1,8 +1,8 @@
 #include "engine/ads/MobileAds.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <atomic>
 #include <map>
 #include <thread>
 
@@ -161,9 +161,12 @@ bool NextLoadFills(AdsNetwork& net) {
   std::lock_guard lock(net.m);
   int index = net.loads++;
   switch (Settings().fill) {
-    case FillMode::AfterDelay: return true;
-    case FillMode::Never: return false;
-    case FillMode::FailThenFill: return index >= Settings().failCount;
+    case FillMode::AfterDelay:
+      return true;
+    case FillMode::Never:
+      return false;
+    case FillMode::FailThenFill:
+      return index >= Settings().failCount;
   }
   return true;
 }
@@ -188,8 +191,10 @@ void AnswerLoad(const std::shared_ptr<State>& state) {
       onFailed = st->owner->OnAdFailedToLoad;
     }
     lock.unlock();
-    if (fills) CallIf(onLoaded);
-    else if (onFailed) onFailed("No fill");
+    if (fills)
+      CallIf(onLoaded);
+    else if (onFailed)
+      onFailed("No fill");
     ++net.answered;
   });
 }
@@ -360,8 +365,10 @@ void RewardBasedVideoAd::LoadAd(const AdRequest& request, const std::string& adU
     auto onLoaded = h_.OnAdLoaded;
     auto onFailed = h_.OnAdFailedToLoad;
     lock.unlock();
-    if (fills) CallIf(onLoaded);
-    else if (onFailed) onFailed("No fill");
+    if (fills)
+      CallIf(onLoaded);
+    else if (onFailed)
+      onFailed("No fill");
     ++network_.answered;
   });
 }

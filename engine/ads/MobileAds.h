@@ -23,18 +23,18 @@
 namespace engine::ads {
 
 enum class FillMode {
-  AfterDelay,     // every load fills after fillDelay seconds
-  Never,          // every load fails
-  FailThenFill,   // the first failCount loads fail, later ones fill
+  AfterDelay,    // every load fills after fillDelay seconds
+  Never,         // every load fails
+  FailThenFill,  // the first failCount loads fail, later ones fill
 };
 
 struct AdsSettings {
   FillMode fill = FillMode::AfterDelay;
-  float fillDelay = 2.0f;      // seconds of the network's time before a load answers
-  int failCount = 2;           // for FailThenFill
-  float videoSeconds = 5.0f;   // length of a house-ad video
-  bool autoWatch = false;      // no window: a shown video plays to its end by itself
-  double rewardAmount = 1;     // what a watched video pays
+  float fillDelay = 2.0f;        // seconds of the network's time before a load answers
+  int failCount = 2;             // for FailThenFill
+  float videoSeconds = 5.0f;     // length of a house-ad video
+  bool autoWatch = false;        // no window: a shown video plays to its end by itself
+  double rewardAmount = 1;       // what a watched video pays
   bool fromCommandLine = false;  // set by --ads-fill: the scene's own fill setting gives way
 };
 AdsSettings& Settings();

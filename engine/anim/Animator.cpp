@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/object/GameObject.h"
 #include "engine/base/Log.h"
+#include "engine/object/GameObject.h"
 
 namespace engine {
 
@@ -20,8 +20,7 @@ void Animator::SetTrigger(const std::string& name) {
 }
 
 bool Animator::HasTrigger(const std::string& name) const {
-  return std::any_of(triggers.begin(), triggers.end(),
-                     [&](const AnimatorTrigger& t) { return t.name == name; });
+  return std::any_of(triggers.begin(), triggers.end(), [&](const AnimatorTrigger& t) { return t.name == name; });
 }
 
 std::string Animator::playing() const {

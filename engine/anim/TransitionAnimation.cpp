@@ -1,7 +1,7 @@
 #include "engine/anim/TransitionAnimation.h"
 
-#include "engine/object/GameObject.h"
 #include "engine/base/Log.h"
+#include "engine/object/GameObject.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/object/GameObject.h"
 #include "engine/base/Log.h"
+#include "engine/object/GameObject.h"
 
 namespace engine {
 
@@ -25,8 +25,7 @@ bool Codec<TweenValue>::Read(const nlohmann::json& j, TweenValue& out, ReadConte
 namespace {
 
 bool IsTween(TransitionAction a) {
-  return a != TransitionAction::Activate && a != TransitionAction::Deactivate &&
-         a != TransitionAction::Invoke;
+  return a != TransitionAction::Activate && a != TransitionAction::Deactivate && a != TransitionAction::Invoke;
 }
 
 Tween MakeTween(const TransitionStep& s, GameObject* target) {

@@ -18,17 +18,7 @@
 
 namespace engine {
 
-enum class TransitionAction {
-  Move,
-  LocalMove,
-  Scale,
-  Rotate,
-  LocalRotate,
-  Fade,
-  Activate,
-  Deactivate,
-  Invoke
-};
+enum class TransitionAction { Move, LocalMove, Scale, Rotate, LocalRotate, Fade, Activate, Deactivate, Invoke };
 
 // A tween value from content: a number or 2 to 3 numbers.
 struct TweenValue {

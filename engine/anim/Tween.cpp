@@ -100,9 +100,7 @@ void Finish(TweenData& t) {
   }
 }
 
-TweenModule& Module() {
-  return Engine::Get().GetOrAddModule<TweenModule>();
-}
+TweenModule& Module() { return Engine::Get().GetOrAddModule<TweenModule>(); }
 
 TweenData* Make(TweenProperty property, GameObject* target, Vec3 to, float duration, Ease ease) {
   if (!target) {
@@ -252,9 +250,7 @@ static int KillIn(std::vector<std::unique_ptr<TweenData>>& list, GameObject* tar
   return n;
 }
 
-int TweenModule::KillTarget(GameObject* target) {
-  return target ? KillIn(tweens_, target) : 0;
-}
+int TweenModule::KillTarget(GameObject* target) { return target ? KillIn(tweens_, target) : 0; }
 
 size_t TweenModule::size() const {
   return static_cast<size_t>(std::count_if(tweens_.begin(), tweens_.end(),
@@ -312,9 +308,7 @@ Tween& Tween::From(Vec3 start) {
   return *this;
 }
 
-Tween& Tween::From(float start) {
-  return From(Vec3{start, 0, 0});
-}
+Tween& Tween::From(float start) { return From(Vec3{start, 0, 0}); }
 
 Tween& Tween::SetDelay(float seconds) {
   if (TweenData* d = data(); d && !d->started) d->delay = std::max(0.f, seconds);
@@ -357,12 +351,8 @@ static Sequence& AddStep(Sequence& s, TweenData* seq, TweenData* tween, bool joi
   return s;
 }
 
-Sequence& Sequence::Append(Tween tween) {
-  return AddStep(*this, data(), tween.data(), false);
-}
-Sequence& Sequence::Join(Tween tween) {
-  return AddStep(*this, data(), tween.data(), true);
-}
+Sequence& Sequence::Append(Tween tween) { return AddStep(*this, data(), tween.data(), false); }
+Sequence& Sequence::Join(Tween tween) { return AddStep(*this, data(), tween.data(), true); }
 
 Sequence& Sequence::AppendInterval(float seconds) {
   if (!data()) return *this;

@@ -14,16 +14,7 @@ namespace engine {
 
 class AlphaTarget;
 
-enum class TweenProperty {
-  Position,
-  LocalPosition,
-  LocalScale,
-  Rotation,
-  LocalRotation,
-  Alpha,
-  Call,
-  Sequence
-};
+enum class TweenProperty { Position, LocalPosition, LocalScale, Rotation, LocalRotation, Alpha, Call, Sequence };
 
 struct TweenData : Object {
   TweenProperty property = TweenProperty::Call;

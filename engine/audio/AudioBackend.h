@@ -9,8 +9,8 @@
 
 namespace engine {
 
-using ClipId = int;    // 0: no clip
-using VoiceId = int;   // 0: not playing
+using ClipId = int;   // 0: no clip
+using VoiceId = int;  // 0: not playing
 
 class AudioBackend {
  public:

@@ -50,9 +50,7 @@ void AudioSource::OnEnable() {
   if (playOnAwake) Play();
 }
 
-void AudioSource::OnDisable() {
-  Stop();
-}
+void AudioSource::OnDisable() { Stop(); }
 
 void AudioSource::LateUpdate() {
   AudioBackend& audio = Engine::Get().audio();

@@ -35,7 +35,9 @@ size_t EngineContext::NewSlot() {
   static std::atomic<size_t> next{0};
   size_t slot = next++;
   // On in every build: past the table, states would overwrite memory.
-  if (slot >= kMaxStates) AssertFailed("slot < kMaxStates", "more kinds of engine state than EngineContext::kMaxStates", __FILE__, __LINE__);
+  if (slot >= kMaxStates)
+    AssertFailed("slot < kMaxStates", "more kinds of engine state than EngineContext::kMaxStates", __FILE__,
+                 __LINE__);
   return slot;
 }
 

@@ -49,8 +49,8 @@ class EngineContext {
   void* Make(size_t slot, std::shared_ptr<void> (*make)());
 
   std::array<std::atomic<void*>, kMaxStates> slots_{};  // by slot of the state's type; null until made
-  std::recursive_mutex makeLock_;                        // a state's constructor may make others
-  std::vector<std::shared_ptr<void>> made_;              // owners, in the order made
+  std::recursive_mutex makeLock_;                       // a state's constructor may make others
+  std::vector<std::shared_ptr<void>> made_;             // owners, in the order made
 };
 
 // The live engine's context, else the standby one.

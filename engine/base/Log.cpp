@@ -1,8 +1,8 @@
 #include "engine/base/Log.h"
 
 #include <cstdio>
-#include <utility>
 #include <mutex>
+#include <utility>
 
 namespace engine::log {
 namespace {
@@ -22,9 +22,12 @@ Level& MinLevel() {
 
 const char* LevelName(Level level) {
   switch (level) {
-    case Level::Info: return "INFO";
-    case Level::Warning: return "WARNING";
-    case Level::Error: return "ERROR";
+    case Level::Info:
+      return "INFO";
+    case Level::Warning:
+      return "WARNING";
+    case Level::Error:
+      return "ERROR";
   }
   return "?";
 }

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/object/Scene.h"
 #include "engine/base/Log.h"
+#include "engine/object/Scene.h"
 
 namespace engine {
 
@@ -22,8 +22,14 @@ std::string JsonTypeName(const json& j) {
 bool ReadStructFields(const TypeEntry& t, void* target, const json& j, ReadContext& ctx, std::string& err) {
   for (auto& [key, value] : j.items()) {
     const FieldEntry* f = t.FindField(key);
-    if (!f) { err = "unknown field \"" + key + "\" of " + t.name; return false; }
-    if (!f->read(target, value, ctx, err)) { err = key + ": " + err; return false; }
+    if (!f) {
+      err = "unknown field \"" + key + "\" of " + t.name;
+      return false;
+    }
+    if (!f->read(target, value, ctx, err)) {
+      err = key + ": " + err;
+      return false;
+    }
   }
   return true;
 }
@@ -31,7 +37,10 @@ bool ReadStructFields(const TypeEntry& t, void* target, const json& j, ReadConte
 // ---- codecs -------------------------------------------------------------------------------------
 
 bool Codec<bool>::Read(const json& j, bool& out, ReadContext&, std::string& err) {
-  if (!j.is_boolean()) { err = "expected a bool, got " + JsonTypeName(j); return false; }
+  if (!j.is_boolean()) {
+    err = "expected a bool, got " + JsonTypeName(j);
+    return false;
+  }
   out = j.get<bool>();
   return true;
 }
@@ -55,13 +64,19 @@ bool Codec<int>::Read(const json& j, int& out, ReadContext&, std::string& err) {
 }
 
 bool Codec<float>::Read(const json& j, float& out, ReadContext&, std::string& err) {
-  if (!j.is_number()) { err = "expected a number, got " + JsonTypeName(j); return false; }
+  if (!j.is_number()) {
+    err = "expected a number, got " + JsonTypeName(j);
+    return false;
+  }
   out = j.get<float>();
   return true;
 }
 
 bool Codec<std::string>::Read(const json& j, std::string& out, ReadContext&, std::string& err) {
-  if (!j.is_string()) { err = "expected a string, got " + JsonTypeName(j); return false; }
+  if (!j.is_string()) {
+    err = "expected a string, got " + JsonTypeName(j);
+    return false;
+  }
   out = j.get<std::string>();
   return true;
 }
@@ -73,7 +88,10 @@ static bool ReadFloats(const json& j, float* out, size_t min, size_t max, std::s
     return false;
   }
   for (size_t i = 0; i < j.size(); ++i) {
-    if (!j[i].is_number()) { err = "expected numbers in the array"; return false; }
+    if (!j[i].is_number()) {
+      err = "expected numbers in the array";
+      return false;
+    }
     out[i] = j[i].get<float>();
   }
   return true;
@@ -107,7 +125,10 @@ bool Codec<Color>::Read(const json& j, Color& out, ReadContext&, std::string& er
       float c[4] = {1, 1, 1, 1};
       for (size_t i = 1, k = 0; i < s.size(); i += 2, ++k) {
         int hi = HexDigit(s[i]), lo = HexDigit(s[i + 1]);
-        if (hi < 0 || lo < 0) { err = "bad colour \"" + s + "\""; return false; }
+        if (hi < 0 || lo < 0) {
+          err = "bad colour \"" + s + "\"";
+          return false;
+        }
         c[k] = static_cast<float>(hi * 16 + lo) / 255.f;
       }
       out = {c[0], c[1], c[2], c[3]};
@@ -117,14 +138,23 @@ bool Codec<Color>::Read(const json& j, Color& out, ReadContext&, std::string& er
     return false;
   }
   float v[4] = {1, 1, 1, 1};
-  if (!ReadFloats(j, v, 3, 4, err)) { err = "expected a colour (\"#rrggbb\" or [r, g, b, a])"; return false; }
+  if (!ReadFloats(j, v, 3, 4, err)) {
+    err = "expected a colour (\"#rrggbb\" or [r, g, b, a])";
+    return false;
+  }
   out = {v[0], v[1], v[2], v[3]};
   return true;
 }
 
 bool Codec<Ref<GameObject>>::Read(const json& j, Ref<GameObject>& out, ReadContext& ctx, std::string& err) {
-  if (j.is_null()) { out = nullptr; return true; }
-  if (!j.is_string()) { err = "expected an object path, got " + JsonTypeName(j); return false; }
+  if (j.is_null()) {
+    out = nullptr;
+    return true;
+  }
+  if (!j.is_string()) {
+    err = "expected an object path, got " + JsonTypeName(j);
+    return false;
+  }
   GameObject* o = nullptr;
   if (!ctx.FindObject(j.get<std::string>(), o, err)) return false;
   out = o;
@@ -132,24 +162,42 @@ bool Codec<Ref<GameObject>>::Read(const json& j, Ref<GameObject>& out, ReadConte
 }
 
 bool Codec<Binding>::Read(const json& j, Binding& out, ReadContext& ctx, std::string& err) {
-  if (!j.is_object()) { err = "expected a binding object, got " + JsonTypeName(j); return false; }
+  if (!j.is_object()) {
+    err = "expected a binding object, got " + JsonTypeName(j);
+    return false;
+  }
   for (auto& [k, v] : j.items())
     if (k != "target" && k != "component" && k != "op" && k != "arg") {
       err = "unknown key \"" + k + "\" in a binding (target, component, op, arg)";
       return false;
     }
-  if (!j.contains("component") || !j["component"].is_string()) { err = "binding without \"component\""; return false; }
-  if (!j.contains("op") || !j["op"].is_string()) { err = "binding without \"op\""; return false; }
+  if (!j.contains("component") || !j["component"].is_string()) {
+    err = "binding without \"component\"";
+    return false;
+  }
+  if (!j.contains("op") || !j["op"].is_string()) {
+    err = "binding without \"op\"";
+    return false;
+  }
   std::string typeName = j["component"].get<std::string>();
   const TypeEntry* t = ComponentRegistry::Get().Find(typeName);
-  if (!t || !t->is) { err = "binding to unknown component type \"" + typeName + "\""; return false; }
+  if (!t || !t->is) {
+    err = "binding to unknown component type \"" + typeName + "\"";
+    return false;
+  }
   const OpEntry* op = t->FindOp(j["op"].get<std::string>());
-  if (!op) { err = typeName + " has no operation \"" + j["op"].get<std::string>() + "\""; return false; }
+  if (!op) {
+    err = typeName + " has no operation \"" + j["op"].get<std::string>() + "\"";
+    return false;
+  }
   out = {};
   out.type = t;
   out.op = op;
   if (j.contains("target") && !j["target"].is_null()) {
-    if (!j["target"].is_string()) { err = "binding target must be an object path"; return false; }
+    if (!j["target"].is_string()) {
+      err = "binding target must be an object path";
+      return false;
+    }
     Component* c = nullptr;
     if (!ctx.FindComponent(j["target"].get<std::string>(), t->is, t->name.c_str(), c, err)) return false;
     out.target = c ? c->gameObject() : nullptr;
@@ -158,35 +206,53 @@ bool Codec<Binding>::Read(const json& j, Binding& out, ReadContext& ctx, std::st
   const json& a = j.contains("arg") ? j["arg"] : json();
   switch (op->arg) {
     case ArgKind::None:
-      if (!a.is_null()) { err = typeName + "." + op->name + " takes no argument"; return false; }
+      if (!a.is_null()) {
+        err = typeName + "." + op->name + " takes no argument";
+        return false;
+      }
       break;
     case ArgKind::Int: {
       int v = 0;
-      if (!Codec<int>::Read(a, v, ctx, err)) { err = "arg: " + err; return false; }
+      if (!Codec<int>::Read(a, v, ctx, err)) {
+        err = "arg: " + err;
+        return false;
+      }
       out.arg = v;
       break;
     }
     case ArgKind::Float: {
       float v = 0;
-      if (!Codec<float>::Read(a, v, ctx, err)) { err = "arg: " + err; return false; }
+      if (!Codec<float>::Read(a, v, ctx, err)) {
+        err = "arg: " + err;
+        return false;
+      }
       out.arg = v;
       break;
     }
     case ArgKind::Bool: {
       bool v = false;
-      if (!Codec<bool>::Read(a, v, ctx, err)) { err = "arg: " + err; return false; }
+      if (!Codec<bool>::Read(a, v, ctx, err)) {
+        err = "arg: " + err;
+        return false;
+      }
       out.arg = v;
       break;
     }
     case ArgKind::String: {
       std::string v;
-      if (!Codec<std::string>::Read(a, v, ctx, err)) { err = "arg: " + err; return false; }
+      if (!Codec<std::string>::Read(a, v, ctx, err)) {
+        err = "arg: " + err;
+        return false;
+      }
       out.arg = v;
       break;
     }
     case ArgKind::Object: {
       Ref<GameObject> v;
-      if (!Codec<Ref<GameObject>>::Read(a, v, ctx, err)) { err = "arg: " + err; return false; }
+      if (!Codec<Ref<GameObject>>::Read(a, v, ctx, err)) {
+        err = "arg: " + err;
+        return false;
+      }
       out.arg = v;
       break;
     }
@@ -206,7 +272,10 @@ void Binding::Invoke() const {
       return;
     }
     for (auto& comp : o->components())
-      if (type->is(comp.get())) { c = comp.get(); break; }
+      if (type->is(comp.get())) {
+        c = comp.get();
+        break;
+      }
   } else {
     c = FindFirstActiveComponent(type->is);
   }

@@ -23,10 +23,10 @@
 #include <variant>
 #include <vector>
 
+#include "engine/base/Math.h"
 #include "engine/object/Component.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
-#include "engine/base/Math.h"
 
 namespace engine {
 
@@ -62,39 +62,84 @@ struct Codec {
       auto* names = ComponentRegistry::Get().EnumNames(typeid(T));
       if (j.is_string() && names) {
         for (auto& [n, v] : *names)
-          if (n == j.get<std::string>()) { out = static_cast<T>(v); return true; }
+          if (n == j.get<std::string>()) {
+            out = static_cast<T>(v);
+            return true;
+          }
         std::string all;
         for (auto& [n, v] : *names) all += (all.empty() ? "" : ", ") + n;
         err = "unknown value \"" + j.get<std::string>() + "\" (one of: " + all + ")";
         return false;
       }
-      if (j.is_number_integer()) { out = static_cast<T>(j.get<int>()); return true; }
+      if (j.is_number_integer()) {
+        out = static_cast<T>(j.get<int>());
+        return true;
+      }
       err = "expected an enum name, got " + JsonTypeName(j);
       return false;
     } else {
       const TypeEntry* t = ComponentRegistry::Get().Find(typeid(T));
-      if (!t) { err = "value of an unregistered type"; return false; }
-      if (!j.is_object()) { err = "expected an object for " + t->name + ", got " + JsonTypeName(j); return false; }
+      if (!t) {
+        err = "value of an unregistered type";
+        return false;
+      }
+      if (!j.is_object()) {
+        err = "expected an object for " + t->name + ", got " + JsonTypeName(j);
+        return false;
+      }
       return ReadStructFields(*t, &out, j, ctx, err);
     }
   }
 };
 
-template <> struct Codec<bool> { static bool Read(const nlohmann::json&, bool&, ReadContext&, std::string&); };
-template <> struct Codec<int> { static bool Read(const nlohmann::json&, int&, ReadContext&, std::string&); };
-template <> struct Codec<float> { static bool Read(const nlohmann::json&, float&, ReadContext&, std::string&); };
-template <> struct Codec<std::string> { static bool Read(const nlohmann::json&, std::string&, ReadContext&, std::string&); };
-template <> struct Codec<Vec2> { static bool Read(const nlohmann::json&, Vec2&, ReadContext&, std::string&); };
-template <> struct Codec<Vec3> { static bool Read(const nlohmann::json&, Vec3&, ReadContext&, std::string&); };
-template <> struct Codec<Color> { static bool Read(const nlohmann::json&, Color&, ReadContext&, std::string&); };
-template <> struct Codec<Ref<GameObject>> { static bool Read(const nlohmann::json&, Ref<GameObject>&, ReadContext&, std::string&); };
-template <> struct Codec<Binding> { static bool Read(const nlohmann::json&, Binding&, ReadContext&, std::string&); };
+template <>
+struct Codec<bool> {
+  static bool Read(const nlohmann::json&, bool&, ReadContext&, std::string&);
+};
+template <>
+struct Codec<int> {
+  static bool Read(const nlohmann::json&, int&, ReadContext&, std::string&);
+};
+template <>
+struct Codec<float> {
+  static bool Read(const nlohmann::json&, float&, ReadContext&, std::string&);
+};
+template <>
+struct Codec<std::string> {
+  static bool Read(const nlohmann::json&, std::string&, ReadContext&, std::string&);
+};
+template <>
+struct Codec<Vec2> {
+  static bool Read(const nlohmann::json&, Vec2&, ReadContext&, std::string&);
+};
+template <>
+struct Codec<Vec3> {
+  static bool Read(const nlohmann::json&, Vec3&, ReadContext&, std::string&);
+};
+template <>
+struct Codec<Color> {
+  static bool Read(const nlohmann::json&, Color&, ReadContext&, std::string&);
+};
+template <>
+struct Codec<Ref<GameObject>> {
+  static bool Read(const nlohmann::json&, Ref<GameObject>&, ReadContext&, std::string&);
+};
+template <>
+struct Codec<Binding> {
+  static bool Read(const nlohmann::json&, Binding&, ReadContext&, std::string&);
+};
 
 template <class C>
 struct Codec<Ref<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
   static bool Read(const nlohmann::json& j, Ref<C>& out, ReadContext& ctx, std::string& err) {
-    if (j.is_null()) { out = nullptr; return true; }
-    if (!j.is_string()) { err = "expected an object path, got " + JsonTypeName(j); return false; }
+    if (j.is_null()) {
+      out = nullptr;
+      return true;
+    }
+    if (!j.is_string()) {
+      err = "expected an object path, got " + JsonTypeName(j);
+      return false;
+    }
     Component* c = nullptr;
     auto isA = [](const Component* x) { return dynamic_cast<const C*>(x) != nullptr; };
     const TypeEntry* t = ComponentRegistry::Get().Find(typeid(C));
@@ -107,11 +152,17 @@ struct Codec<Ref<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
 template <class U>
 struct Codec<std::vector<U>> {
   static bool Read(const nlohmann::json& j, std::vector<U>& out, ReadContext& ctx, std::string& err) {
-    if (!j.is_array()) { err = "expected an array, got " + JsonTypeName(j); return false; }
+    if (!j.is_array()) {
+      err = "expected an array, got " + JsonTypeName(j);
+      return false;
+    }
     out.clear();
     out.resize(j.size());
     for (size_t i = 0; i < j.size(); ++i)
-      if (!Codec<U>::Read(j[i], out[i], ctx, err)) { err = "[" + std::to_string(i) + "]: " + err; return false; }
+      if (!Codec<U>::Read(j[i], out[i], ctx, err)) {
+        err = "[" + std::to_string(i) + "]: " + err;
+        return false;
+      }
     return true;
   }
 };
@@ -123,7 +174,10 @@ class TypeBuilder {
  public:
   explicit TypeBuilder(TypeEntry& e) : e_(e) {}
 
-  TypeBuilder& base(const char* baseName) { e_.baseName = baseName; return *this; }
+  TypeBuilder& base(const char* baseName) {
+    e_.baseName = baseName;
+    return *this;
+  }
 
   template <class F, class C>
   TypeBuilder& field(const char* name, F C::*member, bool required = false) {
@@ -149,7 +203,8 @@ class TypeBuilder {
   }
   template <class C>
   TypeBuilder& op(const char* name, void (C::*fn)(float)) {
-    return AddOp(name, ArgKind::Float, [fn](Component& c, const BindArg& a) { (Self(c)->*fn)(std::get<float>(a)); });
+    return AddOp(name, ArgKind::Float,
+                 [fn](Component& c, const BindArg& a) { (Self(c)->*fn)(std::get<float>(a)); });
   }
   template <class C>
   TypeBuilder& op(const char* name, void (C::*fn)(bool)) {
@@ -168,12 +223,16 @@ class TypeBuilder {
 
  private:
   static T* Cast(void* target) {
-    if constexpr (std::is_base_of_v<Component, T>) return static_cast<T*>(static_cast<Component*>(target));
-    else return static_cast<T*>(target);
+    if constexpr (std::is_base_of_v<Component, T>)
+      return static_cast<T*>(static_cast<Component*>(target));
+    else
+      return static_cast<T*>(target);
   }
   static T* Self(Component& c) {
-    if constexpr (std::is_base_of_v<Component, T>) return static_cast<T*>(&c);
-    else return nullptr;
+    if constexpr (std::is_base_of_v<Component, T>)
+      return static_cast<T*>(&c);
+    else
+      return nullptr;
   }
   TypeBuilder& AddOp(const char* name, ArgKind k, std::function<void(Component&, const BindArg&)> fn) {
     static_assert(std::is_base_of_v<Component, T>, "operations belong to components");
@@ -203,14 +262,14 @@ void ComponentRegistry::Register(const char* name, void (*describe)(TypeBuilder<
 // Defines Register<T>Type(ComponentRegistry&), which registers type T under its own name; the block
 // that follows receives `r`, a TypeBuilder<T>. Nothing registers by itself: the folder's list of
 // types (engine/EngineTypes.cpp, or the <Folder>Types.cpp of a game folder) calls the function.
-#define MF_REGISTER(T)                                                                     \
-  static void MF_CAT(mfDescribe_, T)(::engine::TypeBuilder<T> & r);                        \
-  void MF_CAT(Register, MF_CAT(T, Type))(::engine::ComponentRegistry & registry) {         \
-    registry.Register<T>(#T, &MF_CAT(mfDescribe_, T));                                     \
-  }                                                                                        \
+#define MF_REGISTER(T)                                                             \
+  static void MF_CAT(mfDescribe_, T)(::engine::TypeBuilder<T> & r);                \
+  void MF_CAT(Register, MF_CAT(T, Type))(::engine::ComponentRegistry & registry) { \
+    registry.Register<T>(#T, &MF_CAT(mfDescribe_, T));                             \
+  }                                                                                \
   static void MF_CAT(mfDescribe_, T)([[maybe_unused]] ::engine::TypeBuilder<T> & r)
 // Defines Register<E>Type(ComponentRegistry&) for enum E and its names: {{"Name", E::Name}, ...}.
-#define MF_REGISTER_ENUM(E, ...)                                                  \
+#define MF_REGISTER_ENUM(E, ...)                                                   \
   void MF_CAT(Register, MF_CAT(E, Type))(::engine::ComponentRegistry & registry) { \
-    registry.RegisterEnum<E>(#E, __VA_ARGS__);                                      \
+    registry.RegisterEnum<E>(#E, __VA_ARGS__);                                     \
   }

@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
-#include <set>
-#include <thread>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <set>
 #include <sstream>
+#include <thread>
 
 #include "engine/Engine.h"
 #include "engine/base/EngineContext.h"
+#include "engine/base/Log.h"
 #include "engine/base/Threading.h"
 #include "engine/object/Scene.h"
-#include "engine/base/Log.h"
 
 namespace engine {
 
@@ -141,15 +141,24 @@ void Resources::ClearCache() {
 std::optional<fs::path> Resources::ResolvePath(std::string_view resourcePath, std::string_view extension,
                                                std::string& err) {
   std::string p(resourcePath);
-  if (p.empty()) { err = "empty resource path"; return std::nullopt; }
+  if (p.empty()) {
+    err = "empty resource path";
+    return std::nullopt;
+  }
   if (p.find('\0') != std::string::npos || p.find('\\') != std::string::npos) {
     err = "resource path \"" + p + "\" has forbidden characters";
     return std::nullopt;
   }
   fs::path rel(p);
-  if (rel.is_absolute() || p[0] == '/') { err = "resource path \"" + p + "\" is absolute"; return std::nullopt; }
+  if (rel.is_absolute() || p[0] == '/') {
+    err = "resource path \"" + p + "\" is absolute";
+    return std::nullopt;
+  }
   for (auto& part : rel)
-    if (part == "..") { err = "resource path \"" + p + "\" leaves content/"; return std::nullopt; }
+    if (part == "..") {
+      err = "resource path \"" + p + "\" leaves content/";
+      return std::nullopt;
+    }
   if (!rel.has_extension() && !extension.empty()) rel += std::string(extension);
   fs::path full = Root() / rel;
   // Links must not lead out either: compare the real location with the real root.
@@ -157,7 +166,10 @@ std::optional<fs::path> Resources::ResolvePath(std::string_view resourcePath, st
   fs::path real = fs::weakly_canonical(full, ec);
   fs::path realRoot = fs::weakly_canonical(Root(), ec);
   auto [a, b] = std::mismatch(realRoot.begin(), realRoot.end(), real.begin(), real.end());
-  if (a != realRoot.end()) { err = "resource path \"" + p + "\" leads outside content/"; return std::nullopt; }
+  if (a != realRoot.end()) {
+    err = "resource path \"" + p + "\" leads outside content/";
+    return std::nullopt;
+  }
   return full;
 }
 
@@ -228,7 +240,10 @@ class DefContext : public ReadContext {
   explicit DefContext(const std::vector<const ObjectDef*>& roots) : roots_(roots) {}
 
   const ObjectDef* Walk(std::string_view path, std::string& err) const {
-    if (path.empty()) { err = "empty object path"; return nullptr; }
+    if (path.empty()) {
+      err = "empty object path";
+      return nullptr;
+    }
     const ObjectDef* at = nullptr;
     std::vector<const ObjectDef*> level = roots_;
     std::string_view rest = path;
@@ -237,8 +252,14 @@ class DefContext : public ReadContext {
       std::string_view part = rest.substr(0, slash);
       at = nullptr;
       for (auto* d : level)
-        if (DefView::Name(*d) == part) { at = d; break; }
-      if (!at) { err = "no object \"" + std::string(path) + "\" in this file"; return nullptr; }
+        if (DefView::Name(*d) == part) {
+          at = d;
+          break;
+        }
+      if (!at) {
+        err = "no object \"" + std::string(path) + "\" in this file";
+        return nullptr;
+      }
       if (slash == std::string_view::npos) return at;
       rest = rest.substr(slash + 1);
       level = DefView::Children(*at);
@@ -278,7 +299,10 @@ class Reader {
   bool ReadVec(const json& j, const std::string& path, Vec3& out) {
     if (j.is_array() && (j.size() == 2 || j.size() == 3)) {
       for (auto& v : j)
-        if (!v.is_number()) { Fail(path, "expected numbers"); return false; }
+        if (!v.is_number()) {
+          Fail(path, "expected numbers");
+          return false;
+        }
       out = {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : 0.f};
       return true;
     }
@@ -288,44 +312,82 @@ class Reader {
 
   void ReadObject(const json& j, const std::string& path, ObjectDef& out, int depth) {
     out.jsonPath = path;
-    if (!j.is_object()) { Fail(path, "expected an object, got " + JsonTypeName(j)); return; }
-    if (depth > 64) { Fail(path, "objects nested too deeply"); return; }
+    if (!j.is_object()) {
+      Fail(path, "expected an object, got " + JsonTypeName(j));
+      return;
+    }
+    if (depth > 64) {
+      Fail(path, "objects nested too deeply");
+      return;
+    }
     for (auto& [key, v] : j.items()) {
       std::string p = path + "/" + key;
       if (key == "name") {
-        if (v.is_string()) out.name = v.get<std::string>(); else Fail(p, "expected a string");
+        if (v.is_string())
+          out.name = v.get<std::string>();
+        else
+          Fail(p, "expected a string");
       } else if (key == "tag") {
-        if (v.is_string()) out.tag = v.get<std::string>(); else Fail(p, "expected a string");
+        if (v.is_string())
+          out.tag = v.get<std::string>();
+        else
+          Fail(p, "expected a string");
       } else if (key == "active") {
-        if (v.is_boolean()) { out.active = v.get<bool>(); out.hasActive = true; } else Fail(p, "expected a bool");
+        if (v.is_boolean()) {
+          out.active = v.get<bool>();
+          out.hasActive = true;
+        } else
+          Fail(p, "expected a bool");
       } else if (key == "position") {
         out.hasPosition = ReadVec(v, p, out.position);
       } else if (key == "rotation") {
-        if (v.is_number()) { out.rotation = v.get<float>(); out.hasRotation = true; } else Fail(p, "expected a number");
+        if (v.is_number()) {
+          out.rotation = v.get<float>();
+          out.hasRotation = true;
+        } else
+          Fail(p, "expected a number");
       } else if (key == "scale") {
-        if (v.is_number()) { out.scale = {v.get<float>(), v.get<float>()}; out.hasScale = true; }
-        else {
+        if (v.is_number()) {
+          out.scale = {v.get<float>(), v.get<float>()};
+          out.hasScale = true;
+        } else {
           Vec3 s;
-          if (ReadVec(v, p, s)) { out.scale = s.xy(); out.hasScale = true; }
+          if (ReadVec(v, p, s)) {
+            out.scale = s.xy();
+            out.hasScale = true;
+          }
         }
       } else if (key == "prefab") {
-        if (!v.is_string()) { Fail(p, "expected a resource path"); continue; }
+        if (!v.is_string()) {
+          Fail(p, "expected a resource path");
+          continue;
+        }
         std::string prefabPath = v.get<std::string>();
         if (prefabPath == file_ || std::find(stack().begin(), stack().end(), prefabPath) != stack().end()) {
           Fail(p, "prefab \"" + prefabPath + "\" contains itself");
           continue;
         }
         auto tpl = Resources::Load(prefabPath);
-        if (!tpl) Fail(p, "prefab \"" + prefabPath + "\" is missing or malformed");
-        else if (tpl->roots.size() != 1) Fail(p, "prefab \"" + prefabPath + "\" must have exactly one root object");
-        else out.prefab = tpl;
+        if (!tpl)
+          Fail(p, "prefab \"" + prefabPath + "\" is missing or malformed");
+        else if (tpl->roots.size() != 1)
+          Fail(p, "prefab \"" + prefabPath + "\" must have exactly one root object");
+        else
+          out.prefab = tpl;
       } else if (key == "components") {
-        if (!v.is_array()) { Fail(p, "expected an array"); continue; }
+        if (!v.is_array()) {
+          Fail(p, "expected an array");
+          continue;
+        }
         for (size_t i = 0; i < v.size(); ++i) ReadComponent(v[i], p + "/" + std::to_string(i), out);
       } else if (key == "children") {
-        if (!v.is_array()) { Fail(p, "expected an array"); continue; }
+        if (!v.is_array()) {
+          Fail(p, "expected an array");
+          continue;
+        }
         out.children.resize(v.size());
-        for (size_t i = 0; i < v.size(); ++i) ReadObject(v[i], p + "/" + std::to_string(i), out.children[i], depth + 1);
+        for (size_t i = 0; i < v.size(); ++i)
+          ReadObject(v[i], p + "/" + std::to_string(i), out.children[i], depth + 1);
       } else {
         Fail(p, "unknown key \"" + key +
                     "\" (name, active, tag, position, rotation, scale, prefab, components, children)");
@@ -334,12 +396,24 @@ class Reader {
   }
 
   void ReadComponent(const json& j, const std::string& path, ObjectDef& obj) {
-    if (!j.is_object()) { Fail(path, "expected a component object"); return; }
-    if (!j.contains("type") || !j["type"].is_string()) { Fail(path, "component without \"type\""); return; }
+    if (!j.is_object()) {
+      Fail(path, "expected a component object");
+      return;
+    }
+    if (!j.contains("type") || !j["type"].is_string()) {
+      Fail(path, "component without \"type\"");
+      return;
+    }
     std::string type = j["type"].get<std::string>();
     const TypeEntry* t = ComponentRegistry::Get().Find(type);
-    if (!t || !t->is) { Fail(path + "/type", "unknown component type \"" + type + "\""); return; }
-    if (!t->create) { Fail(path + "/type", "component type \"" + type + "\" cannot be created from content"); return; }
+    if (!t || !t->is) {
+      Fail(path + "/type", "unknown component type \"" + type + "\"");
+      return;
+    }
+    if (!t->create) {
+      Fail(path + "/type", "component type \"" + type + "\" cannot be created from content");
+      return;
+    }
     ComponentDef c;
     c.type = t;
     c.jsonPath = path;
@@ -347,10 +421,16 @@ class Reader {
     for (auto& [key, v] : j.items()) {
       if (key == "type") continue;
       if (key == "enabled") {
-        if (v.is_boolean()) c.enabled = v.get<bool>(); else Fail(path + "/enabled", "expected a bool");
+        if (v.is_boolean())
+          c.enabled = v.get<bool>();
+        else
+          Fail(path + "/enabled", "expected a bool");
         continue;
       }
-      if (!t->FindField(key)) { Fail(path + "/" + key, "unknown field \"" + key + "\" of " + type); continue; }
+      if (!t->FindField(key)) {
+        Fail(path + "/" + key, "unknown field \"" + key + "\" of " + type);
+        continue;
+      }
       c.fields[key] = v;
     }
     obj.components.push_back(std::move(c));
@@ -376,8 +456,7 @@ class Reader {
           bool ok = given(c.fields);
           if (d.prefab && !c.fields.contains(f.name))
             for (auto& pc : d.prefab->roots[0].components) ok = ok || (pc.type == c.type && given(pc.fields));
-          if (!ok)
-            Fail(c.jsonPath, "missing required reference \"" + f.name + "\" of " + c.type->name);
+          if (!ok) Fail(c.jsonPath, "missing required reference \"" + f.name + "\" of " + c.type->name);
         }
     }
     for (auto& ch : d.children) CheckFields(ch, ctx);
@@ -395,13 +474,15 @@ class Reader {
 };
 
 size_t LineOf(const std::string& text, size_t byte) {
-  return static_cast<size_t>(std::count(text.begin(), text.begin() + static_cast<long>(std::min(byte, text.size())), '\n')) + 1;
+  return static_cast<size_t>(
+             std::count(text.begin(), text.begin() + static_cast<long>(std::min(byte, text.size())), '\n')) +
+         1;
 }
 
 }  // namespace
 
 std::shared_ptr<const Template> Resources::LoadUncached(std::string_view resourcePath,
-                                                       std::vector<ContentError>& errors) {
+                                                        std::vector<ContentError>& errors) {
   std::string file(resourcePath);
   size_t before = errors.size();
   std::string err;
@@ -422,7 +503,8 @@ std::shared_ptr<const Template> Resources::LoadUncached(std::string_view resourc
   try {
     j = json::parse(text);
   } catch (const json::parse_error& e) {
-    errors.push_back({file, "", "JSON syntax error at line " + std::to_string(LineOf(text, e.byte)) + ": " + e.what()});
+    errors.push_back(
+        {file, "", "JSON syntax error at line " + std::to_string(LineOf(text, e.byte)) + ": " + e.what()});
     return nullptr;
   }
 
@@ -442,7 +524,8 @@ std::shared_ptr<const Template> Resources::LoadUncached(std::string_view resourc
     }
     auto& objs = j["objects"];
     tpl->roots.resize(objs.size());
-    for (size_t i = 0; i < objs.size(); ++i) reader.ReadObject(objs[i], "/objects/" + std::to_string(i), tpl->roots[i], 0);
+    for (size_t i = 0; i < objs.size(); ++i)
+      reader.ReadObject(objs[i], "/objects/" + std::to_string(i), tpl->roots[i], 0);
     if (errors.size() == before) {
       std::vector<const ObjectDef*> roots;
       for (auto& r : tpl->roots) roots.push_back(&r);
@@ -511,8 +594,14 @@ class ObjectContext : public ReadContext {
       std::string_view part = rest.substr(0, slash);
       size_t found = defs.size();
       for (size_t i = 0; i < defs.size(); ++i)
-        if (DefView::Name(*defs[i]) == part) { found = i; break; }
-      if (found == defs.size() || found >= objs.size()) { err = "no object \"" + std::string(path) + "\""; return nullptr; }
+        if (DefView::Name(*defs[i]) == part) {
+          found = i;
+          break;
+        }
+      if (found == defs.size() || found >= objs.size()) {
+        err = "no object \"" + std::string(path) + "\"";
+        return nullptr;
+      }
       GameObject* o = objs[found];
       if (slash == std::string_view::npos) return o;
       rest = rest.substr(slash + 1);
@@ -530,7 +619,10 @@ class ObjectContext : public ReadContext {
     GameObject* o = Walk(path, err);
     if (!o) return false;
     for (auto& c : o->components())
-      if (isA(c.get())) { out = c.get(); return true; }
+      if (isA(c.get())) {
+        out = c.get();
+        return true;
+      }
     err = "object \"" + std::string(path) + "\" has no " + typeName;
     return false;
   }
@@ -578,7 +670,10 @@ class Instantiator {
       Component* target = nullptr;
       if (base)
         for (auto& c : obj->components_)
-          if (c->type_ == cdef.type) { target = c.get(); break; }
+          if (c->type_ == cdef.type) {
+            target = c.get();
+            break;
+          }
       if (!target) {
         auto c = cdef.type->create();
         c->type_ = cdef.type;

@@ -24,8 +24,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/content/Registry.h"
 #include "engine/base/Math.h"
+#include "engine/content/Registry.h"
 
 namespace engine {
 
@@ -90,7 +90,7 @@ class Resources {
   static void FinishPreloads();
   // Reads and checks a file without caching; every problem goes to `errors`.
   static std::shared_ptr<const Template> LoadUncached(std::string_view resourcePath,
-                                                     std::vector<ContentError>& errors);
+                                                      std::vector<ContentError>& errors);
   // The first (for a prefab, the only) root of the template, built under `parent` or at the root of
   // the active scene, awoken and enabled.
   static GameObject* Instantiate(const Template& tpl, Transform* parent = nullptr);

@@ -1,9 +1,9 @@
 #include "engine/content/SceneManager.h"
 
 #include "engine/Engine.h"
-#include "engine/content/Resources.h"
 #include "engine/base/Log.h"
 #include "engine/base/Threading.h"
+#include "engine/content/Resources.h"
 
 namespace engine {
 

@@ -18,8 +18,8 @@
 //
 // `maxSpeed` (world units per second, 0: none) caps how fast a body is moved, so that what it carries
 // or pushes is not flung about by a fast finger; the body catches up with the finger once it slows.
-#include "engine/gesture/PointerHandler.h"
 #include "engine/base/Math.h"
+#include "engine/gesture/PointerHandler.h"
 
 namespace engine {
 
@@ -27,8 +27,8 @@ class Rigidbody2D;
 
 class Draggable : public PointerHandler {
  public:
-  Vec2 areaMin;  // scene: lower-left corner of the area the position is kept in
-  Vec2 areaMax;  // scene: upper-right corner; the area counts only when it is larger than areaMin
+  Vec2 areaMin;        // scene: lower-left corner of the area the position is kept in
+  Vec2 areaMax;        // scene: upper-right corner; the area counts only when it is larger than areaMin
   float maxSpeed = 0;  // scene: world units per second a dragged body moves at most; 0: no limit
 
   bool isDragging() const { return fingerId_ >= 0; }

@@ -24,9 +24,7 @@ void SendPointer(GameObject* obj, const PointerEvent& e, F&& call) {
 
 }  // namespace
 
-GestureModule& GestureModule::Get() {
-  return Engine::Get().GetOrAddModule<GestureModule>();
-}
+GestureModule& GestureModule::Get() { return Engine::Get().GetOrAddModule<GestureModule>(); }
 
 GameObject* PointerTargetOf(GameObject* hit) {
   for (GameObject* o = hit; o; o = o->parentObject())
@@ -47,8 +45,8 @@ void GestureModule::PreUpdate() {
   auto touches = Input().touches;  // handlers may feed input
   for (const Touch& t : touches) {
     PointerEvent e{t.fingerId, t.position, view.ScreenToWorld(t.position)};
-    auto pressed = std::find_if(presses_.begin(), presses_.end(),
-                                [&](const Press& p) { return p.fingerId == t.fingerId; });
+    auto pressed =
+        std::find_if(presses_.begin(), presses_.end(), [&](const Press& p) { return p.fingerId == t.fingerId; });
     bool lifted = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
     if (pressed != presses_.end() && (lifted || Input().IsClaimed(t.fingerId))) {
       Ref<GameObject> target = pressed->target;

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "engine/object/Contact.h"
-#include "engine/object/Object.h"
 #include "engine/object/EngineModule.h"
+#include "engine/object/Object.h"
 
 namespace engine {
 

@@ -13,8 +13,7 @@ void PinchScale::Update() {
   const Touch* b = nullptr;
   for (const Touch& t : Input().touches) {
     // A lifting finger's last movement is no pinch.
-    if (Input().IsClaimed(t.fingerId) || t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled)
-      continue;
+    if (Input().IsClaimed(t.fingerId) || t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) continue;
     if (!a)
       a = &t;
     else if (!b)

@@ -13,8 +13,8 @@ void PointerEvents::OnPointerDown(const PointerEvent& e) {
 }
 
 void PointerEvents::OnPointerUp(const PointerEvent& e) {
-  auto it = std::find_if(presses_.begin(), presses_.end(),
-                         [&](const Press& p) { return p.fingerId == e.fingerId; });
+  auto it =
+      std::find_if(presses_.begin(), presses_.end(), [&](const Press& p) { return p.fingerId == e.fingerId; });
   if (it == presses_.end()) return;
   Press p = *it;
   presses_.erase(it);

@@ -4,8 +4,6 @@
 
 namespace engine {
 
-void PointerHandler::OnEnable() {
-  GestureModule::Get();
-}
+void PointerHandler::OnEnable() { GestureModule::Get(); }
 
 }  // namespace engine

@@ -110,7 +110,11 @@ void InputState::BeginFrame() {
   if (!first) {
     pointerFinger_ = -1;
     for (auto& t : touches)
-      if (t.phase == TouchPhase::Began) { pointerFinger_ = t.fingerId; first = &t; break; }
+      if (t.phase == TouchPhase::Began) {
+        pointerFinger_ = t.fingerId;
+        first = &t;
+        break;
+      }
   }
   if (first) {
     pointer_ = first->position;

@@ -23,17 +23,65 @@ struct Touch {
 };
 
 enum class KeyCode {
-  None, Escape, Space, Return, Backspace, LeftArrow, RightArrow, UpArrow, DownArrow, PageDown, PageUp,
-  F1, F11, LeftShift, LeftControl, Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7,
-  Alpha8, Alpha9, A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z
+  None,
+  Escape,
+  Space,
+  Return,
+  Backspace,
+  LeftArrow,
+  RightArrow,
+  UpArrow,
+  DownArrow,
+  PageDown,
+  PageUp,
+  F1,
+  F11,
+  LeftShift,
+  LeftControl,
+  Alpha0,
+  Alpha1,
+  Alpha2,
+  Alpha3,
+  Alpha4,
+  Alpha5,
+  Alpha6,
+  Alpha7,
+  Alpha8,
+  Alpha9,
+  A,
+  B,
+  C,
+  D,
+  E,
+  F,
+  G,
+  H,
+  I,
+  J,
+  K,
+  L,
+  M,
+  N,
+  O,
+  P,
+  Q,
+  R,
+  S,
+  T,
+  U,
+  V,
+  W,
+  X,
+  Y,
+  Z
 };
 
 class InputState {
  public:
   static constexpr Vec3 kUpright{0, -1, 0};  // the accelerometer of an upright phone at rest
 
-  std::vector<Touch> touches;      // this frame's touches, in the order the fingers went down
-  Vec3 acceleration = kUpright;    // in g
+  std::vector<Touch> touches;    // this frame's touches, in the order the fingers went down
+  Vec3 acceleration = kUpright;  // in g
 
   int touchCount() const { return static_cast<int>(touches.size()); }
   const Touch* FindTouch(int fingerId) const;

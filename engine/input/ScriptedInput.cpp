@@ -23,12 +23,24 @@ void ScriptedInput::Feed(float now, InputState& input) {
   while (next_ < steps_.size() && steps_[next_].at <= now + 1e-5f) {
     const Step& s = steps_[next_++];
     switch (s.kind) {
-      case Step::Down: input.FingerDown(s.finger, s.pos); break;
-      case Step::Move: input.FingerMove(s.finger, s.pos); break;
-      case Step::Up: input.FingerUp(s.finger, s.pos); break;
-      case Step::KeyDown: input.KeyDown(s.key); break;
-      case Step::KeyUp: input.KeyUp(s.key); break;
-      case Step::Accel: input.SetAcceleration(s.accel); break;
+      case Step::Down:
+        input.FingerDown(s.finger, s.pos);
+        break;
+      case Step::Move:
+        input.FingerMove(s.finger, s.pos);
+        break;
+      case Step::Up:
+        input.FingerUp(s.finger, s.pos);
+        break;
+      case Step::KeyDown:
+        input.KeyDown(s.key);
+        break;
+      case Step::KeyUp:
+        input.KeyUp(s.key);
+        break;
+      case Step::Accel:
+        input.SetAcceleration(s.accel);
+        break;
     }
   }
 }

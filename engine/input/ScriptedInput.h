@@ -22,7 +22,10 @@ class ScriptedInput {
   bool finished() const { return next_ >= steps_.size(); }
   size_t size() const { return steps_.size(); }  // the input events scheduled
   float endTime() const { return steps_.empty() ? 0 : steps_.back().at; }
-  void Clear() { steps_.clear(); next_ = 0; }
+  void Clear() {
+    steps_.clear();
+    next_ = 0;
+  }
 
  private:
   struct Step {

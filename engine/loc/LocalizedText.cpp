@@ -1,9 +1,9 @@
 #include "engine/loc/LocalizedText.h"
 
+#include "engine/base/Log.h"
 #include "engine/content/Registry.h"
 #include "engine/loc/Localization.h"
 #include "engine/loc/TextTarget.h"
-#include "engine/base/Log.h"
 
 namespace engine {
 
@@ -35,7 +35,8 @@ void LocalizedText::Refresh() {
 }
 
 void LocalizedText::OnEnable() {
-  if (listener_ == 0) listener_ = Localization::OnLanguageChanged().Add(this, [this](const std::string&) { Refresh(); });
+  if (listener_ == 0)
+    listener_ = Localization::OnLanguageChanged().Add(this, [this](const std::string&) { Refresh(); });
   Refresh();
 }
 

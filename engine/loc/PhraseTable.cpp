@@ -57,8 +57,14 @@ PhraseTable PhraseTable::Parse(std::string file, std::string_view text, std::vec
   }
   for (auto& [key, row] : phrases->items()) {
     std::string path = "/phrases/" + key;
-    if (key.empty()) { fail(path, "empty phrase key"); continue; }
-    if (!row.is_array()) { fail(path, "expected an array of texts, got " + JsonTypeName(row)); continue; }
+    if (key.empty()) {
+      fail(path, "empty phrase key");
+      continue;
+    }
+    if (!row.is_array()) {
+      fail(path, "expected an array of texts, got " + JsonTypeName(row));
+      continue;
+    }
     if (row.size() != t.languages.size()) {
       fail(path, "expected " + std::to_string(t.languages.size()) + " texts (one per language), got " +
                      std::to_string(row.size()));
@@ -68,7 +74,8 @@ PhraseTable PhraseTable::Parse(std::string file, std::string_view text, std::vec
     bool ok = true;
     for (size_t i = 0; i < row.size() && ok; ++i) {
       if (!row[i].is_string()) {
-        fail(path + "/" + std::to_string(i), "expected a text for " + t.languages[i] + ", got " + JsonTypeName(row[i]));
+        fail(path + "/" + std::to_string(i),
+             "expected a text for " + t.languages[i] + ", got " + JsonTypeName(row[i]));
         ok = false;
       } else {
         texts.push_back(row[i].get<std::string>());

@@ -6,8 +6,8 @@
 #include <thread>
 #include <vector>
 
-#include "engine/net/HttpTransport.h"
 #include "engine/base/Threading.h"
+#include "engine/net/HttpTransport.h"
 
 namespace engine {
 
@@ -142,8 +142,7 @@ class CurlHttpTransport : public HttpTransport {
     int left = 0;
     while (CURLMsg* msg = curl_multi_info_read(multi_, &left)) {
       if (msg->msg != CURLMSG_DONE) continue;
-      auto it = std::find_if(active_.begin(), active_.end(),
-                             [&](auto& c) { return c->easy == msg->easy_handle; });
+      auto it = std::find_if(active_.begin(), active_.end(), [&](auto& c) { return c->easy == msg->easy_handle; });
       if (it == active_.end()) continue;
       std::unique_ptr<CurlTransfer> c = std::move(*it);
       active_.erase(it);

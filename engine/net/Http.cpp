@@ -72,7 +72,7 @@ class HttpClient : public EngineModule {
  private:
   std::mutex mutex_;
   std::vector<std::unique_ptr<HttpTransfer>> finished_;  // transport → main thread
-  std::unique_ptr<HttpTransport> transport_;  // last: its work stops before the queue it fills goes
+  std::unique_ptr<HttpTransport> transport_;             // last: its work stops before the queue it fills goes
 };
 
 std::atomic<bool> g_offline{false};

@@ -45,9 +45,7 @@ struct HttpRequest {
 
   bool ok() const { return done && failure == HttpFailure::None; }
   // No usable reply at all (as opposed to an error status, which still has a reply).
-  bool networkError() const {
-    return done && failure != HttpFailure::None && failure != HttpFailure::HttpStatus;
-  }
+  bool networkError() const { return done && failure != HttpFailure::None && failure != HttpFailure::HttpStatus; }
   bool httpError() const { return done && failure == HttpFailure::HttpStatus; }
 };
 
@@ -61,9 +59,7 @@ struct HttpWait {
   }
   void await_resume() const noexcept {}
 };
-inline HttpWait operator co_await(const std::shared_ptr<HttpRequest>& request) {
-  return {request.get()};
-}
+inline HttpWait operator co_await(const std::shared_ptr<HttpRequest>& request) { return {request.get()}; }
 
 using HttpCallback = std::function<void(const HttpRequest&)>;
 

@@ -2,9 +2,9 @@
 
 #include "engine/Engine.h"
 #include "engine/base/Assert.h"
+#include "engine/base/Log.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
-#include "engine/base/Log.h"
 
 namespace engine {
 
@@ -15,9 +15,7 @@ bool Component::isActiveAndEnabled() const {
          gameObject_->activeInHierarchy();
 }
 
-bool Component::destroyPending() const {
-  return destroyPending_ || !gameObject_ || gameObject_->destroyPending();
-}
+bool Component::destroyPending() const { return destroyPending_ || !gameObject_ || gameObject_->destroyPending(); }
 
 const std::string& Component::typeName() const {
   static const std::string none;
@@ -57,10 +55,13 @@ void Component::InvokeRepeating(const std::string& op, float delay, float period
     timers.Repeat(this, period, call, name);
     return;
   }
-  timers.Once(this, delay, [self, call, name, period] {
-    call();
-    if (self) Engine::Get().timers.Repeat(self.get(), period, call, name);
-  }, name);
+  timers.Once(
+      this, delay,
+      [self, call, name, period] {
+        call();
+        if (self) Engine::Get().timers.Repeat(self.get(), period, call, name);
+      },
+      name);
 }
 
 void Component::CancelInvoke(const std::string& op) {

@@ -21,8 +21,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/object/Contact.h"
 #include "engine/base/Math.h"
+#include "engine/object/Contact.h"
 #include "engine/object/Object.h"
 
 namespace engine {

@@ -1,9 +1,9 @@
 #include "engine/object/GameObject.h"
 
 #include "engine/Engine.h"
+#include "engine/base/Log.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/Scene.h"
-#include "engine/base/Log.h"
 
 namespace engine {
 

@@ -6,9 +6,7 @@
 
 namespace engine {
 
-Transform* Transform::parent() const {
-  return owner_->parent_ ? &owner_->parent_->transform_ : nullptr;
-}
+Transform* Transform::parent() const { return owner_->parent_ ? &owner_->parent_->transform_ : nullptr; }
 
 int Transform::childCount() const { return static_cast<int>(owner_->children_.size()); }
 
@@ -24,7 +22,10 @@ Transform* Transform::Find(std::string_view path) const {
     std::string_view part = path.substr(0, slash);
     const Transform* next = nullptr;
     for (auto& ch : at->owner_->children_)
-      if (ch->name == part) { next = &ch->transform_; break; }
+      if (ch->name == part) {
+        next = &ch->transform_;
+        break;
+      }
     at = next;
     path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
   }
@@ -117,7 +118,11 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (obj->parent_) {
     auto& list = obj->parent_->children_;
     for (auto it = list.begin(); it != list.end(); ++it)
-      if (it->get() == obj) { keep = std::move(*it); list.erase(it); break; }
+      if (it->get() == obj) {
+        keep = std::move(*it);
+        list.erase(it);
+        break;
+      }
   } else if (obj->scene_) {
     keep = obj->scene_->RemoveRoot(obj);
   }

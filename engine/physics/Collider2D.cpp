@@ -6,18 +6,14 @@
 
 namespace engine {
 
-void Collider2D::OnEnable() {
-  PhysicsWorld::Get().Add(this);
-}
+void Collider2D::OnEnable() { PhysicsWorld::Get().Add(this); }
 
 void Collider2D::OnDisable() {
   if (!Engine::Exists()) return;
   if (auto* w = Engine::Get().module<PhysicsWorld>()) w->Remove(this);
 }
 
-Rigidbody2D* Collider2D::attachedRigidbody() const {
-  return shape_ && shape_->body ? shape_->body->rb : nullptr;
-}
+Rigidbody2D* Collider2D::attachedRigidbody() const { return shape_ && shape_->body ? shape_->body->rb : nullptr; }
 
 bool Collider2D::OverlapPoint(Vec2 world) const {
   if (!shape_) return false;

@@ -4,8 +4,8 @@
 // without one it is static. It is part of the world from OnEnable to OnDisable; disabling it ends
 // its contacts with exit callbacks. Size, offset and the object's scale are read at every step, so
 // scaling the object resizes the shape.
-#include "engine/object/Component.h"
 #include "engine/base/Math.h"
+#include "engine/object/Component.h"
 #include "engine/physics/PhysicsWorld.h"
 
 #include <vector>

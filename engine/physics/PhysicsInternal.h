@@ -54,14 +54,7 @@ struct PhysicsShape {
 // Pushes a Rigidbody2D's fields into its body (type, gravity scale, damping, mass, rotation lock).
 void ApplyBodySettings(PhysicsBody& pb);
 
-enum class ContactKind {
-  TriggerEnter,
-  TriggerStay,
-  TriggerExit,
-  CollisionEnter,
-  CollisionStay,
-  CollisionExit
-};
+enum class ContactKind { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionStay, CollisionExit };
 
 struct PhysicsWorld::Impl {
   explicit Impl(PhysicsWorld& owner) : self(owner) {}

@@ -15,12 +15,8 @@ namespace engine {
 
 namespace {
 
-b2Vec2 B2(Vec2 v) {
-  return {v.x, v.y};
-}
-Vec2 V2(b2Vec2 v) {
-  return {v.x, v.y};
-}
+b2Vec2 B2(Vec2 v) { return {v.x, v.y}; }
+Vec2 V2(b2Vec2 v) { return {v.x, v.y}; }
 
 b2BodyType B2Type(RigidbodyType2D t) {
   switch (t) {
@@ -356,8 +352,7 @@ void PhysicsWorld::Impl::Sync() {
     const Transform& t = pb.object->transform();
     Vec2 pos = t.position().xy();
     float rot = t.rotation();
-    if ((pos != pb.pos || rot != pb.rot) && std::isfinite(pos.x) && std::isfinite(pos.y) &&
-        std::isfinite(rot)) {
+    if ((pos != pb.pos || rot != pb.rot) && std::isfinite(pos.x) && std::isfinite(pos.y) && std::isfinite(rot)) {
       pb.pos = pos;
       pb.rot = rot;
       pb.body->SetTransform(B2(pos), rot * math::kDeg2Rad);
@@ -547,13 +542,9 @@ PhysicsWorld::~PhysicsWorld() {
   for (auto& s : impl_->shapes) s->collider->shape_ = nullptr;
 }
 
-PhysicsWorld& PhysicsWorld::Get() {
-  return Engine::Get().GetOrAddModule<PhysicsWorld>();
-}
+PhysicsWorld& PhysicsWorld::Get() { return Engine::Get().GetOrAddModule<PhysicsWorld>(); }
 
-Vec2 PhysicsWorld::gravity() const {
-  return V2(impl_->world.GetGravity());
-}
+Vec2 PhysicsWorld::gravity() const { return V2(impl_->world.GetGravity()); }
 
 void PhysicsWorld::SetGravity(Vec2 g) {
   impl_->world.SetGravity(B2(g));
@@ -561,12 +552,8 @@ void PhysicsWorld::SetGravity(Vec2 g) {
     if (pb->type == RigidbodyType2D::Dynamic) pb->body->SetAwake(true);
 }
 
-int PhysicsWorld::pairCount() const {
-  return static_cast<int>(impl_->pairs.size());
-}
-int PhysicsWorld::bodyCount() const {
-  return static_cast<int>(impl_->bodies.size());
-}
+int PhysicsWorld::pairCount() const { return static_cast<int>(impl_->pairs.size()); }
+int PhysicsWorld::bodyCount() const { return static_cast<int>(impl_->bodies.size()); }
 
 void PhysicsWorld::SyncTransforms() {
   ++impl_->busy;

@@ -6,9 +6,7 @@
 
 namespace engine {
 
-void Rigidbody2D::OnEnable() {
-  PhysicsWorld::Get().Add(this);
-}
+void Rigidbody2D::OnEnable() { PhysicsWorld::Get().Add(this); }
 
 void Rigidbody2D::OnDisable() {
   if (!Engine::Exists()) return;
@@ -63,9 +61,7 @@ float Rigidbody2D::rotation() const {
   return body_ ? body_->body->GetAngle() * math::kRad2Deg : transform().rotation();
 }
 
-bool Rigidbody2D::IsAwake() const {
-  return body_ && body_->body->IsAwake();
-}
+bool Rigidbody2D::IsAwake() const { return body_ && body_->body->IsAwake(); }
 
 MF_REGISTER_ENUM(RigidbodyType2D, {{"Dynamic", RigidbodyType2D::Dynamic},
                                    {"Kinematic", RigidbodyType2D::Kinematic},

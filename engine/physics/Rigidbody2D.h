@@ -6,8 +6,8 @@
 // The body lives from OnEnable to OnDisable. Moving the object (a script, a drag, a tween) teleports
 // the body at the next step, keeping its velocity. The public fields may be changed at any time;
 // they take effect at the next step (SetBodyType at once).
-#include "engine/object/Component.h"
 #include "engine/base/Math.h"
+#include "engine/object/Component.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {

@@ -153,9 +153,7 @@ void DesktopControls::CancelAll() {
   dragId_ = pinchId_ = wheelA_ = wheelB_ = -1;
 }
 
-void DesktopControls::SetMotionKey(MotionKey k, bool down) {
-  keys_[static_cast<int>(k)] = down;
-}
+void DesktopControls::SetMotionKey(MotionKey k, bool down) { keys_[static_cast<int>(k)] = down; }
 
 void DesktopControls::Shake() {
   shakeLeft_ = motion::kShakeSeconds;
@@ -170,9 +168,7 @@ Vec3 DesktopControls::TiltTarget() const {
   return motion::Tilted(x, z);
 }
 
-bool DesktopControls::upright() const {
-  return (tilt_ - kUpright).Length() < 0.05f && shakeLeft_ <= 0;
-}
+bool DesktopControls::upright() const { return (tilt_ - kUpright).Length() < 0.05f && shakeLeft_ <= 0; }
 
 void DesktopControls::Update(float dt) {
   if (wheelA_ >= 0) {

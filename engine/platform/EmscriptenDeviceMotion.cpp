@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/platform/DeviceMotion.h"
 #include "engine/base/Log.h"
+#include "engine/platform/DeviceMotion.h"
 
 namespace engine {
 
@@ -13,7 +13,8 @@ std::optional<Vec3> g_latest;
 
 EM_BOOL OnMotion(int, const EmscriptenDeviceMotionEvent* e, void*) {
   // A browser without the sensor sends events with no values (null becomes NaN or 0 in all three).
-  Vec3 a{static_cast<float>(e->accelerationIncludingGravityX), static_cast<float>(e->accelerationIncludingGravityY),
+  Vec3 a{static_cast<float>(e->accelerationIncludingGravityX),
+         static_cast<float>(e->accelerationIncludingGravityY),
          static_cast<float>(e->accelerationIncludingGravityZ)};
   if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(a.z)) return EM_FALSE;
   if (a.x == 0 && a.y == 0 && a.z == 0) return EM_FALSE;

@@ -2,7 +2,6 @@
 
 #include <emscripten.h>
 
-
 namespace engine {
 
 namespace {

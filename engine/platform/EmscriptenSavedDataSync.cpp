@@ -7,7 +7,7 @@
 // before the folder has been read in, which would replace the stored copy with an empty one.
 EM_JS(void, mf_mount_saved_data, (const char* folder), {
   var dir = UTF8ToString(folder);
-  var state = {ready: false, busy: false, again: false};
+  var state = {ready : false, busy : false, again : false};
   Module.mfSavedData = state;
   Module.mfWriteBackSavedData = function() {
     if (!state.ready) return;
@@ -16,14 +16,15 @@ EM_JS(void, mf_mount_saved_data, (const char* folder), {
       return;
     }
     state.busy = true;
-    FS.syncfs(false, function(err) {
-      if (err) console.warn("saved data: cannot write to IndexedDB: " + err);
-      state.busy = false;
-      if (state.again) {
-        state.again = false;
-        Module.mfWriteBackSavedData();
-      }
-    });
+    FS.syncfs(
+        false, function(err) {
+          if (err) console.warn("saved data: cannot write to IndexedDB: " + err);
+          state.busy = false;
+          if (state.again) {
+            state.again = false;
+            Module.mfWriteBackSavedData();
+          }
+        });
   };
   try {
     FS.mkdirTree(dir);
@@ -33,14 +34,17 @@ EM_JS(void, mf_mount_saved_data, (const char* folder), {
     state.ready = true;
     return;
   }
-  FS.syncfs(true, function(err) {
-    if (err) console.warn("saved data: cannot read IndexedDB, this run saves in memory only: " + err);
-    state.ready = true;
-  });
-  document.addEventListener("visibilitychange", function() {
-    if (document.visibilityState == "hidden") Module.mfWriteBackSavedData();
-  });
-  window.addEventListener("pagehide", function() { Module.mfWriteBackSavedData(); });
+  FS.syncfs(
+      true, function(err) {
+        if (err) console.warn("saved data: cannot read IndexedDB, this run saves in memory only: " + err);
+        state.ready = true;
+      });
+  document.addEventListener(
+      "visibilitychange", function() {
+        if (document.visibilityState == "hidden") Module.mfWriteBackSavedData();
+      });
+  window.addEventListener(
+      "pagehide", function() { Module.mfWriteBackSavedData(); });
 });
 
 EM_JS(int, mf_saved_data_ready, (), { return (!Module.mfSavedData || Module.mfSavedData.ready) ? 1 : 0; });

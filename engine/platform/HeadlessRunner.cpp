@@ -11,7 +11,9 @@ HeadlessRunner::HeadlessRunner(uint32_t seed, float frameTime)
 
 HeadlessRunner::~HeadlessRunner() = default;
 
-InMemoryPreferenceStore& HeadlessRunner::prefs() { return static_cast<InMemoryPreferenceStore&>(engine_->prefs()); }
+InMemoryPreferenceStore& HeadlessRunner::prefs() {
+  return static_cast<InMemoryPreferenceStore&>(engine_->prefs());
+}
 HeadlessPlatform& HeadlessRunner::platform() { return static_cast<HeadlessPlatform&>(engine_->platform()); }
 
 void HeadlessRunner::LoadScene(const std::string& name) {

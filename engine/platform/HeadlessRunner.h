@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "engine/input/ScriptedInput.h"
 #include "engine/Platform.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/time/Time.h"
 
@@ -28,7 +28,10 @@ class HeadlessRunner {
   // Steps until the predicate holds or the time runs out; returns whether it held.
   bool StepUntil(const std::function<bool()>& done, float maxSeconds);
   // Script times count from now.
-  void RestartScript() { script.Clear(); scriptStart_ = Time().unscaledTime; }
+  void RestartScript() {
+    script.Clear();
+    scriptStart_ = Time().unscaledTime;
+  }
   float scriptTime() const { return Time().unscaledTime - scriptStart_; }
 
   InMemoryPreferenceStore& prefs();

@@ -26,8 +26,14 @@ class InMemoryPreferenceStore : public PreferenceStore {
     if (it == values.end()) return std::nullopt;
     return it->second;
   }
-  bool Set(const std::string& key, const std::string& value) override { values[key] = value; return true; }
-  bool Delete(const std::string& key) override { values.erase(key); return true; }
+  bool Set(const std::string& key, const std::string& value) override {
+    values[key] = value;
+    return true;
+  }
+  bool Delete(const std::string& key) override {
+    values.erase(key);
+    return true;
+  }
 
   std::map<std::string, std::string> values;
 };

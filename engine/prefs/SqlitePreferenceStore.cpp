@@ -98,15 +98,13 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::pat
   std::string mode;
   rc = Query(db, "PRAGMA journal_mode=WAL", [&](const char* m) { mode = m; });
   if (rc != SQLITE_OK) return fail(rc);
-  if (mode != "wal")
-    return fail(rc, fmt::format("cannot be switched to write-ahead logging (mode \"{}\")", mode));
+  if (mode != "wal") return fail(rc, fmt::format("cannot be switched to write-ahead logging (mode \"{}\")", mode));
   // NORMAL: with write-ahead logging a commit is whole once Set returns and survives the process
   // dying at any moment; only the disk sync waits for the next checkpoint, so a save costs no sync
   // in the frame (a power cut may take back the last commits, never part of one).
   rc = sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
   if (rc == SQLITE_OK)
-    rc = sqlite3_exec(db,
-                      "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)",
+    rc = sqlite3_exec(db, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)",
                       nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) return fail(rc);
 
@@ -139,9 +137,7 @@ SqlitePreferenceStore::~SqlitePreferenceStore() {
   sqlite3_close(db_);
 }
 
-bool SqlitePreferenceStore::Has(const std::string& key) {
-  return Get(key).has_value();
-}
+bool SqlitePreferenceStore::Has(const std::string& key) { return Get(key).has_value(); }
 
 std::optional<std::string> SqlitePreferenceStore::Get(const std::string& key) {
   sqlite3_bind_text(get_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);

@@ -10,12 +10,10 @@ namespace engine {
 
 float CameraView::aspect() const {
   return Screen().height > 0 ? static_cast<float>(Screen().width) / static_cast<float>(Screen().height)
-                           : 9.f / 16.f;
+                             : 9.f / 16.f;
 }
 
-float CameraView::PixelsPerUnit() const {
-  return static_cast<float>(Screen().height) / (2 * orthographicSize);
-}
+float CameraView::PixelsPerUnit() const { return static_cast<float>(Screen().height) / (2 * orthographicSize); }
 
 Vec2 CameraView::ScreenToWorld(Vec2 s) const {
   float ppu = PixelsPerUnit();
@@ -32,9 +30,7 @@ Vec2 CameraView::ScreenToViewport(Vec2 s) const {
           Screen().height ? s.y / static_cast<float>(Screen().height) : 0};
 }
 
-CameraView Camera::view() const {
-  return {transform().position().xy(), orthographicSize};
-}
+CameraView Camera::view() const { return {transform().position().xy(), orthographicSize}; }
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 s) const {
   Vec2 w = view().ScreenToWorld(s.xy());

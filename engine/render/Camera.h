@@ -3,8 +3,8 @@
 // orthographicSize world units (5 by default: the 9:16 view is 10 units tall). Screen positions are
 // pixels of the game view (Screen().width × Screen().height), origin at the bottom left, y up.
 // A second camera, on the object named "UICamera", draws the UI canvases that ask for it.
-#include "engine/object/Component.h"
 #include "engine/base/Math.h"
+#include "engine/object/Component.h"
 
 namespace engine {
 

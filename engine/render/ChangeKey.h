@@ -43,7 +43,7 @@ class ChangeKey {
     Word(w);
   }
   template <class T>
-    requires std::is_integral_v<T> || std::is_enum_v<T>
+  requires std::is_integral_v<T> || std::is_enum_v<T>
   void Add(T v) {
     auto u = static_cast<uint64_t>(v);
     Word(static_cast<uint32_t>(u));

@@ -17,33 +17,33 @@ enum class VAlign { Top, Middle, Bottom };
 
 struct DrawCommand {
   DrawKind kind = DrawKind::Shape;
-  Vec2 center;          // pixels
-  Vec2 size;            // pixels before rotation; a negative component flips the picture. Emoji and
-                        // images are stretched over it.
-  float rotation = 0;   // degrees, counter-clockwise
-  Color color;          // tint for emoji and images, fill or text colour otherwise
+  Vec2 center;         // pixels
+  Vec2 size;           // pixels before rotation; a negative component flips the picture. Emoji and
+                       // images are stretched over it.
+  float rotation = 0;  // degrees, counter-clockwise
+  Color color;         // tint for emoji and images, fill or text colour otherwise
 
   // Shapes
   ShapeKind shape = ShapeKind::Rect;
   bool filled = true;
-  float cornerRadius = 0;   // pixels, rounded rectangles
-  float outlineWidth = 0;   // pixels; 0: none. A line is drawn this wide in `color`.
+  float cornerRadius = 0;  // pixels, rounded rectangles
+  float outlineWidth = 0;  // pixels; 0: none. A line is drawn this wide in `color`.
   Color outlineColor = Color::Black();
-  std::vector<Vec2> points; // polygon and line points, pixels relative to center (before rotation)
+  std::vector<Vec2> points;  // polygon and line points, pixels relative to center (before rotation)
 
   // Emoji and text
-  std::string text;         // the emoji, or the text (a small rich-text subset: <b>, <color=#rrggbb>, <size=N>)
-  float fontSize = 40;      // pixels
-  float minFontSize = 0;    // text, pixels: > 0 shrinks the font down to this size until it fits the box
+  std::string text;       // the emoji, or the text (a small rich-text subset: <b>, <color=#rrggbb>, <size=N>)
+  float fontSize = 40;    // pixels
+  float minFontSize = 0;  // text, pixels: > 0 shrinks the font down to this size until it fits the box
   bool bold = false;
   bool rich = false;
   HAlign halign = HAlign::Center;
   VAlign valign = VAlign::Middle;
-  bool wrap = false;        // wrap inside size.x
-  float markupScale = 1;    // pixels per unit of a <size=N> tag (the canvas scale for UI text)
+  bool wrap = false;      // wrap inside size.x
+  float markupScale = 1;  // pixels per unit of a <size=N> tag (the canvas scale for UI text)
 
   // Images
-  std::string image;        // resource path of a PNG under content/
+  std::string image;  // resource path of a PNG under content/
 
   // Clipping (scroll views): draw only inside this rectangle, in pixels.
   bool clipped = false;

@@ -10,17 +10,15 @@
 
 namespace engine {
 
-RenderModule& RenderModule::Get() {
-  return Engine::Get().GetOrAddModule<RenderModule>();
-}
+RenderModule& RenderModule::Get() { return Engine::Get().GetOrAddModule<RenderModule>(); }
 
-void RenderModule::LateFrame() {
-  Build();
-}
+void RenderModule::LateFrame() { Build(); }
 
 RenderModule::Kind RenderModule::KindOf(const Component* c) {
   return kinds_.Get(c, [](const Component* comp) {
-    return dynamic_cast<const Renderer2D*>(comp) ? kRenderer : dynamic_cast<const Camera*>(comp) ? kCamera : kOther;
+    return dynamic_cast<const Renderer2D*>(comp) ? kRenderer
+           : dynamic_cast<const Camera*>(comp)   ? kCamera
+                                                 : kOther;
   });
 }
 
@@ -60,9 +58,8 @@ void RenderModule::Build() {
   keyWorld();
   if (worldKey_.End()) {
     ++worldBuilds_;
-    std::stable_sort(renderers_.begin(), renderers_.end(), [](const Renderer2D* a, const Renderer2D* b) {
-      return a->sortingOrder < b->sortingOrder;
-    });
+    std::stable_sort(renderers_.begin(), renderers_.end(),
+                     [](const Renderer2D* a, const Renderer2D* b) { return a->sortingOrder < b->sortingOrder; });
     Camera* camera = Camera::main();
     CameraView view = camera ? camera->view() : CameraView{};
     DrawList world;

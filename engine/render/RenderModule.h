@@ -44,8 +44,8 @@ class RenderModule : public EngineModule {
   void KeyObject(GameObject* obj);
 
   DrawList list_;
-  std::vector<DrawCommand> world_;      // the world's commands, from the last build
-  ChangeKey worldKey_;                    // what they were built from
+  std::vector<DrawCommand> world_;  // the world's commands, from the last build
+  ChangeKey worldKey_;              // what they were built from
   uint64_t worldBuilds_ = 0;
   std::vector<Renderer2D*> renderers_;  // reused between builds
   TypeMemo<Kind> kinds_;

@@ -8,9 +8,7 @@ namespace engine {
 namespace {
 
 // Half of the outline's fully covered band; its soft edges run a pixel further on each side.
-float OutlineSolid(const RoundedBox& b) {
-  return std::max(b.outlineWidth / 2 - 0.5f, 0.f);
-}
+float OutlineSolid(const RoundedBox& b) { return std::max(b.outlineWidth / 2 - 0.5f, 0.f); }
 
 // How far from the edge, inwards or outwards, coverage still changes.
 float Reach(const RoundedBox& b) {
@@ -83,7 +81,8 @@ void MiddleRows(const RoundedBox& b, const BoxPixels& px, bool outline, std::vec
   out.clear();
   if (px.xr <= px.xl) return;
   float x = (b.left + b.right) / 2;
-  Runs(px.y0, px.y1, [&](int y) { return Coverage(b, outline, x, static_cast<float>(y) + 0.5f); }, out);
+  Runs(
+      px.y0, px.y1, [&](int y) { return Coverage(b, outline, x, static_cast<float>(y) + 0.5f); }, out);
 }
 
 void SideColumns(const RoundedBox& b, const BoxPixels& px, bool outline, std::vector<CoverageRun>& out) {

@@ -10,7 +10,7 @@ namespace engine {
 
 struct RoundedBox {
   float left = 0, top = 0, right = 0, bottom = 0;
-  float radius = 0;        // at most half the short side
+  float radius = 0;  // at most half the short side
   bool filled = true;
   float fillFeather = 1;   // width of the fill's soft edge; 0 leaves it hard (an outline hides it)
   float outlineWidth = 0;  // centred on the edge; 0: none. Its soft edges are a pixel wide.

@@ -13,12 +13,8 @@ using polygon::Triangulate;
 
 namespace {
 
-float Dot(Vec2 a, Vec2 b) {
-  return a.x * b.x + a.y * b.y;
-}
-Vec2 Perp(Vec2 d) {
-  return {d.y, -d.x};
-}  // right of the direction: outward for a counter-clockwise path
+float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
+Vec2 Perp(Vec2 d) { return {d.y, -d.x}; }  // right of the direction: outward for a counter-clockwise path
 
 // Enough straight pieces that none strays more than a tenth of a pixel from the arc: each piece is a
 // triangle or two more to draw, and a software rasteriser pays for every one.
@@ -203,8 +199,7 @@ void FillBox(Mesh& m, const std::vector<Vec2>& path, Vec2 half, float radius, Co
   }
 }
 
-void StrokePath(Mesh& m, const std::vector<Vec2>& input, bool closed, float width, Color color,
-                float feather) {
+void StrokePath(Mesh& m, const std::vector<Vec2>& input, bool closed, float width, Color color, float feather) {
   if (input.size() < 2 || width <= 0 || color.a <= 0) return;
   std::vector<Vec2> p = input;
   if (closed && p.size() > 2 && p.front() == p.back()) p.pop_back();

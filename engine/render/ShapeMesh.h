@@ -24,9 +24,9 @@ struct MeshRect {
 // writes them straight into the picture), then the other triangles blended over them.
 struct Mesh {
   std::vector<MeshVertex> vertices;
-  std::vector<MeshRect> rects;        // axis-aligned in the shape's own frame, blended when translucent
-  std::vector<int> opaque;            // triangles of fully opaque vertices
-  std::vector<int> indices;           // triangles blended over what is below
+  std::vector<MeshRect> rects;  // axis-aligned in the shape's own frame, blended when translucent
+  std::vector<int> opaque;      // triangles of fully opaque vertices
+  std::vector<int> indices;     // triangles blended over what is below
   void Clear() {
     vertices.clear();
     rects.clear();

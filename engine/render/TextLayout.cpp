@@ -235,8 +235,7 @@ std::vector<Atom> Atomize(const std::vector<TextSpan>& spans) {
         atoms.push_back({AtomKind::Newline, "", &span.style});
       } else if (cp == ' ' || cp == '\t' || cp == 0x3000) {
         flushWord();
-        atoms.push_back(
-            {AtomKind::Space, cp == '\t' ? std::string("    ") : std::string(bytes), &span.style});
+        atoms.push_back({AtomKind::Space, cp == '\t' ? std::string("    ") : std::string(bytes), &span.style});
       } else if (cp == '\r') {
         continue;
       } else if (IsCjk(cp) && !IsHangul(cp)) {  // Chinese and Japanese break between characters
@@ -255,8 +254,7 @@ std::vector<Atom> Atomize(const std::vector<TextSpan>& spans) {
 }
 
 bool SameStyle(const TextStyle& a, const TextStyle& b) {
-  return a.size == b.size && a.bold == b.bold && a.hasColor == b.hasColor &&
-         (!a.hasColor || a.color == b.color);
+  return a.size == b.size && a.bold == b.bold && a.hasColor == b.hasColor && (!a.hasColor || a.color == b.color);
 }
 
 }  // namespace

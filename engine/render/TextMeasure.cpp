@@ -43,8 +43,10 @@ TextMeasure::Fitted TextMeasure::Fit(std::string_view text, const TextStyle& bas
   int lo = static_cast<int>(std::ceil(minSize)), hi = static_cast<int>(std::floor(base.size)) - 1;
   while (lo < hi) {
     int mid = (lo + hi + 1) / 2;
-    if (Fits(at(static_cast<float>(mid)), box)) lo = mid;
-    else hi = mid - 1;
+    if (Fits(at(static_cast<float>(mid)), box))
+      lo = mid;
+    else
+      hi = mid - 1;
   }
   best = {at(static_cast<float>(lo)), static_cast<float>(lo)};
   return best;
@@ -55,9 +57,7 @@ TextMeasure& TextMeasure::Get() {
   return g_installed ? *g_installed : approximate;
 }
 
-void TextMeasure::Install(TextMeasure* measure) {
-  g_installed = measure;
-}
+void TextMeasure::Install(TextMeasure* measure) { g_installed = measure; }
 
 ApproximateTextMeasure::ApproximateTextMeasure() {
   metrics_.width = [](std::string_view text, const TextStyle& style) {

@@ -14,8 +14,8 @@ class TextMeasure {
   virtual ~TextMeasure() = default;
   // The size in pixels of the text as drawn: fontSize is the em height in pixels; with rich the
   // markup subset is applied; wrapWidth > 0 wraps lines at that width.
-  Vec2 Measure(std::string_view text, float fontSize, bool bold = false, bool rich = false,
-               float wrapWidth = 0, float markupScale = 1);
+  Vec2 Measure(std::string_view text, float fontSize, bool bold = false, bool rich = false, float wrapWidth = 0,
+               float markupScale = 1);
   virtual TextBlock Layout(std::string_view text, const TextStyle& base, bool rich, float wrapWidth,
                            float markupScale = 1);
   virtual const TextMetrics& metrics() = 0;

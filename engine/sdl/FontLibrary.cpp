@@ -43,12 +43,10 @@ const FaceFile& FontLibrary::File(FontFace face) {
     slot = FaceFile{};
   } else if (!exact && face == FontFace::Emoji) {
     // Another family's look-alike would draw monochrome outlines where the art needs colour.
-    log::Warning("FONT: \"{}\" is not installed (\"{}\" was offered); emoji are not drawn",
-                 wish.family, matched);
+    log::Warning("FONT: \"{}\" is not installed (\"{}\" was offered); emoji are not drawn", wish.family, matched);
     slot = FaceFile{};
   } else {
-    if (!exact)
-      log::Warning("FONT: \"{}\" is not installed; using \"{}\" ({})", wish.family, matched, f->path);
+    if (!exact) log::Warning("FONT: \"{}\" is not installed; using \"{}\" ({})", wish.family, matched, f->path);
     slot = *f;
   }
   return *slot;
@@ -65,8 +63,7 @@ TTF_Font* FontLibrary::Font(FontFace face, int pixels) {
     font = TTF_OpenFontIndex(f.path.c_str(), pixels, f.index);
     if (!font) {
       static std::set<std::string> reported;
-      if (reported.insert(f.path).second)
-        log::Warning("FONT: cannot open \"{}\": {}", f.path, TTF_GetError());
+      if (reported.insert(f.path).second) log::Warning("FONT: cannot open \"{}\": {}", f.path, TTF_GetError());
     } else {
       if (f.synthesizeBold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
       TTF_SetFontHinting(font, TTF_HINTING_LIGHT);

@@ -11,8 +11,8 @@
 #include <malloc.h>
 #endif
 
-#include "engine/content/Resources.h"
 #include "engine/base/Log.h"
+#include "engine/content/Resources.h"
 
 // Sections: set-up · the frame · emoji · shapes · text · images.
 
@@ -20,12 +20,8 @@ namespace engine {
 
 namespace {
 
-Uint8 Byte(float v) {
-  return static_cast<Uint8>(std::lround(math::Clamp01(v) * 255.f));
-}
-SDL_Color ToSdl(Color c) {
-  return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
-}
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(math::Clamp01(v) * 255.f)); }
+SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
 
 void Tint(SDL_Texture* t, Color c) {
   SDL_SetTextureColorMod(t, Byte(c.r), Byte(c.g), Byte(c.b));
@@ -90,9 +86,7 @@ void Unpremultiply(SDL_Surface* s) {
 
 void MirrorSurface(SDL_Surface* s, bool horizontal, bool vertical) {
   SDL_LockSurface(s);
-  auto row = [&](int y) {
-    return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
-  };
+  auto row = [&](int y) { return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch); };
   if (horizontal)
     for (int y = 0; y < s->h; ++y) std::reverse(row(y), row(y) + s->w);
   if (vertical)
@@ -148,9 +142,7 @@ SDL_Surface* TurnedCopy(SDL_Surface* src, int outW, int outH, bool mirrorX, bool
 // as a dark seam around every scaled emoji.
 void BleedEdges(SDL_Surface* s, int passes = 3) {
   SDL_LockSurface(s);
-  auto row = [&](int y) {
-    return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
-  };
+  auto row = [&](int y) { return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch); };
   std::vector<uint8_t> known(static_cast<size_t>(s->w) * s->h);
   for (int y = 0; y < s->h; ++y)
     for (int x = 0; x < s->w; ++x) known[static_cast<size_t>(y) * s->w + x] = (row(y)[x] >> 24) != 0;
@@ -256,8 +248,7 @@ void SdlDrawBackend::Draw(const DrawList& list, int viewWidth, int viewHeight) {
 void SdlDrawBackend::DrawCommand(const engine::DrawCommand& c) {
   if (OutsideView(c, static_cast<float>(viewWidth_), static_cast<float>(viewHeight_))) return;
   if (c.clipped) {
-    SDL_Rect clip{static_cast<int>(std::floor(c.clip.x)),
-                  static_cast<int>(std::floor(SdlY(c.clip.y + c.clip.h))),
+    SDL_Rect clip{static_cast<int>(std::floor(c.clip.x)), static_cast<int>(std::floor(SdlY(c.clip.y + c.clip.h))),
                   static_cast<int>(std::ceil(c.clip.w)), static_cast<int>(std::ceil(c.clip.h))};
     if (clip.w <= 0 || clip.h <= 0) return;
     SDL_RenderSetClipRect(renderer_, &clip);
@@ -412,9 +403,8 @@ SDL_Texture* SdlDrawBackend::EmojiTexture(Emoji& e, float pixelHeight, int& w, i
   return e.textures[level];
 }
 
-SdlDrawBackend::CachedTexture* SdlDrawBackend::SizedEmojiTexture(const std::string& text, Emoji& e,
-                                                              int pixelWidth, int pixelHeight, int flip,
-                                                              int angleTenths) {
+SdlDrawBackend::CachedTexture* SdlDrawBackend::SizedEmojiTexture(const std::string& text, Emoji& e, int pixelWidth,
+                                                                 int pixelHeight, int flip, int angleTenths) {
   auto [it, fresh] =
       sized_.try_emplace(fmt::format("{}#{}x{}#{}#{}", text, pixelWidth, pixelHeight, flip, angleTenths));
   CachedTexture& s = it->second;
@@ -459,7 +449,7 @@ void SdlDrawBackend::DrawEmoji(const std::string& text, Vec2 center, Vec2 size, 
   if (software_ && drawH <= 1024 && drawW <= 1024) {
     int tenths = static_cast<int>(std::lround(std::fmod(-rotation, 360.f) * 10.f));
     if (CachedTexture* s = SizedEmojiTexture(text, e, static_cast<int>(std::lround(drawW)),
-                                          static_cast<int>(std::lround(drawH)), flip, tenths)) {
+                                             static_cast<int>(std::lround(drawH)), flip, tenths)) {
       Tint(s->texture, tint);
       SDL_FRect at{std::round(center.x - static_cast<float>(s->w) / 2),
                    std::round(SdlY(center.y) - static_cast<float>(s->h) / 2), static_cast<float>(s->w),
@@ -585,9 +575,9 @@ void SdlDrawBackend::DrawCorner(const RoundedBox& b, const engine::DrawCommand& 
   if (middleX) (nearLeft ? r : l) = 0;
   if (middleY) (nearTop ? u : t) = 0;
   SDL_Color fill = ToSdl(c.color), line = ToSdl(c.outlineColor);
-  std::string key = fmt::format("{}x{}|{},{},{},{}|{}|{}|{}|{}|{:02x}{:02x}{:02x}{:02x}|{:02x}{:02x}{:02x}{:02x}", w,
-                                h, l, r, t, u, b.radius, b.filled, b.fillFeather, b.outlineWidth, fill.r, fill.g,
-                                fill.b, fill.a, line.r, line.g, line.b, line.a);
+  std::string key = fmt::format("{}x{}|{},{},{},{}|{}|{}|{}|{}|{:02x}{:02x}{:02x}{:02x}|{:02x}{:02x}{:02x}{:02x}",
+                                w, h, l, r, t, u, b.radius, b.filled, b.fillFeather, b.outlineWidth, fill.r,
+                                fill.g, fill.b, fill.a, line.r, line.g, line.b, line.a);
   auto [it, fresh] = corners_.try_emplace(std::move(key));
   CachedTexture& tex = it->second;
   tex.lastUsed = frame_;
@@ -694,7 +684,7 @@ TextBlock SdlDrawBackend::Layout(std::string_view text, const TextStyle& base, b
 }
 
 SdlDrawBackend::CachedTexture* SdlDrawBackend::TextTexture(FontFace face, int pixels, const std::string& text,
-                                                        Color color) {
+                                                           Color color) {
   SDL_Color ink = software_ ? ToSdl(color) : SDL_Color{255, 255, 255, 255};
   ink.a = 255;
   std::string key =
@@ -759,8 +749,7 @@ void SdlDrawBackend::DrawText(const engine::DrawCommand& c) {
     for (const TextPiece& piece : line.pieces) {
       Color color = c.color;
       if (piece.style.hasColor)
-        color = {piece.style.color.r, piece.style.color.g, piece.style.color.b,
-                 c.color.a * piece.style.color.a};
+        color = {piece.style.color.r, piece.style.color.g, piece.style.color.b, c.color.a * piece.style.color.a};
       int px = static_cast<int>(std::lround(piece.style.size));
       cjk_ = cjk;
       fonts_.SplitRuns(piece.text, TextFace(piece.style.bold), runs);

@@ -80,7 +80,7 @@ class SdlDrawBackend : public TextMeasure {
   // The software renderer scales pictures slowly on every draw: it keeps copies at the exact pixel
   // sizes in use instead.
   CachedTexture* SizedEmojiTexture(const std::string& text, Emoji& e, int pixelWidth, int pixelHeight, int flip,
-                                int angleTenths);
+                                   int angleTenths);
   void DrawEmoji(const std::string& text, Vec2 center, Vec2 size, float rotation, Color tint);
   void DrawShape(const engine::DrawCommand& c);
   void DrawText(const engine::DrawCommand& c);
@@ -90,8 +90,8 @@ class SdlDrawBackend : public TextMeasure {
   // for each corner: far fewer and smaller pieces than its triangles.
   void DrawBox(const engine::DrawCommand& c, float radius, float fillFeather);
   // One corner block of the box at (x, y), w × h pixels, fill and outline in one picture.
-  void DrawCorner(const RoundedBox& box, const engine::DrawCommand& c, int x, int y, int w, int h,
-                  bool nearLeft, bool nearTop, bool middleX, bool middleY);
+  void DrawCorner(const RoundedBox& box, const engine::DrawCommand& c, int x, int y, int w, int h, bool nearLeft,
+                  bool nearTop, bool middleX, bool middleY);
   // Fills whole pixels, blending a translucent colour over what is below.
   void FillRect(const SDL_Rect& px, SDL_Color color);
   // A tile of one opaque colour that translucent fills are copied from.
@@ -140,9 +140,9 @@ class SdlDrawBackend : public TextMeasure {
   std::vector<Vec2> path_;
   int viewWidth_ = 0, viewHeight_ = 0;
   uint64_t frame_ = 0;
-  size_t textureBytes_ = 0;                // of text_, sized_, tiles_ and corners_
+  size_t textureBytes_ = 0;  // of text_, sized_, tiles_ and corners_
   size_t textureBudget_ = size_t{24} << 20;
-  size_t releasedBytes_ = 0;               // since the allocator was last asked to give memory back
+  size_t releasedBytes_ = 0;  // since the allocator was last asked to give memory back
 };
 
 }  // namespace engine

@@ -49,8 +49,7 @@ std::unique_ptr<SdlFrontend> SdlFrontend::Create(const FrontendOptions& options,
   f->options_ = options;
   if (options.offscreen) {
     // A software renderer on a plain surface: no video subsystem, so no display is needed.
-    f->surface_ =
-        SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    f->surface_ = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!f->surface_) {
       error = std::string("cannot make a ") + std::to_string(options.width) + "x" +
               std::to_string(options.height) + " picture: " + SDL_GetError();
@@ -99,14 +98,12 @@ std::unique_ptr<SdlFrontend> SdlFrontend::Create(const FrontendOptions& options,
       return nullptr;
     }
     SDL_RendererInfo info;
-    f->vsync_ =
-        SDL_GetRendererInfo(f->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    f->vsync_ = SDL_GetRendererInfo(f->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     f->UpdateViewport();
   }
   f->backend_ = std::make_unique<SdlDrawBackend>(f->renderer_);
   if (f->window_)
-    if (SDL_Surface* icon = f->backend_->EmojiPicture("\U0001F9E0"))
-      SDL_SetWindowIcon(f->window_, icon);  // brain
+    if (SDL_Surface* icon = f->backend_->EmojiPicture("\U0001F9E0")) SDL_SetWindowIcon(f->window_, icon);  // brain
   if (Engine::Exists() && !f->offscreen()) {
     auto& controls = Engine::Get().GetOrAddModule<DesktopControls>();
     f->input_ = std::make_unique<SdlInput>(controls);

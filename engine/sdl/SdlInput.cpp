@@ -15,12 +15,8 @@ Vec2 MouseToGame(const GameViewport& v, int x, int y) {
   return v.WindowToGame({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
 }
 
-bool Shift() {
-  return (SDL_GetModState() & KMOD_SHIFT) != 0;
-}
-bool Ctrl() {
-  return (SDL_GetModState() & KMOD_CTRL) != 0;
-}
+bool Shift() { return (SDL_GetModState() & KMOD_SHIFT) != 0; }
+bool Ctrl() { return (SDL_GetModState() & KMOD_CTRL) != 0; }
 
 }  // namespace
 
@@ -46,8 +42,7 @@ SdlInput::~SdlInput() {
 
 KeyCode SdlInput::MapKey(int k) {
   if (k >= SDLK_a && k <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (k - SDLK_a));
-  if (k >= SDLK_0 && k <= SDLK_9)
-    return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
+  if (k >= SDLK_0 && k <= SDLK_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
   if (k >= SDLK_KP_1 && k <= SDLK_KP_9)
     return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha1) + (k - SDLK_KP_1));
   switch (k) {
@@ -114,8 +109,7 @@ void SdlInput::Handle(const SDL_Event& e, const GameViewport& view, int windowW,
     case SDL_FINGERUP: {
       Vec2 p = view.WindowToGame(
           {e.tfinger.x * static_cast<float>(windowW), e.tfinger.y * static_cast<float>(windowH)});
-      long long dev = static_cast<long long>(e.tfinger.touchId),
-                fin = static_cast<long long>(e.tfinger.fingerId);
+      long long dev = static_cast<long long>(e.tfinger.touchId), fin = static_cast<long long>(e.tfinger.fingerId);
       if (e.type == SDL_FINGERDOWN)
         controls_.TouchDown(dev, fin, p);
       else if (e.type == SDL_FINGERMOTION)

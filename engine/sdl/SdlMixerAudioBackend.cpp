@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "engine/content/Resources.h"
 #include "engine/base/Log.h"
+#include "engine/content/Resources.h"
 
 namespace engine {
 namespace {
@@ -117,9 +117,7 @@ class SdlMixerAudioBackend : public AudioBackend {
   }
 
  private:
-  SdlMixerAudioBackend() {
-    channelVoice_.assign(static_cast<size_t>(Mix_AllocateChannels(kFirstChannels)), 0);
-  }
+  SdlMixerAudioBackend() { channelVoice_.assign(static_cast<size_t>(Mix_AllocateChannels(kFirstChannels)), 0); }
 
   int ChannelOf(VoiceId voice) const {
     if (voice <= 0) return -1;

@@ -97,8 +97,7 @@ std::unique_ptr<SdlPlatform> CreateSdlPlatform(std::optional<fs::path> dataDirOv
     SDL_free(pref);
   } else {
     dir = fs::current_path() / "data";
-    log::Warning("PLATFORM: the system has no folder for saved data ({}); using {}", SDL_GetError(),
-                 dir.string());
+    log::Warning("PLATFORM: the system has no folder for saved data ({}); using {}", SDL_GetError(), dir.string());
   }
   std::error_code ec;
   fs::create_directories(dir, ec);

@@ -4,9 +4,9 @@
 #include <exception>
 
 #include "engine/Engine.h"
+#include "engine/base/Log.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
-#include "engine/base/Log.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -33,7 +33,8 @@ bool RoutineScheduler::OwnerGone(const Entry& e) const {
 
 RoutineId RoutineScheduler::Start(Component* owner, Routine routine) {
   if (routine.done()) return 0;
-  auto e = std::make_unique<Entry>(Entry{++last_, owner, owner != nullptr, std::move(routine), false, Time().frameCount});
+  auto e = std::make_unique<Entry>(
+      Entry{++last_, owner, owner != nullptr, std::move(routine), false, Time().frameCount});
   RoutineId id = e->id;
   Entry* raw = e.get();
   running_.push_back(std::move(e));

@@ -12,8 +12,8 @@
 // g++ 12 destroys temporaries inside a co_await expression twice, and a predicate that owns
 // anything (a captured string or shared_ptr) would be freed twice.
 #include <functional>
-#include <utility>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Coroutine.h"
@@ -25,7 +25,7 @@ class Component;
 
 struct RoutineWait {
   enum Kind { Frame, Seconds, Until } kind = Frame;
-  float until = 0;                 // game time for Seconds
+  float until = 0;                  // game time for Seconds
   std::function<bool()> predicate;  // for Until
 };
 
@@ -44,7 +44,10 @@ class Routine {
   explicit Routine(coroutine_handle<promise_type> h) : h_(h) {}
   Routine(Routine&& o) noexcept : h_(std::exchange(o.h_, {})) {}
   Routine& operator=(Routine&& o) noexcept {
-    if (this != &o) { Reset(); h_ = std::exchange(o.h_, {}); }
+    if (this != &o) {
+      Reset();
+      h_ = std::exchange(o.h_, {});
+    }
     return *this;
   }
   ~Routine() { Reset(); }
@@ -53,7 +56,10 @@ class Routine {
   coroutine_handle<promise_type> handle() const { return h_; }
 
  private:
-  void Reset() { if (h_) h_.destroy(); h_ = {}; }
+  void Reset() {
+    if (h_) h_.destroy();
+    h_ = {};
+  }
   coroutine_handle<promise_type> h_;
 };
 
@@ -73,7 +79,9 @@ struct WaitSeconds {
 struct WaitUntil {
   std::function<bool()> predicate;
   bool await_ready() const { return predicate(); }
-  void await_suspend(coroutine_handle<Routine::promise_type> h) { h.promise().wait = {RoutineWait::Until, 0, predicate}; }
+  void await_suspend(coroutine_handle<Routine::promise_type> h) {
+    h.promise().wait = {RoutineWait::Until, 0, predicate};
+  }
   void await_resume() const noexcept {}
 };
 

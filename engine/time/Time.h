@@ -5,9 +5,9 @@
 namespace engine {
 
 struct TimeState {
-  float deltaTime = 0;           // scaled, clamped to maximumDeltaTime; the fixed step inside FixedUpdate
-  float unscaledDeltaTime = 0;   // real frame time, clamped
-  float time = 0;                // game time since start (scaled)
+  float deltaTime = 0;          // scaled, clamped to maximumDeltaTime; the fixed step inside FixedUpdate
+  float unscaledDeltaTime = 0;  // real frame time, clamped
+  float time = 0;               // game time since start (scaled)
   float unscaledTime = 0;
   float timeScale = 1;
   float fixedDeltaTime = 0.02f;  // physics step

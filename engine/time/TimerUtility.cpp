@@ -9,14 +9,14 @@
 namespace engine {
 
 void TimerUtility::Once(Component* owner, float seconds, std::function<void()> fn, std::string name) {
-  calls_.push_back({owner, owner != nullptr, Time().time + std::max(0.f, seconds), 0, std::move(name), std::move(fn),
-                    ++seq_, false});
+  calls_.push_back({owner, owner != nullptr, Time().time + std::max(0.f, seconds), 0, std::move(name),
+                    std::move(fn), ++seq_, false});
 }
 
 void TimerUtility::Repeat(Component* owner, float period, std::function<void()> fn, std::string name) {
   period = std::max(period, 1e-4f);
-  calls_.push_back({owner, owner != nullptr, Time().time + period, period, std::move(name), std::move(fn), ++seq_,
-                    false});
+  calls_.push_back(
+      {owner, owner != nullptr, Time().time + period, period, std::move(name), std::move(fn), ++seq_, false});
 }
 
 void TimerUtility::Stop(const std::string& name) {
@@ -57,11 +57,14 @@ void TimerUtility::Step(float now) {
       }
     }
     auto fn = it->fn;  // the vector may grow while it runs
-    if (it->period > 0) it->due += it->period;
-    else it->stopped = true;
+    if (it->period > 0)
+      it->due += it->period;
+    else
+      it->stopped = true;
     fn();
   }
-  calls_.erase(std::remove_if(calls_.begin(), calls_.end(), [](const Call& c) { return c.stopped; }), calls_.end());
+  calls_.erase(std::remove_if(calls_.begin(), calls_.end(), [](const Call& c) { return c.stopped; }),
+               calls_.end());
 }
 
 }  // namespace engine

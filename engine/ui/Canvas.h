@@ -4,8 +4,8 @@
 // (match 0) and its height (match 1). Canvases draw over the world: those rendered through the
 // camera on "UICamera" first, then screen overlays; inside each group by sortingOrder, then in the
 // order they were enabled. A canvas nested in another is laid out as a plain child.
-#include "engine/object/Component.h"
 #include "engine/base/Math.h"
+#include "engine/object/Component.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 // the top, `columns` to a row, centred across the rect. With fitHeight the rect's height follows the
 // rows, which is what a scroll view's content needs. The children's own anchors and size are
 // ignored; their pivot, Transform offset, rotation and scale still apply inside the cell.
-#include "engine/object/Component.h"
 #include "engine/base/Math.h"
+#include "engine/object/Component.h"
 
 namespace engine {
 
@@ -12,7 +12,7 @@ class GridLayout : public Component {
  public:
   Vec2 cellSize{200, 200};  // reference units
   Vec2 spacing{20, 20};
-  Vec2 padding{0, 0};       // x: left and right, y: top and bottom
+  Vec2 padding{0, 0};  // x: left and right, y: top and bottom
   int columns = 3;
   bool fitHeight = true;
 

@@ -14,8 +14,10 @@ void Image::Draw(DrawList& list, const UiNode& node) const {
   if (!sprite.empty() || !image.empty()) {
     DrawCommand cmd = BaseCommand(sprite.empty() ? DrawKind::Image : DrawKind::Emoji, node);
     if (cmd.color.a <= 0) return;
-    if (sprite.empty()) cmd.image = image;
-    else cmd.text = sprite;
+    if (sprite.empty())
+      cmd.image = image;
+    else
+      cmd.text = sprite;
     if (preserveAspect && !sprite.empty()) {
       float w = std::abs(cmd.size.x), h = std::abs(cmd.size.y);
       float fitW = std::min(w, h * kEmojiAspect);

@@ -8,8 +8,8 @@
 // The object's Transform still applies on top of the layout, about the pivot: localPosition is an
 // extra offset in reference units, localRotation and localScale turn and scale the rect and its
 // children. Move, rotate and scale tweens therefore work on UI objects as on world objects.
-#include "engine/object/Component.h"
 #include "engine/base/Math.h"
+#include "engine/object/Component.h"
 
 namespace engine {
 

@@ -84,8 +84,10 @@ void ScrollRect::LateUpdate() {
   if (!inertia || velocity == 0) return;
   float wanted = c->anchoredPosition.y + velocity * dt;
   c->anchoredPosition.y = Clamp(wanted);
-  if (c->anchoredPosition.y != wanted) velocity = 0;  // an edge stops it
-  else velocity *= std::pow(decelerationRate, dt);
+  if (c->anchoredPosition.y != wanted)
+    velocity = 0;  // an edge stops it
+  else
+    velocity *= std::pow(decelerationRate, dt);
   if (std::abs(velocity) < 1) velocity = 0;
 }
 

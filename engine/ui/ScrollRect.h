@@ -15,7 +15,7 @@ class ScrollRect : public Selectable {
   Ref<RectTransform> content;
   bool inertia = true;
   float decelerationRate = 0.135f;  // share of the speed left after one second of gliding
-  float velocity = 0;                // reference units per second, up is positive
+  float velocity = 0;               // reference units per second, up is positive
 
   // 1 shows the top of the content, 0 the bottom; needs a layout pass to have run.
   float verticalNormalizedPosition() const;
@@ -39,8 +39,8 @@ class ScrollRect : public Selectable {
   float Clamp(float y) const;
 
   bool dragging_ = false;
-  float moved_ = 0;          // reference units dragged since the last LateUpdate
-  float laidOutY_ = 0;       // content->anchoredPosition.y when the layout placed the content
+  float moved_ = 0;     // reference units dragged since the last LateUpdate
+  float laidOutY_ = 0;  // content->anchoredPosition.y when the layout placed the content
   bool laidOut_ = false;
 };
 

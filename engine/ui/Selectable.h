@@ -9,8 +9,8 @@
 //   OnRelease  the finger lifted; `over` tells whether it was still over the control;
 //   OnCancel   the press ended without a release: the finger was cancelled, the control was
 //              deactivated, or a scroll view above took the drag.
-#include "engine/object/Component.h"
 #include "engine/base/Math.h"
+#include "engine/object/Component.h"
 
 namespace engine {
 

@@ -74,9 +74,12 @@ const UiNode* UiModule::Find(const GameObject* obj) const {
 
 unsigned UiModule::RolesOf(const Component* c) const {
   return roles_.Get(c, [](const Component* comp) {
-    return (dynamic_cast<const RectTransform*>(comp) ? kRect : 0) | (dynamic_cast<const CanvasGroup*>(comp) ? kGroup : 0) |
-           (dynamic_cast<const Button*>(comp) ? kButton : 0) | (dynamic_cast<const GridLayout*>(comp) ? kGrid : 0) |
-           (dynamic_cast<const ScrollRect*>(comp) ? kScroll : 0) | (dynamic_cast<const Graphic*>(comp) ? kGraphic : 0) |
+    return (dynamic_cast<const RectTransform*>(comp) ? kRect : 0) |
+           (dynamic_cast<const CanvasGroup*>(comp) ? kGroup : 0) |
+           (dynamic_cast<const Button*>(comp) ? kButton : 0) |
+           (dynamic_cast<const GridLayout*>(comp) ? kGrid : 0) |
+           (dynamic_cast<const ScrollRect*>(comp) ? kScroll : 0) |
+           (dynamic_cast<const Graphic*>(comp) ? kGraphic : 0) |
            (dynamic_cast<const Selectable*>(comp) ? kSelectable : 0);
   });
 }
@@ -169,7 +172,8 @@ void UiModule::KeyObject(CanvasPart& part, GameObject* obj, size_t& at, bool che
     if (!c->enabled()) continue;
     if (roles & kRect) {
       auto* r = static_cast<const RectTransform*>(c);
-      key.Add(r->anchorMin), key.Add(r->anchorMax), key.Add(r->pivot), key.Add(r->sizeDelta), key.Add(r->anchoredPosition);
+      key.Add(r->anchorMin), key.Add(r->anchorMax), key.Add(r->pivot), key.Add(r->sizeDelta),
+          key.Add(r->anchoredPosition);
     }
     if (roles & kGroup) {
       auto* g = static_cast<const CanvasGroup*>(c);
@@ -263,7 +267,8 @@ void UiModule::LayoutObject(CanvasPart& part, GameObject* obj, size_t parentInde
     Vec2 amin{pr.x + pr.w * rt->anchorMin.x, pr.y + pr.h * rt->anchorMin.y};
     Vec2 amax{pr.x + pr.w * rt->anchorMax.x, pr.y + pr.h * rt->anchorMax.y};
     size = amax - amin + rt->sizeDelta;
-    pivotPos = Vec2{amin.x + (amax.x - amin.x) * pivot.x, amin.y + (amax.y - amin.y) * pivot.y} + rt->anchoredPosition;
+    pivotPos =
+        Vec2{amin.x + (amax.x - amin.x) * pivot.x, amin.y + (amax.y - amin.y) * pivot.y} + rt->anchoredPosition;
   } else {
     size = {pr.w, pr.h};
     pivotPos = pr.Center();
@@ -276,9 +281,10 @@ void UiModule::LayoutObject(CanvasPart& part, GameObject* obj, size_t parentInde
 
   const Transform& t = obj->transform();
   Vec2 scale = t.localScale;
-  if (button && button->isPointerOver() && button->interactable && n.interactable) scale = scale * button->pressedScale;
-  n.toScreen = parent.toScreen * UiMatrix::Translate(pivotPos + t.localPosition.xy()) * UiMatrix::Rotate(t.localRotation) *
-               UiMatrix::Scale(scale);
+  if (button && button->isPointerOver() && button->interactable && n.interactable)
+    scale = scale * button->pressedScale;
+  n.toScreen = parent.toScreen * UiMatrix::Translate(pivotPos + t.localPosition.xy()) *
+               UiMatrix::Rotate(t.localRotation) * UiMatrix::Scale(scale);
   n.fromScreen = n.toScreen.Inverse();
   n.clipsChildren = scroll;
 
@@ -428,7 +434,8 @@ void UiModule::CollectDraws(DrawList& list) {
       for (const UiNode& n : part->nodes)
         if (GameObject* o = n.object.get())
           for (auto& comp : o->components())
-            if (comp->enabled() && (RolesOf(comp.get()) & kGraphic)) static_cast<Graphic*>(comp.get())->Draw(own, n);
+            if (comp->enabled() && (RolesOf(comp.get()) & kGraphic))
+              static_cast<Graphic*>(comp.get())->Draw(own, n);
       part->draws.swap(own.commands);
       part->drawn = true;
     }

@@ -31,15 +31,15 @@ class Selectable;
 
 // One laid-out UI object.
 struct UiNode {
-  Ref<GameObject> object;   // null once the object is gone (until the next layout drops the node)
-  size_t parent = kNone;    // index in the node list
-  Rect rect;                // in the object's own frame (origin at its pivot), reference units
-  UiMatrix toScreen;        // own frame → screen pixels
+  Ref<GameObject> object;  // null once the object is gone (until the next layout drops the node)
+  size_t parent = kNone;   // index in the node list
+  Rect rect;               // in the object's own frame (origin at its pivot), reference units
+  UiMatrix toScreen;       // own frame → screen pixels
   UiMatrix fromScreen;
-  float alpha = 1;          // product of the canvas groups above and on it
-  bool interactable = true; // every canvas group above and on it allows interaction
+  float alpha = 1;           // product of the canvas groups above and on it
+  bool interactable = true;  // every canvas group above and on it allows interaction
   bool blocksRaycasts = true;
-  bool clipped = false;     // drawn and hit only inside `clip` (screen pixels)
+  bool clipped = false;  // drawn and hit only inside `clip` (screen pixels)
   Rect clip;
   bool clipsChildren = false;
   bool hasControl = false;  // a control on it updates its look in every pass
@@ -49,7 +49,7 @@ struct UiNode {
   Rect ScreenBounds() const;
   bool Contains(Vec2 screen) const;  // inside the rect and the clip
   Vec2 ScreenToLocal(Vec2 screen) const { return fromScreen.Apply(screen); }
-  float PixelScale() const;          // screen pixels per reference unit, averaged over the axes
+  float PixelScale() const;  // screen pixels per reference unit, averaged over the axes
 };
 
 class UiModule : public EngineModule, public DrawSource {
@@ -96,7 +96,7 @@ class UiModule : public EngineModule, public DrawSource {
     ChangeKey key;
     std::vector<UiNode> nodes;  // draw order; parent indices are into this list
     std::vector<DrawCommand> draws;
-    bool drawn = false;         // draws are those of the current nodes
+    bool drawn = false;  // draws are those of the current nodes
   };
 
   void LayoutCanvas(CanvasPart& part);
@@ -116,7 +116,7 @@ class UiModule : public EngineModule, public DrawSource {
   unsigned RolesOf(const Component* c) const;
 
   mutable TypeMemo<unsigned> roles_;
-  std::vector<Canvas*> canvases_;  // in the order they were enabled
+  std::vector<Canvas*> canvases_;                   // in the order they were enabled
   std::vector<std::unique_ptr<CanvasPart>> parts_;  // draw order, as of the last Layout
   std::unordered_map<const GameObject*, std::pair<const CanvasPart*, size_t>> index_;
   uint64_t canvasLayouts_ = 0;

@@ -10,8 +10,10 @@ void ValueBinding::Invoke(float value) const {
     return;
   }
   Binding withValue = binding;
-  if (binding.op->arg == ArgKind::Int) withValue.arg = static_cast<int>(std::lround(value));
-  else withValue.arg = value;
+  if (binding.op->arg == ArgKind::Int)
+    withValue.arg = static_cast<int>(std::lround(value));
+  else
+    withValue.arg = value;
   withValue.Invoke();
 }
 

@@ -1,13 +1,14 @@
 #include "levels/answer/CountHatchedEgg.h"
 
-#include "engine/content/Registry.h"
 #include "engine/base/Log.h"
+#include "engine/content/Registry.h"
 #include "levels/answer/NumberInput.h"
 
 namespace game {
 
 void CountHatchedEgg::Answer() {
-  if (auto right = NumberInput::Answer(*this, total, hasHatchedEgg)) engine::log::Info("{}", *right ? "Completed" : "Wrong");
+  if (auto right = NumberInput::Answer(*this, total, hasHatchedEgg))
+    engine::log::Info("{}", *right ? "Completed" : "Wrong");
 }
 
 void CountHatchedEgg::TapTheEgg(engine::GameObject* egg) {

@@ -6,13 +6,9 @@
 
 namespace game {
 
-void HowManyChicks::Start() {
-  CollisionTrigger::OnExit.Add(this, &HowManyChicks::HandleExit);
-}
+void HowManyChicks::Start() { CollisionTrigger::OnExit.Add(this, &HowManyChicks::HandleExit); }
 
-void HowManyChicks::OnDisable() {
-  CollisionTrigger::OnExit.Remove(this, &HowManyChicks::HandleExit);
-}
+void HowManyChicks::OnDisable() { CollisionTrigger::OnExit.Remove(this, &HowManyChicks::HandleExit); }
 
 void HowManyChicks::HandleExit(engine::GameObject* first, engine::GameObject* second) {
   if (first && second && first->name == "hidden_chick" && second->name == "chicken") canSeeChick = true;

@@ -7,8 +7,6 @@ namespace game {
 
 void LevelHandler_3::Answer() { NumberInput::Answer(*this, 1); }
 
-MF_REGISTER(LevelHandler_3) {
-  r.op("Answer", &LevelHandler_3::Answer);
-}
+MF_REGISTER(LevelHandler_3) { r.op("Answer", &LevelHandler_3::Answer); }
 
 }  // namespace game

@@ -7,8 +7,6 @@ namespace game {
 
 void LevelHanler_1::Answer() { NumberInput::Answer(*this, 1); }
 
-MF_REGISTER(LevelHanler_1) {
-  r.op("Answer", &LevelHanler_1::Answer);
-}
+MF_REGISTER(LevelHanler_1) { r.op("Answer", &LevelHanler_1::Answer); }
 
 }  // namespace game

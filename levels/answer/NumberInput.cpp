@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/content/Registry.h"
 #include "engine/base/Log.h"
+#include "engine/content/Registry.h"
 #include "levels/common/LevelScript.h"
 
 namespace game {
@@ -19,9 +19,7 @@ void NumberInput::MinusOne() {
   ShowNumber();
 }
 
-void NumberInput::Update() {
-  number = std::clamp(number, -max, max);
-}
+void NumberInput::Update() { number = std::clamp(number, -max, max); }
 
 void NumberInput::ShowNumber() {
   if (numberTxt) numberTxt->SetText(std::to_string(number));
@@ -49,8 +47,10 @@ std::optional<bool> NumberInput::Answer(const engine::Component& script, int exp
   auto number = ReadFor(script);
   if (!number) return std::nullopt;
   bool right = allowed && *number == expected;
-  if (right) level::ReportCompleted(level::kOrigin);
-  else level::ReportWrong(level::kOrigin);
+  if (right)
+    level::ReportCompleted(level::kOrigin);
+  else
+    level::ReportWrong(level::kOrigin);
   return right;
 }
 

@@ -2,9 +2,9 @@
 
 #include "core/CollisionTrigger.h"
 #include "core/LevelManager.h"
+#include "engine/base/Log.h"
 #include "engine/content/Registry.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/base/Log.h"
 #include "feedback/SfxPlayer.h"
 #include "levels/common/HandGuide.h"
 #include "levels/common/LevelScript.h"

@@ -1,9 +1,9 @@
 #pragma once
 // Catch both eggs: touching the basket lets them fall, and both must lie in the basket at once. The
 // basket only slides sideways; an egg on the ground is a wrong answer and starts the level over.
+#include "engine/base/Math.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
-#include "engine/base/Math.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "levels/catch/BeatTheHamster.h"
 
 #include "core/CollisionTrigger.h"
-#include "engine/content/Registry.h"
 #include "engine/base/Log.h"
+#include "engine/content/Registry.h"
 #include "engine/time/Random.h"
 #include "feedback/SfxPlayer.h"
 #include "levels/common/LevelScript.h"
@@ -71,9 +71,15 @@ void BeatTheHamster::HandleEnterTrigger(engine::GameObject* first, engine::GameO
     // Away to one of the other two holes, each as likely.
     int next = 0;
     switch (activeHole) {
-      case 1: next = engine::Random::Range(2, 4); break;
-      case 2: next = engine::Random::Range(1, 3) == 1 ? 1 : 3; break;
-      default: next = engine::Random::Range(1, 3); break;
+      case 1:
+        next = engine::Random::Range(2, 4);
+        break;
+      case 2:
+        next = engine::Random::Range(1, 3) == 1 ? 1 : 3;
+        break;
+      default:
+        next = engine::Random::Range(1, 3);
+        break;
     }
     RePosHamster(next);
     return;

@@ -10,7 +10,7 @@ class SfxPlayer;
 
 class BeatTheHamster : public engine::Component {
  public:
-  engine::Ref<engine::GameObject> hole1;    // scene: the holes ("hole1", "hole2", "hole3")
+  engine::Ref<engine::GameObject> hole1;  // scene: the holes ("hole1", "hole2", "hole3")
   engine::Ref<engine::GameObject> hole2;
   engine::Ref<engine::GameObject> hole3;
   engine::Ref<engine::GameObject> hamster;  // scene: its contact object "Mouse" carries the relay

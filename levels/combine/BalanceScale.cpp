@@ -13,13 +13,9 @@ void BringToFront(engine::GameObject* thing) {
 }
 }  // namespace
 
-void BalanceScale::Start() {
-  CollisionTrigger::OnExit.Add(this, &BalanceScale::HandleTrigger);
-}
+void BalanceScale::Start() { CollisionTrigger::OnExit.Add(this, &BalanceScale::HandleTrigger); }
 
-void BalanceScale::OnDisable() {
-  CollisionTrigger::OnExit.Remove(this, &BalanceScale::HandleTrigger);
-}
+void BalanceScale::OnDisable() { CollisionTrigger::OnExit.Remove(this, &BalanceScale::HandleTrigger); }
 
 void BalanceScale::HandleTrigger(engine::GameObject* first, engine::GameObject* second) {
   if (!first || !second) return;
@@ -41,13 +37,9 @@ void BalanceScale::Update() {
   level::Delay(this, 2, [this] { CompleteLevel(); });
 }
 
-void BalanceScale::CompleteLevel() {
-  level::ReportCompleted(level::kOrigin);
-}
+void BalanceScale::CompleteLevel() { level::ReportCompleted(level::kOrigin); }
 
-void BalanceScale::WrongMove() {
-  level::ReportWrong(level::PointerPosition());
-}
+void BalanceScale::WrongMove() { level::ReportWrong(level::PointerPosition()); }
 
 MF_REGISTER(BalanceScale) {
   r.field("ball", &BalanceScale::ball, true);

@@ -12,9 +12,7 @@ void HelpHimPropose::Start() {
   CollisionTrigger::OnEnter.Add(this, &HelpHimPropose::HandleTrigger);
 }
 
-void HelpHimPropose::OnDisable() {
-  CollisionTrigger::OnEnter.Remove(this, &HelpHimPropose::HandleTrigger);
-}
+void HelpHimPropose::OnDisable() { CollisionTrigger::OnEnter.Remove(this, &HelpHimPropose::HandleTrigger); }
 
 namespace {
 // The dragged gift goes; the same thing shows in the boy's hands.

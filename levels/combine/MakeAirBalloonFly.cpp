@@ -1,20 +1,16 @@
 #include "levels/combine/MakeAirBalloonFly.h"
 
 #include "core/CollisionTrigger.h"
+#include "engine/base/Log.h"
 #include "engine/content/Registry.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/base/Log.h"
 #include "levels/common/LevelScript.h"
 
 namespace game {
 
-void MakeAirBalloonFly::Start() {
-  CollisionTrigger::OnEnter.Add(this, &MakeAirBalloonFly::HandleTrigger);
-}
+void MakeAirBalloonFly::Start() { CollisionTrigger::OnEnter.Add(this, &MakeAirBalloonFly::HandleTrigger); }
 
-void MakeAirBalloonFly::OnDisable() {
-  CollisionTrigger::OnEnter.Remove(this, &MakeAirBalloonFly::HandleTrigger);
-}
+void MakeAirBalloonFly::OnDisable() { CollisionTrigger::OnEnter.Remove(this, &MakeAirBalloonFly::HandleTrigger); }
 
 void MakeAirBalloonFly::HandleTrigger(engine::GameObject* first, engine::GameObject* second) {
   if (!first || !second) return;
@@ -35,9 +31,7 @@ void MakeAirBalloonFly::HandleTrigger(engine::GameObject* first, engine::GameObj
   }
 }
 
-void MakeAirBalloonFly::WrongMove() {
-  level::ReportWrong(level::PointerPosition());
-}
+void MakeAirBalloonFly::WrongMove() { level::ReportWrong(level::PointerPosition()); }
 
 MF_REGISTER(MakeAirBalloonFly) {
   r.field("airBalloon", &MakeAirBalloonFly::airBalloon, true);

@@ -2,15 +2,13 @@
 
 #include "core/CollisionTrigger.h"
 #include "engine/anim/Tween.h"
-#include "engine/content/Registry.h"
 #include "engine/base/Log.h"
+#include "engine/content/Registry.h"
 #include "levels/common/LevelScript.h"
 
 namespace game {
 
-void OpenGiftBox::Awake() {
-  CollisionTrigger::OnEnter.Add(this, &OpenGiftBox::CompleteLevel);
-}
+void OpenGiftBox::Awake() { CollisionTrigger::OnEnter.Add(this, &OpenGiftBox::CompleteLevel); }
 
 void OpenGiftBox::Start() {
   lastPos = cover->transform().position();
@@ -18,17 +16,11 @@ void OpenGiftBox::Start() {
   hammerPos = hammer->transform().localPosition;
 }
 
-void OpenGiftBox::OnDisable() {
-  CollisionTrigger::OnEnter.Remove(this, &OpenGiftBox::CompleteLevel);
-}
+void OpenGiftBox::OnDisable() { CollisionTrigger::OnEnter.Remove(this, &OpenGiftBox::CompleteLevel); }
 
-void OpenGiftBox::OnTouchDownBodyBox() {
-  canMoveCover = true;
-}
+void OpenGiftBox::OnTouchDownBodyBox() { canMoveCover = true; }
 
-void OpenGiftBox::OnTouchUpBodyBox() {
-  canMoveCover = false;
-}
+void OpenGiftBox::OnTouchUpBodyBox() { canMoveCover = false; }
 
 void OpenGiftBox::LateUpdate() {
   if (isCompleted || canMoveCover || !cover) return;

@@ -4,9 +4,9 @@
 // named "trigger". The box body binds its finger down and up to OnTouchDownBodyBox/OnTouchUpBodyBox,
 // each tool its release to WrongMove. The lid carries no rigid body (the zones do): its drag then
 // moves it in Update, and the pin below puts it back before any physics step sees it.
+#include "engine/base/Math.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
-#include "engine/base/Math.h"
 
 namespace game {
 

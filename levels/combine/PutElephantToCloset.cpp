@@ -1,8 +1,8 @@
 #include "levels/combine/PutElephantToCloset.h"
 
 #include "core/CollisionTrigger.h"
-#include "engine/content/Registry.h"
 #include "engine/base/Log.h"
+#include "engine/content/Registry.h"
 #include "engine/render/SpriteRenderer.h"
 #include "levels/common/LevelScript.h"
 

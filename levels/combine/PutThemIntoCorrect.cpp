@@ -2,8 +2,8 @@
 
 #include "core/CollisionTrigger.h"
 #include "engine/anim/Tween.h"
-#include "engine/content/Registry.h"
 #include "engine/base/Log.h"
+#include "engine/content/Registry.h"
 #include "engine/render/Renderer2D.h"
 #include "levels/common/LevelScript.h"
 

@@ -2,9 +2,9 @@
 // Put each thing into its outline. There are three things and two outlines: the small fish outline
 // lies inside the apple's, so the fish has to go in before the apple covers its place. The relay
 // sits on the outlines; the things carry trigger colliders, a drag and a release binding to MoveBack.
+#include "engine/base/Math.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
-#include "engine/base/Math.h"
 
 namespace game {
 

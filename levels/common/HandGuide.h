@@ -7,9 +7,9 @@
 #include <initializer_list>
 #include <utility>
 
+#include "engine/base/Math.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
-#include "engine/base/Math.h"
 
 namespace game::level {
 

@@ -6,8 +6,8 @@
 #include "core/LevelEvents.h"
 #include "engine/Engine.h"
 #include "engine/base/EngineContext.h"
-#include "engine/input/Input.h"
 #include "engine/base/Log.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "feedback/SfxPlayer.h"
 
@@ -23,13 +23,9 @@ engine::Vec3 PointerViewportPosition() {
   return {v.x, v.y, 0};
 }
 
-void ReportWrong(engine::Vec3 where) {
-  LevelEvents::OnAnswerWrong.Raise(where);
-}
+void ReportWrong(engine::Vec3 where) { LevelEvents::OnAnswerWrong.Raise(where); }
 
-void ReportCompleted(engine::Vec3 where) {
-  LevelEvents::OnCompletedLevel.Raise(where);
-}
+void ReportCompleted(engine::Vec3 where) { LevelEvents::OnCompletedLevel.Raise(where); }
 
 void Delay(engine::Component* owner, float seconds, std::function<void()> action, std::string name) {
   engine::Engine::Get().timers.Once(owner, seconds, std::move(action), std::move(name));
@@ -46,21 +42,13 @@ float Angle360(const engine::GameObject& object) {
   return a == 0 || a >= 360 ? 0.f : a;
 }
 
-std::string Text(bool value) {
-  return value ? "True" : "False";
-}
+std::string Text(bool value) { return value ? "True" : "False"; }
 
-std::string Text(float value) {
-  return fmt::format("{}", value);
-}
+std::string Text(float value) { return fmt::format("{}", value); }
 
-std::string Text(engine::Vec2 value) {
-  return fmt::format("({:.2f}, {:.2f})", value.x, value.y);
-}
+std::string Text(engine::Vec2 value) { return fmt::format("({:.2f}, {:.2f})", value.x, value.y); }
 
-std::string Text(engine::Vec3 value) {
-  return fmt::format("({:.2f}, {:.2f}, {:.2f})", value.x, value.y, value.z);
-}
+std::string Text(engine::Vec3 value) { return fmt::format("({:.2f}, {:.2f}, {:.2f})", value.x, value.y, value.z); }
 
 void PlaySfx(const engine::Component& script, const std::string& name) {
   engine::GameObject* self = script.gameObject();
@@ -77,7 +65,8 @@ void PlaySfx(const engine::Component& script, const std::string& name) {
   engine::Ref<engine::GameObject>& warned = engine::Context().state<Warned>().root;
   if (warned == root) return;
   warned = root;
-  engine::log::Warning("{} on {} plays no \"{}\": its level has no SfxPlayer", script.typeName(), self->name, name);
+  engine::log::Warning("{} on {} plays no \"{}\": its level has no SfxPlayer", script.typeName(), self->name,
+                       name);
 }
 
 }  // namespace game::level

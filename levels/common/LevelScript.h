@@ -16,9 +16,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/Math.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
-#include "engine/base/Math.h"
 
 namespace game::level {
 

@@ -14,8 +14,7 @@ void Wobble::Update() {
   if (t < 0 || period <= 0 || duration <= 0) return;
   float phase = std::fmod(t, period);
   // Two swings that die away, then still until the next wobble.
-  float swing =
-      phase < duration ? std::sin(phase / duration * 4 * engine::math::kPi) * (1 - phase / duration) : 0;
+  float swing = phase < duration ? std::sin(phase / duration * 4 * engine::math::kPi) * (1 - phase / duration) : 0;
   transform().localRotation = angle * swing;
 }
 

@@ -1,8 +1,8 @@
 #include "levels/hold/YourTemperature.h"
 
 #include "engine/anim/Tween.h"
-#include "engine/content/Registry.h"
 #include "engine/base/Log.h"
+#include "engine/content/Registry.h"
 #include "engine/time/Time.h"
 #include "levels/common/LevelScript.h"
 

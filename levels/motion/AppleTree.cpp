@@ -1,9 +1,9 @@
 #include "levels/motion/AppleTree.h"
 
 #include "core/CollisionTrigger.h"
+#include "engine/base/Log.h"
 #include "engine/content/Registry.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/base/Log.h"
 #include "engine/time/Random.h"
 #include "feedback/SfxPlayer.h"
 #include "levels/answer/NumberInput.h"
@@ -38,8 +38,10 @@ void AppleTree::HandleCollisionTrigger(engine::GameObject* first, engine::GameOb
   auto* sfx = gameObject()->GetComponent<SfxPlayer>();
   if (second->name == "apple") {
     engine::log::Info("ground contacted with apples");
-    if (sfx) sfx->PlaySfx("drop");
-    else engine::log::Error("No Sfx player in level 5");
+    if (sfx)
+      sfx->PlaySfx("drop");
+    else
+      engine::log::Error("No Sfx player in level 5");
   } else if (second->name == "apple3") {
     if (sfx) sfx->PlaySfx("drop");
   } else if (second->name == "cat") {

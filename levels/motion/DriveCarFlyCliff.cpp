@@ -2,11 +2,11 @@
 
 #include "core/CollisionTrigger.h"
 #include "core/LevelManager.h"
+#include "engine/base/Log.h"
 #include "engine/content/Registry.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/base/Log.h"
 #include "levels/common/LevelScript.h"
 
 namespace game {
@@ -25,8 +25,10 @@ void DriveCarFlyCliff::Start() {
 void DriveCarFlyCliff::Update() {
   auto& world = engine::PhysicsWorld::Get();
   float x = engine::Input().acceleration.x;
-  if (x > kTiltX) world.SetGravity(gravitySet);
-  else if (x < kTiltX) world.SetGravity(gravityTmp.xy());
+  if (x > kTiltX)
+    world.SetGravity(gravitySet);
+  else if (x < kTiltX)
+    world.SetGravity(gravityTmp.xy());
   engine::log::Info("{}", level::Text(world.gravity()));
 }
 

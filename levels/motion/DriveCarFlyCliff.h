@@ -3,8 +3,8 @@
 // over; tilted to the right, the phone turns the world's gravity sideways and the car flies across
 // to the finish. The gravity is the whole game's, so the level puts the ordinary one back whenever
 // its content goes (next level, reload, the menu).
-#include "engine/object/GameObject.h"
 #include "engine/base/Math.h"
+#include "engine/object/GameObject.h"
 
 namespace engine {
 class Rigidbody2D;
@@ -14,13 +14,13 @@ namespace game {
 
 class DriveCarFlyCliff : public engine::Component {
  public:
-  engine::Ref<engine::GameObject> car;     // scene: has a Rigidbody2D and a collider on an object named "Car"
-  engine::Vec2 gravitySet;                 // scene: the world gravity while the phone is tilted right
-  engine::Ref<engine::Rigidbody2D> carRig; // code: the car's body, taken at start
-  engine::Vec3 gravityTmp;                 // code: the world gravity at start (z 0)
-  bool isCompleted = false;                // code: the car has reached the finish
+  engine::Ref<engine::GameObject> car;      // scene: has a Rigidbody2D and a collider on an object named "Car"
+  engine::Vec2 gravitySet;                  // scene: the world gravity while the phone is tilted right
+  engine::Ref<engine::Rigidbody2D> carRig;  // code: the car's body, taken at start
+  engine::Vec3 gravityTmp;                  // code: the world gravity at start (z 0)
+  bool isCompleted = false;                 // code: the car has reached the finish
 
-  static constexpr float kTiltX = 0.7f;             // the acceleration's x that turns the gravity
+  static constexpr float kTiltX = 0.7f;  // the acceleration's x that turns the gravity
   static constexpr engine::Vec2 kNormalGravity{0, -9.8f};
   static constexpr float kReloadDelay = 2;
 

@@ -12,7 +12,7 @@ class DropWaterWhenRotatePhone : public engine::Component {
   bool isUpsideDown = false;              // code: the phone has been upside down long enough
   float timer = 0;                        // code, s: time upside down, summed over all periods
 
-  static constexpr float kUpsideDownY = 0.8f;     // the acceleration's y above which it counts
+  static constexpr float kUpsideDownY = 0.8f;  // the acceleration's y above which it counts
   static constexpr float kSecondsNeeded = 1.5f;
 
   void CorrectSpot();  // bound to the tap that answers the riddle

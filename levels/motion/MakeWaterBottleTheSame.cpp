@@ -1,8 +1,8 @@
 #include "levels/motion/MakeWaterBottleTheSame.h"
 
+#include "engine/base/Log.h"
 #include "engine/content/Registry.h"
 #include "engine/input/Input.h"
-#include "engine/base/Log.h"
 #include "engine/time/Time.h"
 #include "levels/common/LevelScript.h"
 

@@ -11,8 +11,8 @@ namespace game {
 class MakeWaterBottleTheSame : public engine::Component {
  public:
   std::vector<engine::Ref<engine::GameObject>> waters;  // scene: the water in the bottles
-  bool isUpsideDown = false;  // code: the phone has been upside down long enough
-  float timer = 0;            // code, s: time upside down, summed over all periods
+  bool isUpsideDown = false;                            // code: the phone has been upside down long enough
+  float timer = 0;                                      // code, s: time upside down, summed over all periods
 
   static constexpr float kUpsideDownY = 0.8f;  // the acceleration's y above which it counts
   static constexpr float kSecondsNeeded = 1.4f;

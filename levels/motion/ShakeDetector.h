@@ -7,9 +7,9 @@
 // The filter factor is applied once per frame, whatever the frame's length, and every frame that
 // passes the test runs the shake action again: one vigorous shake usually runs it on several frames
 // in a row, so an action that must happen once guards itself.
+#include "engine/base/Math.h"
 #include "engine/input/Input.h"
 #include "engine/object/Component.h"
-#include "engine/base/Math.h"
 
 namespace game {
 
@@ -17,10 +17,10 @@ class ShakeDetector : public engine::Component {
  public:
   float accelerometerUpdateInterval = 1.f / 60.f;  // code, s: nominal time between readings
   float lowPassKernelWidthInSeconds = 1;           // code, s: width of the low-pass filter
-  float shakeDetectionThreshold = 2;  // code, g: size of a jolt that counts; squared in Start
-  float lowPassFilterFactor = 0;      // code: accelerometerUpdateInterval / lowPassKernelWidthInSeconds
-  engine::Vec3 lowPassValue;          // code: the filtered acceleration
-  bool _isShaked = false;             // code: a shake has been detected
+  float shakeDetectionThreshold = 2;               // code, g: size of a jolt that counts; squared in Start
+  float lowPassFilterFactor = 0;  // code: accelerometerUpdateInterval / lowPassKernelWidthInSeconds
+  engine::Vec3 lowPassValue;      // code: the filtered acceleration
+  bool _isShaked = false;         // code: a shake has been detected
 
   // Derived levels that have more to set up call this from their own Start.
   void Start() override;

@@ -1,8 +1,8 @@
 #include "levels/moving/CatchTheMouse.h"
 
+#include "engine/base/Log.h"
 #include "engine/content/Registry.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/base/Log.h"
 #include "engine/time/Random.h"
 #include "levels/common/LevelScript.h"
 #include "levels/moving/Mouse.h"

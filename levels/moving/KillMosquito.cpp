@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/CollisionTrigger.h"
+#include "engine/base/Log.h"
 #include "engine/content/Registry.h"
 #include "engine/input/Input.h"
-#include "engine/base/Log.h"
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
 #include "feedback/SpriteAnimator.h"
@@ -27,9 +27,12 @@ float LocalY(const engine::Ref<engine::GameObject>& o) { return o ? o->transform
 
 const char* StateName(KillMosquito::MosquitoState state) {
   switch (state) {
-    case KillMosquito::MosquitoState::FreeFly: return "FreeFly";
-    case KillMosquito::MosquitoState::Attack: return "Attack";
-    case KillMosquito::MosquitoState::Bloodsucking: return "Bloodsucking";
+    case KillMosquito::MosquitoState::FreeFly:
+      return "FreeFly";
+    case KillMosquito::MosquitoState::Attack:
+      return "Attack";
+    case KillMosquito::MosquitoState::Bloodsucking:
+      return "Bloodsucking";
   }
   return "?";
 }

@@ -23,15 +23,15 @@ class KillMosquito : public engine::Component {
   engine::Ref<engine::GameObject> bar;            // code: bloodBar's child "Bar", the fill
   // scene: markers whose local positions bound the free flight
   engine::Ref<engine::GameObject> leftBorder, rightBorder, topBorder, bottomBorder;
-  engine::Vec3 currPos;                // code: the mosquito's world position at start; never updated
-  engine::Vec3 nextPos;                // code: target of the current flight
-  float noFlyDelay = 1;                // code: seconds between two free flights
-  float _timer = 0;                    // code: seconds since the last free flight
-  float timeForAttractMosquito = 2;    // code: seconds the finger must stay down to lure it
-  float _timer2 = 0;                   // code: seconds the finger has been down
-  float suckBloodSpeed = 1;            // code: growth of the bar's fill per second
-  bool isHandTouchting = false;        // code: the primary pointer is down
-  bool killed = false;                 // code: the mosquito is dead
+  engine::Vec3 currPos;              // code: the mosquito's world position at start; never updated
+  engine::Vec3 nextPos;              // code: target of the current flight
+  float noFlyDelay = 1;              // code: seconds between two free flights
+  float _timer = 0;                  // code: seconds since the last free flight
+  float timeForAttractMosquito = 2;  // code: seconds the finger must stay down to lure it
+  float _timer2 = 0;                 // code: seconds the finger has been down
+  float suckBloodSpeed = 1;          // code: growth of the bar's fill per second
+  bool isHandTouchting = false;      // code: the primary pointer is down
+  bool killed = false;               // code: the mosquito is dead
   MosquitoState mosquitoState = MosquitoState::FreeFly;  // code
 
   void OnTapOnMosquito();  // bound to a tap on the mosquito
@@ -50,7 +50,7 @@ class KillMosquito : public engine::Component {
   void FlyOver(float seconds);
   void Release();
 
-  engine::Tween flight_;      // the flight under way; a new one to another spot replaces it
+  engine::Tween flight_;  // the flight under way; a new one to another spot replaces it
   engine::Vec3 flightTarget_;
 };
 

@@ -23,8 +23,10 @@ void Patrol::Walk(bool toLeft) {
 void Patrol::OnTriggerEnter2D(const engine::Contact2D& contact) {
   if (!contact.other) return;
   const std::string& name = contact.other->name;
-  if (leftLimit && name == leftLimit->name && isMoveToLeft) Walk(false);
-  else if (rightLimit && name == rightLimit->name && !isMoveToLeft) Walk(true);
+  if (leftLimit && name == leftLimit->name && isMoveToLeft)
+    Walk(false);
+  else if (rightLimit && name == rightLimit->name && !isMoveToLeft)
+    Walk(true);
 }
 
 void Patrol::Pause() {

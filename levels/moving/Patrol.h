@@ -14,12 +14,12 @@ namespace game {
 
 class Patrol : public engine::Component {
  public:
-  float speed = 5;                                 // scene: units/s
-  engine::Ref<engine::GameObject> leftLimit;       // scene: only its name is used
-  engine::Ref<engine::GameObject> rightLimit;      // scene: only its name is used
-  bool _isMoving = false;                          // code: a walk is under way
-  bool isMoveToLeft = false;                       // code: the current or last walk goes left
-  engine::Ref<engine::Rigidbody2D> rb;             // code: the object's own body, taken at start
+  float speed = 5;                             // scene: units/s
+  engine::Ref<engine::GameObject> leftLimit;   // scene: only its name is used
+  engine::Ref<engine::GameObject> rightLimit;  // scene: only its name is used
+  bool _isMoving = false;                      // code: a walk is under way
+  bool isMoveToLeft = false;                   // code: the current or last walk goes left
+  engine::Ref<engine::Rigidbody2D> rb;         // code: the object's own body, taken at start
 
   void StartMove();
   void StopMove();

@@ -9,7 +9,10 @@ namespace game {
 
 RestAndRunMover::RestAndRunMover(float minSpeed_, float maxSpeed_, float minRest, float maxRest,
                                  engine::Vec2 facingRight)
-    : minSpeed(minSpeed_), maxSpeed(maxSpeed_), minRestTime(minRest), maxRestTime(maxRest),
+    : minSpeed(minSpeed_),
+      maxSpeed(maxSpeed_),
+      minRestTime(minRest),
+      maxRestTime(maxRest),
       facingRight_(facingRight) {}
 
 void RestAndRunMover::SetParams(engine::Vec3 top, engine::Vec3 bottom) {

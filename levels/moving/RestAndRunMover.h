@@ -4,8 +4,8 @@
 // rest again, run back. The rest period is drawn once and reused; runs alternate, the first going
 // left. The object moves by the velocity of its own Rigidbody2D; without one it stays put.
 // Mouse and TapTheAnt::Ant differ only in their ranges and in how the picture faces right.
-#include "engine/object/Component.h"
 #include "engine/base/Math.h"
+#include "engine/object/Component.h"
 #include "engine/object/Object.h"
 
 namespace engine {
@@ -16,16 +16,16 @@ namespace game {
 
 class RestAndRunMover : public engine::Component {
  public:
-  bool _isMoving = false;     // code: a run is under way
-  bool isMoveToLeft = false;  // code: the last run started went to the left
-  float minSpeed, maxSpeed;   // code: units/s, drawn anew for each run
-  float minRestTime, maxRestTime;  // code: seconds
-  float _timer = 0;           // code: time rested so far
-  float _pertiodTime = 0;     // code: the rest period, drawn on the first frame
-  bool _loadValue = false;    // code: the rest period has been drawn
-  bool _canMove = true;       // code: false for good after StopMove
-  engine::Ref<engine::Rigidbody2D> rb;     // code: the object's own body, taken at start
-  engine::Vec3 topBorder, bottomBorder;    // code: world positions bounding the height of a run
+  bool _isMoving = false;                // code: a run is under way
+  bool isMoveToLeft = false;             // code: the last run started went to the left
+  float minSpeed, maxSpeed;              // code: units/s, drawn anew for each run
+  float minRestTime, maxRestTime;        // code: seconds
+  float _timer = 0;                      // code: time rested so far
+  float _pertiodTime = 0;                // code: the rest period, drawn on the first frame
+  bool _loadValue = false;               // code: the rest period has been drawn
+  bool _canMove = true;                  // code: false for good after StopMove
+  engine::Ref<engine::Rigidbody2D> rb;   // code: the object's own body, taken at start
+  engine::Vec3 topBorder, bottomBorder;  // code: world positions bounding the height of a run
 
   void SetParams(engine::Vec3 top, engine::Vec3 bottom);
   void StartMove();

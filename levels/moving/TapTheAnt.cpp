@@ -1,8 +1,8 @@
 #include "levels/moving/TapTheAnt.h"
 
+#include "engine/base/Log.h"
 #include "engine/content/Registry.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/base/Log.h"
 #include "levels/common/LevelScript.h"
 
 namespace game {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/CollisionTrigger.h"
+#include "engine/base/Log.h"
 #include "engine/content/Registry.h"
 #include "engine/input/Input.h"
-#include "engine/base/Log.h"
 #include "levels/common/LevelScript.h"
 #include "levels/pinch/PinchStep.h"
 

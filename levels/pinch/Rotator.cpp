@@ -26,8 +26,6 @@ void Rotator::Update() {
   _mouseReference = pointer;
 }
 
-MF_REGISTER(Rotator) {
-  r.field("_sensitivity", &Rotator::_sensitivity);
-}
+MF_REGISTER(Rotator) { r.field("_sensitivity", &Rotator::_sensitivity); }
 
 }  // namespace game

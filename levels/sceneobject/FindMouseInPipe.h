@@ -16,14 +16,14 @@ class FindMouseInPipe : public engine::Component {
   engine::Ref<engine::GameObject> smokeLeft;   // scene: ... out of the left hole
   engine::Ref<engine::GameObject> mouse_l;     // scene: the mouse out on the left
   engine::Ref<engine::GameObject> mouse_r;     // scene: ... on the right
-  bool smallFireBurned = false;  // code: the match has been struck
-  bool largeFireBurned = false;  // code: the wood has been lit
-  bool isSmoking = false;        // code: the burning wood is in a side hole
-  bool isLeftSmoking = false;    // code: that hole is the left one
-  bool topHoleTouched = false;   // code: a finger covers the top hole
-  float timer = 0;               // code: seconds the top hole has been covered, over all touches
-  bool completeLevel = false;    // code: the mouse has been shown
-  bool sideHoleSmoked = false;   // code: kept with the others; nothing reads it
+  bool smallFireBurned = false;                // code: the match has been struck
+  bool largeFireBurned = false;                // code: the wood has been lit
+  bool isSmoking = false;                      // code: the burning wood is in a side hole
+  bool isLeftSmoking = false;                  // code: that hole is the left one
+  bool topHoleTouched = false;                 // code: a finger covers the top hole
+  float timer = 0;                             // code: seconds the top hole has been covered, over all touches
+  bool completeLevel = false;                  // code: the mouse has been shown
+  bool sideHoleSmoked = false;                 // code: kept with the others; nothing reads it
 
   // On the relay's trigger events ("match_box" and "wood" carry the relay).
   void TriggerEnterHandler(engine::GameObject* first, engine::GameObject* second);

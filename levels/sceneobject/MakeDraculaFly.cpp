@@ -2,8 +2,8 @@
 
 #include "core/CollisionTrigger.h"
 #include "engine/anim/Tween.h"
-#include "engine/content/Registry.h"
 #include "engine/base/Log.h"
+#include "engine/content/Registry.h"
 #include "levels/common/LevelScript.h"
 
 namespace game {
@@ -13,9 +13,7 @@ void MakeDraculaFly::Start() {
   CollisionTrigger::OnExit.Add(this, &MakeDraculaFly::HandleExitTrigger);
 }
 
-void MakeDraculaFly::OnDisable() {
-  CollisionTrigger::OnExit.Remove(this, &MakeDraculaFly::HandleExitTrigger);
-}
+void MakeDraculaFly::OnDisable() { CollisionTrigger::OnExit.Remove(this, &MakeDraculaFly::HandleExitTrigger); }
 
 void MakeDraculaFly::DraculaMoveBack() {
   engine::Tween::LocalMove(dracula.get(), draculaPos, 0.5f, engine::Ease::Smooth);

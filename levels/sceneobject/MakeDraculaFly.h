@@ -1,9 +1,9 @@
 #pragma once
 // Clear the sky: Dracula cannot be dragged away (he glides back, laughing), but three times a cloud
 // pulled off the sun brings the day, the dark sky goes and he flies up out of the picture.
+#include "engine/base/Math.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
-#include "engine/base/Math.h"
 
 namespace game {
 

@@ -13,9 +13,7 @@ void MakeElevatorDown::Start() {
   elevatorPos = elevatorTrans->transform().localPosition;
 }
 
-void MakeElevatorDown::OnDisable() {
-  CollisionTrigger::OnEnter.Remove(this, &MakeElevatorDown::HandleTrigger);
-}
+void MakeElevatorDown::OnDisable() { CollisionTrigger::OnEnter.Remove(this, &MakeElevatorDown::HandleTrigger); }
 
 void MakeElevatorDown::LateUpdate() {
   engine::Vec3& p = elevatorTrans->transform().localPosition;

@@ -1,9 +1,9 @@
 #pragma once
 // The elevator's buttons only click: the car has to be dragged down the shaft by hand. It moves only
 // up and down, whatever drags it.
+#include "engine/base/Math.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
-#include "engine/base/Math.h"
 
 namespace game {
 

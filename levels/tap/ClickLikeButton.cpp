@@ -1,8 +1,8 @@
 #include "levels/tap/ClickLikeButton.h"
 
+#include "engine/base/Log.h"
 #include "engine/content/Registry.h"
 #include "engine/object/GameObject.h"
-#include "engine/base/Log.h"
 #include "feedback/SfxPlayer.h"
 #include "levels/common/LevelScript.h"
 

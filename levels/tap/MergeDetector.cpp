@@ -1,8 +1,8 @@
 #include "levels/tap/MergeDetector.h"
 
+#include "engine/base/Log.h"
 #include "engine/content/Registry.h"
 #include "engine/object/GameObject.h"
-#include "engine/base/Log.h"
 #include "levels/tap/WhereOrangeBox.h"
 
 namespace game {

@@ -2,8 +2,8 @@
 
 #include "core/StorePage.h"
 #include "engine/Engine.h"
-#include "engine/content/Registry.h"
 #include "engine/Platform.h"
+#include "engine/content/Registry.h"
 #include "levels/common/LevelScript.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "levels/tap/SpotThePoint.h"
 
-#include "engine/content/Registry.h"
 #include "engine/base/Log.h"
+#include "engine/content/Registry.h"
 #include "levels/common/LevelScript.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "levels/tap/UnlockThePhone.h"
 
-#include "engine/content/Registry.h"
 #include "engine/base/Log.h"
+#include "engine/content/Registry.h"
 #include "engine/ui/Text.h"
 #include "levels/common/LevelScript.h"
 

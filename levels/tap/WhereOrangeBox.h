@@ -13,9 +13,9 @@ class WhereOrangeBox : public engine::Component {
   engine::Ref<engine::GameObject> orange;  // scene: hidden until the merge
   bool isCorrectMove = false;              // code: the merge has happened
 
-  void CorrectSpot();     // bound to a tap on the orange box
-  void WrongSpot();       // bound to a tap on the red or yellow box or elsewhere in the picture
-  void ShowOrangeBox();   // called by the MergeDetector
+  void CorrectSpot();    // bound to a tap on the orange box
+  void WrongSpot();      // bound to a tap on the red or yellow box or elsewhere in the picture
+  void ShowOrangeBox();  // called by the MergeDetector
 
   void Start() override;
 };

@@ -14,14 +14,14 @@ class SfxPlayer;
 
 class CarRacing : public engine::Component {
  public:
-  engine::Ref<engine::GameObject> greenCar;     // scene: dynamic body
-  engine::Ref<engine::GameObject> redCar;       // scene: "red_car", dynamic body
+  engine::Ref<engine::GameObject> greenCar;      // scene: dynamic body
+  engine::Ref<engine::GameObject> redCar;        // scene: "red_car", dynamic body
   engine::Ref<engine::Rigidbody2D> rigGreenCar;  // code: looked up at start
   engine::Ref<engine::Rigidbody2D> rigRedCar;    // code: looked up at start
-  float speed = 0;                              // scene: start speed along x, world units per second
-  engine::Ref<SfxPlayer> sfxPlayer;             // code: on this object, looked up at start
-  bool startedRace = false;                     // code
-  bool isGreenCarFinished = false;              // code: kept with the others; nothing reads them
+  float speed = 0;                               // scene: start speed along x, world units per second
+  engine::Ref<SfxPlayer> sfxPlayer;              // code: on this object, looked up at start
+  bool startedRace = false;                      // code
+  bool isGreenCarFinished = false;               // code: kept with the others; nothing reads them
   bool isRedCarFinish = false;
 
   // On the relay's solid-contact event ("finish2" and "obstacle" carry the relay).

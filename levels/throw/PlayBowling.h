@@ -1,9 +1,9 @@
 #pragma once
 // Bowl at the pins: any swipe sends the ball down the lane, but only a ball that has been made big
 // enough (the level content lets the player scale it) knocks all the pins down.
+#include "engine/base/Math.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
-#include "engine/base/Math.h"
 
 namespace engine {
 class Rigidbody2D;
@@ -13,9 +13,9 @@ namespace game {
 
 class PlayBowling : public engine::Component {
  public:
-  engine::Ref<engine::GameObject> ball;       // scene: "ball", carries the relay; sized by the content
-  engine::Ref<engine::GameObject> pin0;       // scene: the pins standing
-  engine::Ref<engine::GameObject> pin1;       // scene: two pictures of a partial fall
+  engine::Ref<engine::GameObject> ball;  // scene: "ball", carries the relay; sized by the content
+  engine::Ref<engine::GameObject> pin0;  // scene: the pins standing
+  engine::Ref<engine::GameObject> pin1;  // scene: two pictures of a partial fall
   engine::Ref<engine::GameObject> pin2;
   engine::Ref<engine::GameObject> pin3;       // scene: every pin down
   engine::Ref<engine::GameObject> target1;    // scene: a thrown ball arrives at x between these two,
@@ -30,12 +30,12 @@ class PlayBowling : public engine::Component {
   float touchTimeStart = 0;                   // code: game time; no decision reads the three times
   float touchTimeEnd = 0;
   float timeInterval = 0;
-  engine::Vec2 startPos;                      // code: swipe start, screen pixels
-  engine::Vec2 endPos;                        // code: swipe end, screen pixels
-  engine::Vec2 direction;                     // code: startPos − endPos
-  engine::Ref<engine::Rigidbody2D> rbBall;    // code: looked up at start; nothing uses it after
-  float currScaleOfBall = 0;                  // code: the ball's x scale at the start
-  float throwForce = 0.7f;                    // scene: nothing reads it
+  engine::Vec2 startPos;                    // code: swipe start, screen pixels
+  engine::Vec2 endPos;                      // code: swipe end, screen pixels
+  engine::Vec2 direction;                   // code: startPos − endPos
+  engine::Ref<engine::Rigidbody2D> rbBall;  // code: looked up at start; nothing uses it after
+  float currScaleOfBall = 0;                // code: the ball's x scale at the start
+  float throwForce = 0.7f;                  // scene: nothing reads it
 
   // On the relay's trigger-enter event: the ball has reached "Pins".
   void HandleTrigger(engine::GameObject* first, engine::GameObject* second);

@@ -16,12 +16,12 @@ namespace game {
 class TicToeGame : public engine::Component {
  public:
   using Obj = engine::Ref<engine::GameObject>;
-  Obj case1, case2, case3, case4;  // scene: the touchable empty cells, named "case1" … "case4"
-  Obj x1, x2, x3, x4;              // scene: the player's cross in each cell, hidden at start
-  Obj c1, c2, c3, c4;              // scene: the computer's circles; only c2 and c4 are ever shown
-  Obj lineWin1;                    // scene: the computer's line through its circle in cell 2
-  Obj lineWin2;                    // scene: the computer's line through its circle in cell 4
-  Obj lineWin3;                    // scene: the player's line through cells 1 and 2
+  Obj case1, case2, case3, case4;    // scene: the touchable empty cells, named "case1" … "case4"
+  Obj x1, x2, x3, x4;                // scene: the player's cross in each cell, hidden at start
+  Obj c1, c2, c3, c4;                // scene: the computer's circles; only c2 and c4 are ever shown
+  Obj lineWin1;                      // scene: the computer's line through its circle in cell 2
+  Obj lineWin2;                      // scene: the computer's line through its circle in cell 4
+  Obj lineWin3;                      // scene: the player's line through cells 1 and 2
   std::vector<std::string> touches;  // code: cells touched in this move, in order, duplicates kept
   int touchCount = 0;                // code: fingers down on cells, never below 0
   bool isComputerTurn = false;       // code: the computer is answering; touches are ignored

@@ -2,8 +2,8 @@
 
 #include "core/CollisionTrigger.h"
 #include "engine/Engine.h"
-#include "engine/content/Registry.h"
 #include "engine/base/Log.h"
+#include "engine/content/Registry.h"
 #include "levels/common/LevelScript.h"
 #include "levels/trigger/Named.h"
 
@@ -18,8 +18,8 @@ bool IsWeapon(const engine::GameObject* o) { return level::Named(o, "stick") || 
 
 void DogCatBitting::Start() {
   level::PlaySfx(*this, kFightSound);
-  engine::Engine::Get().timers.Repeat(this, kBarkPeriod, [this] { level::PlaySfx(*this, kFightSound); },
-                                      kBarkTimer);
+  engine::Engine::Get().timers.Repeat(
+      this, kBarkPeriod, [this] { level::PlaySfx(*this, kFightSound); }, kBarkTimer);
   CollisionTrigger::OnExit.Add(this, &DogCatBitting::HandleExitTrigger);
   CollisionTrigger::OnEnter.Add(this, &DogCatBitting::HandleEnterTrigger);
   dogPos = dog->transform().position();

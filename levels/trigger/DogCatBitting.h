@@ -11,18 +11,18 @@ namespace game {
 
 class DogCatBitting : public engine::Component {
  public:
-  engine::Ref<engine::GameObject> cat;               // scene
-  engine::Ref<engine::GameObject> dog;               // scene: pinned unless both animals are held
-  engine::Ref<engine::Draggable> catDraggable;       // scene: unused
-  engine::Ref<engine::Draggable> dogDraggable;       // scene: unused
-  engine::Ref<engine::GameObject> catStunt;          // scene: the cat's stunned look (start hidden)
-  engine::Ref<engine::GameObject> dogStunt;          // scene: the dog's (start hidden)
-  engine::Vec3 dogPos;                               // code: where the dog is pinned (world)
-  bool isTouchOnDog = false, isTouchOnCat = false;   // code: a finger holds the dog, the cat
-  bool canMoveThem = false;                          // code: both are held
-  bool isCompleted = false;                          // code: success has been raised
+  engine::Ref<engine::GameObject> cat;              // scene
+  engine::Ref<engine::GameObject> dog;              // scene: pinned unless both animals are held
+  engine::Ref<engine::Draggable> catDraggable;      // scene: unused
+  engine::Ref<engine::Draggable> dogDraggable;      // scene: unused
+  engine::Ref<engine::GameObject> catStunt;         // scene: the cat's stunned look (start hidden)
+  engine::Ref<engine::GameObject> dogStunt;         // scene: the dog's (start hidden)
+  engine::Vec3 dogPos;                              // code: where the dog is pinned (world)
+  bool isTouchOnDog = false, isTouchOnCat = false;  // code: a finger holds the dog, the cat
+  bool canMoveThem = false;                         // code: both are held
+  bool isCompleted = false;                         // code: success has been raised
 
-  static constexpr float kBarkPeriod = 15;   // seconds between the fight's noises
+  static constexpr float kBarkPeriod = 15;  // seconds between the fight's noises
   static constexpr float kStunSeconds = 1.5f;
 
   void HandleEnterTrigger(engine::GameObject* first, engine::GameObject* second);  // relay enter

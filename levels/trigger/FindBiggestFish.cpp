@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/CollisionTrigger.h"
-#include "engine/content/Registry.h"
 #include "engine/base/Log.h"
+#include "engine/content/Registry.h"
 #include "levels/common/LevelScript.h"
 
 namespace game {

@@ -23,7 +23,8 @@ void Constrain(engine::GameObject& animal, float x, float floorY) {
 }  // namespace
 
 void RescueDogCat::Start() {
-  engine::Engine::Get().timers.Repeat(this, kMeowPeriod, [this] { level::PlaySfx(*this, kMeow); }, kMeow);
+  engine::Engine::Get().timers.Repeat(
+      this, kMeowPeriod, [this] { level::PlaySfx(*this, kMeow); }, kMeow);
   isDogRescued = isCatRescued = false;
   posX_cat = cat->transform().position().x;
   posX_dog = dog->transform().position().x;

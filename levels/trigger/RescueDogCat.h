@@ -18,8 +18,8 @@ class RescueDogCat : public engine::Component {
   float posX_dog = 0, posX_cat = 0;     // code: the vertical line each animal keeps to (world x)
   float lowPosY = 0;                    // code: the dog's start height, the floor for both (world y)
 
-  static constexpr float kTopY = 1000;        // no ceiling of the script's own: content bounds the drag
-  static constexpr float kMeowPeriod = 10;    // seconds between meows
+  static constexpr float kTopY = 1000;      // no ceiling of the script's own: content bounds the drag
+  static constexpr float kMeowPeriod = 10;  // seconds between meows
   static constexpr float kSquashSeconds = 0.5f;
   static constexpr float kReloadSeconds = 4;  // from a death to the fresh copy of the level
 

@@ -10,8 +10,8 @@
 #include "engine/ads/HouseAdOverlay.h"
 #include "engine/ads/MobileAds.h"
 #include "engine/platform/HeadlessRunner.h"
-#include "engine/sdl/SdlFrontend.h"
 #include "engine/render/RenderModule.h"
+#include "engine/sdl/SdlFrontend.h"
 
 using namespace engine;
 using namespace engine::ads;
@@ -78,8 +78,8 @@ TEST_F(HouseAdPictureTest, TheTrailerMovesTheBarFillsAndTheCrossComesWhenItMayBe
   Vec2 disc = HouseAdOverlay::CloseButtonCenter() + Vec2{HouseAdOverlay::CloseButtonRadius() * 0.75f, 0};
   struct Moment {
     const char* name;
-    double at;      // seconds into the video
-    float filled;   // the bar's share
+    double at;     // seconds into the video
+    float filled;  // the bar's share
   };
   const Moment moments[] = {{"video_early", 1, 0.2f}, {"video_closable", 3.5, 0.7f}, {"video_paid", 5, 1}};
   int cross[3];

@@ -81,10 +81,7 @@ TEST_F(ScreenshotTest, DrawsTheSceneAtTheCameraPositions) {
       {"blue disc", {1.6f, 3.5f}, {0, 0, 255, 255}, 2},
       {"disc outline", {1.6f + 0.75f, 3.5f}, {0, 0, 0, 255}, 40},
       {"yellow star", {-1.9f, 1.7f}, {255, 0xcc, 0, 255}, 3},
-      {"rotated pill, along its axis",
-       {0.6f + 1.1f * 0.966f, 1.8f + 1.1f * 0.259f},
-       {0x22, 0xaa, 0x44, 255},
-       3},
+      {"rotated pill, along its axis", {0.6f + 1.1f * 0.966f, 1.8f + 1.1f * 0.259f}, {0x22, 0xaa, 0x44, 255}, 3},
       {"rotated pill, beside its end", {0.6f + 1.25f, 1.8f - 0.1f}, {0xf5, 0xee, 0xdb, 255}, 3},
   };
   for (const Probe& p : probes) {
@@ -130,9 +127,8 @@ TEST_F(ScreenshotTest, ARunEndsThroughTheQuitPathAndKeepsItsSaves) {
 
 TEST_F(ScreenshotTest, AMissingSceneIsAClearFailure) {
   fs::path png = dir_ / "none.png";
-  EXPECT_EQ(
-      Run({"--screenshot", png.string(), "--scene", "NoSuchScene", "--data-dir", (dir_ / "data").string()}),
-      1);
+  EXPECT_EQ(Run({"--screenshot", png.string(), "--scene", "NoSuchScene", "--data-dir", (dir_ / "data").string()}),
+            1);
   EXPECT_FALSE(fs::exists(png));
 }
 

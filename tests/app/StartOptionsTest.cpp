@@ -17,9 +17,10 @@ bool Parse(std::vector<const char*> args, StartOptions& o, std::string& err) {
 TEST(StartOptionsTest, FlagsSetTheirFields) {
   StartOptions o;
   std::string err;
-  ASSERT_TRUE(Parse({"--screenshot", "out/a.png", "--scene", "GameScene", "--level", "12", "--lang=Japanese",
-                     "--frames", "5", "--size", "720x1280", "--data-dir", "/tmp/d", "--reset", "--ads-fill", "fail:3"},
-                    o, err))
+  ASSERT_TRUE(
+      Parse({"--screenshot", "out/a.png", "--scene", "GameScene", "--level", "12", "--lang=Japanese", "--frames",
+             "5", "--size", "720x1280", "--data-dir", "/tmp/d", "--reset", "--ads-fill", "fail:3"},
+            o, err))
       << err;
   EXPECT_EQ(o.screenshot, "out/a.png");
   EXPECT_EQ(o.scene, "GameScene");

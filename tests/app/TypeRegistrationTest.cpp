@@ -26,8 +26,8 @@ struct Described {
 std::vector<Described> DescribedTypes() {
   static const std::regex kRegister(R"(^\s*MF_REGISTER(_ENUM)?\((\w+))");
   std::vector<Described> found;
-  for (const char* top : {"engine", "persistence", "core", "feedback", "monetization", "settings", "ui",
-                          "levels", "app"}) {
+  for (const char* top :
+       {"engine", "persistence", "core", "feedback", "monetization", "settings", "ui", "levels", "app"}) {
     for (auto& entry : fs::recursive_directory_iterator(fs::path(MF_SOURCE_DIR) / top)) {
       if (entry.path().extension() != ".cpp") continue;
       std::ifstream in(entry.path());

@@ -65,7 +65,8 @@ class PipedMixer {
     // The device closes once its thread has written its last buffer: read on until it is gone.
     std::thread drain([fd = fd_] {
       char buf[4096];
-      while (fd >= 0 && read(fd, buf, sizeof buf) > 0) {}
+      while (fd >= 0 && read(fd, buf, sizeof buf) > 0) {
+      }
     });
     audio.reset();
     drain.join();

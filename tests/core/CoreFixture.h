@@ -6,12 +6,12 @@
 #include <chrono>
 #include <map>
 #include <memory>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
-#include "engine/platform/HeadlessRunner.h"
 #include "engine/base/Log.h"
+#include "engine/platform/HeadlessRunner.h"
 #include "support/LogCapture.h"
 
 namespace coretest {

@@ -54,7 +54,10 @@ TEST(LevelEventsTest, ListenerRemovedDuringARaiseIsNotCalledAfterwards) {
   MulticastEvent<> ev;
   std::vector<std::string> order;
   int tokenB = 0;
-  ev.Add(&order, [&] { order.push_back("a"); ev.Remove(&tokenB); });
+  ev.Add(&order, [&] {
+    order.push_back("a");
+    ev.Remove(&tokenB);
+  });
   ev.Add(&tokenB, [&] { order.push_back("b"); });
   ev.Raise();
   ev.Raise();
@@ -71,7 +74,8 @@ class Forgetful : public engine::Component {
   void Awake() override {
     LevelEvents::OnCompletedLevel.Add(this, &Forgetful::OnCompleted);
     LevelEvents::OnAnswerWrong.Add(this, [this](Vec3) { ++*calls; });
-    engine::Engine::Get().scenes.sceneLoaded.Add(this, [this](engine::Scene&, engine::LoadSceneMode) { ++*calls; });
+    engine::Engine::Get().scenes.sceneLoaded.Add(this,
+                                                 [this](engine::Scene&, engine::LoadSceneMode) { ++*calls; });
   }
 };
 
@@ -124,7 +128,8 @@ TEST_F(CollisionTriggerTest, ContactsReachEveryListenerWithTheRelayFirst) {
   auto* rb = b->AddComponent<CollisionTrigger>();
   std::vector<std::pair<std::string, std::string>> enters;
   int token = 0;
-  CollisionTrigger::OnEnter.Add(&token, [&](GameObject* self, GameObject* o) { enters.emplace_back(self->name, o->name); });
+  CollisionTrigger::OnEnter.Add(
+      &token, [&](GameObject* self, GameObject* o) { enters.emplace_back(self->name, o->name); });
   engine::Contact2D c;
   c.other = other;
   c.otherBodyObject = other;

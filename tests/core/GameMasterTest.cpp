@@ -72,7 +72,9 @@ TEST_F(GameMasterTest, ADuplicateRemovesItselfAndTakesNoPart) {
 }
 
 TEST_F(GameMasterTest, ProgressGrowsOnlyByTheNextLevel) {
-  struct Case { int last, current, expected; };
+  struct Case {
+    int last, current, expected;
+  };
   GameMaster* gm = Create();
   for (Case c : {Case{4, 5, 5}, Case{4, 3, 4}, Case{4, 7, 4}, Case{0, 1, 1}, Case{4, 4, 4}}) {
     gm->playerData.LastCompletedLevel = c.last;
@@ -113,8 +115,9 @@ TEST_F(GameMasterTest, TapHintGuideCountsWrongAnswersAcrossLevels) {
 }
 
 TEST_F(GameMasterTest, TestSwitches) {
-  store()["playerdata"] = "<PlayerData><TotalHint>0</TotalHint><PlayGameCount>4</PlayGameCount>"
-                          "<LastCompletedLevel>2</LastCompletedLevel></PlayerData>";
+  store()["playerdata"] =
+      "<PlayerData><TotalHint>0</TotalHint><PlayGameCount>4</PlayGameCount>"
+      "<LastCompletedLevel>2</LastCompletedLevel></PlayerData>";
   GameMaster* gm = Create([](GameMaster& g) { g.checkForTest = true; });
   EXPECT_EQ(gm->playerData.TotalHint, 100);
   EXPECT_EQ(gm->playerData.LastCompletedLevel, 100);
@@ -122,9 +125,13 @@ TEST_F(GameMasterTest, TestSwitches) {
   EXPECT_TRUE(logs.Has("Change hint for testing"));
 
   Restart();
-  store()["playerdata"] = "<PlayerData><TotalHint>0</TotalHint><RemainHeart>1</RemainHeart><PlayGameCount>4</PlayGameCount>"
-                          "<LastCompletedLevel>2</LastCompletedLevel></PlayerData>";
-  gm = Create([](GameMaster& g) { g.resetPlayerData = true; g.checkForTest = true; });
+  store()["playerdata"] =
+      "<PlayerData><TotalHint>0</TotalHint><RemainHeart>1</RemainHeart><PlayGameCount>4</PlayGameCount>"
+      "<LastCompletedLevel>2</LastCompletedLevel></PlayerData>";
+  gm = Create([](GameMaster& g) {
+    g.resetPlayerData = true;
+    g.checkForTest = true;
+  });
   EXPECT_EQ(gm->playerData.TotalHint, 2);
   EXPECT_EQ(gm->playerData.RemainHeart, 6);
   EXPECT_EQ(gm->playerData.LastCompletedLevel, 0);

@@ -7,24 +7,24 @@
 #include "CoreFixture.h"
 #include "app/GameStart.h"
 #include "core/GameMaster.h"
-#include "engine/loc/Localization.h"
 #include "core/LevelEvents.h"
 #include "core/LevelManager.h"
-#include "engine/content/Resources.h"
-#include "engine/input/Input.h"
-#include "feedback/AudioManager.h"
-#include "monetization/HintButtonUI.h"
-#include "settings/SelectLanguagePanel.h"
-#include "engine/ui/Text.h"
-#include "engine/object/Scene.h"
 #include "core/Loading.h"
 #include "core/Question.h"
+#include "engine/content/Resources.h"
+#include "engine/input/Input.h"
+#include "engine/loc/Localization.h"
+#include "engine/object/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "feedback/AudioManager.h"
+#include "monetization/HintButtonUI.h"
 #include "persistence/SaverLoader.h"
+#include "settings/SelectLanguagePanel.h"
 
 using namespace game;
 using engine::GameObject;
@@ -210,7 +210,9 @@ TEST_F(QuestionTest, ContentCanvasRendersThroughTheUiCamera) {
 namespace {
 
 TEST(LoadingTest, BarIsFullWhenTheDataAreLoaded) {
-  struct Case { float progress, bar; };
+  struct Case {
+    float progress, bar;
+  };
   for (Case c : {Case{0, 0}, Case{0.45f, 0.5f}, Case{0.9f, 1}, Case{1, 1}, Case{-0.1f, 0}})
     EXPECT_FLOAT_EQ(game::Loading::BarValue(c.progress), c.bar) << c.progress;
 }
@@ -243,8 +245,9 @@ namespace {
 using GameStartTest = coretest::CoreTest;
 
 TEST_F(GameStartTest, ResetLanguageAndLevelAreAppliedThroughTheNormalStart) {
-  store()["playerdata"] = "<PlayerData><TotalHint>9</TotalHint><PlayGameCount>3</PlayGameCount>"
-                          "<LastCompletedLevel>1</LastCompletedLevel></PlayerData>";
+  store()["playerdata"] =
+      "<PlayerData><TotalHint>9</TotalHint><PlayGameCount>3</PlayGameCount>"
+      "<LastCompletedLevel>1</LastCompletedLevel></PlayerData>";
   store()["lastDatePlay"] = "12/21/2026";
   game::GameStart::Begin({true, "French", 2});
   ASSERT_TRUE(StepUntilScene("GameScene"));

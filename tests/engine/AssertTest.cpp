@@ -56,7 +56,9 @@ TEST(AssertDeathTest, ProgrammerMistakesStop) {
        "InvokeRepeating names an operation"},
       {"a second engine while one runs", [](HeadlessRunner&) { Engine second; }, "only one Engine at a time"},
       {"a second type under a registered name",
-       [](HeadlessRunner&) { ComponentRegistry::Get().Register<OtherProbe>("Probe", [](TypeBuilder<OtherProbe>&) {}); },
+       [](HeadlessRunner&) {
+         ComponentRegistry::Get().Register<OtherProbe>("Probe", [](TypeBuilder<OtherProbe>&) {});
+       },
        "two types registered under one name"},
   };
   for (const Mistake& m : mistakes) EXPECT_DEATH(InAnEngine(m), m.says) << m.name;

@@ -78,8 +78,7 @@ TEST(ContentTest, PrefabCycleNamesTheFileThatClosesIt) {
   FixtureContent content;
   testing_support::LogCapture logs;
   EXPECT_EQ(Resources::Load("Bad/CycleA"), nullptr);
-  EXPECT_TRUE(
-      logs.Contains("Bad/CycleB: /objects/0/children/0/prefab: prefab \"Bad/CycleA\" contains itself"))
+  EXPECT_TRUE(logs.Contains("Bad/CycleB: /objects/0/children/0/prefab: prefab \"Bad/CycleA\" contains itself"))
       << logs.All();
 }
 

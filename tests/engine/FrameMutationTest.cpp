@@ -5,10 +5,10 @@
 
 #include <map>
 
+#include "TestComponents.h"
 #include "engine/object/Scene.h"
 #include "engine/platform/HeadlessRunner.h"
 #include "engine/time/Routine.h"
-#include "TestComponents.h"
 
 using namespace engine;
 

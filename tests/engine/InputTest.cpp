@@ -11,9 +11,7 @@ namespace {
 
 constexpr float kFrame = 0.125f;
 // A script time that is fed just before frame k (1-based) runs.
-float AtFrame(int k) {
-  return (k - 1) * kFrame + 0.01f;
-}
+float AtFrame(int k) { return (k - 1) * kFrame + 0.01f; }
 
 const char* PhaseName(TouchPhase p) {
   switch (p) {

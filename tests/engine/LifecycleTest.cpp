@@ -63,7 +63,10 @@ TEST_P(LifecycleTest, CallOrder) {
 
 const Situation kSituations[] = {
     {"instantiate active, then two frames",
-     [](HeadlessRunner& r) { MakeRecorder("a"); r.Step(2); },
+     [](HeadlessRunner& r) {
+       MakeRecorder("a");
+       r.Step(2);
+     },
      {"a:Awake", "a:OnEnable", "a:Start", "a:Update", "a:LateUpdate", "a:Update", "a:LateUpdate"}},
     {"instantiate inactive: nothing until activated",
      [](HeadlessRunner& r) {

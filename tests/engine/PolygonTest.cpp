@@ -30,8 +30,14 @@ TEST(PolygonTest, TrianglesCoverThePolygonOnce) {
       {"square", {{0, 0}, {2, 0}, {2, 2}, {0, 2}}, 4, true},
       {"square with a collinear point", {{0, 0}, {1, 0}, {2, 0}, {2, 2}, {0, 2}}, 4, true},
       {"L shape", {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}, 3, false},
-      {"arrow", {{0, 0.4f}, {0.6f, 0.4f}, {0.6f, 0}, {1, 0.5f}, {0.6f, 1}, {0.6f, 0.6f}, {0, 0.6f}}, 0.12f + 0.2f, false},
-      {"comb", {{0, 0}, {5, 0}, {5, 3}, {4, 3}, {4, 1}, {3, 1}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}}, 11, false},
+      {"arrow",
+       {{0, 0.4f}, {0.6f, 0.4f}, {0.6f, 0}, {1, 0.5f}, {0.6f, 1}, {0.6f, 0.6f}, {0, 0.6f}},
+       0.12f + 0.2f,
+       false},
+      {"comb",
+       {{0, 0}, {5, 0}, {5, 3}, {4, 3}, {4, 1}, {3, 1}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}},
+       11,
+       false},
   };
   for (const Case& c : cases) {
     EXPECT_NEAR(polygon::SignedArea2(c.points), 2 * c.area, 1e-4f) << c.what;

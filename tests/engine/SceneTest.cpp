@@ -25,9 +25,7 @@ class Watcher : public Component {
     out->push_back("Update in " + Engine::Get().scenes.GetActiveScene()->name);
     if (!load.empty()) Engine::Get().scenes.LoadScene(std::exchange(load, {}));
   }
-  void LateUpdate() override {
-    out->push_back("LateUpdate in " + Engine::Get().scenes.GetActiveScene()->name);
-  }
+  void LateUpdate() override { out->push_back("LateUpdate in " + Engine::Get().scenes.GetActiveScene()->name); }
   void OnDestroy() override { out->push_back("OnDestroy"); }
   void OnApplicationPause(bool paused) override { out->push_back(paused ? "paused" : "resumed"); }
 };

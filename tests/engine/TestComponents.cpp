@@ -23,13 +23,9 @@ MF_REGISTER(Probe) {
   r.op("Tick", &Probe::Tick);
 }
 
-MF_REGISTER(Needy) {
-  r.field("partner", &Needy::partner, true);
-}
+MF_REGISTER(Needy) { r.field("partner", &Needy::partner, true); }
 
-MF_REGISTER(FadeProbe) {
-  r.field("alpha", &FadeProbe::alpha);
-}
+MF_REGISTER(FadeProbe) { r.field("alpha", &FadeProbe::alpha); }
 
 // A test program links all its objects, so its own types can register as it starts.
 void RegisterFixtureTypes(engine::ComponentRegistry& registry) {
@@ -38,6 +34,7 @@ void RegisterFixtureTypes(engine::ComponentRegistry& registry) {
   RegisterNeedyType(registry);
   RegisterFadeProbeType(registry);
 }
-[[maybe_unused]] const bool kTypesRegistered = (engine::ComponentRegistry::AddTypeList(&RegisterFixtureTypes), true);
+[[maybe_unused]] const bool kTypesRegistered =
+    (engine::ComponentRegistry::AddTypeList(&RegisterFixtureTypes), true);
 
 }  // namespace enginetest

@@ -1,6 +1,6 @@
 // Buttons: what makes a click, what does not, and presses kept from the world.
-#include "engine/content/Registry.h"
 #include "UiFixture.h"
+#include "engine/content/Registry.h"
 
 namespace ui_test {
 namespace {
@@ -94,9 +94,8 @@ TEST_F(ButtonTest, ContentBindingsRunBeforeCodeListeners) {
     std::vector<std::string>* out = nullptr;
     void Note(int v) { out->push_back("binding " + std::to_string(v)); }
   };
-  ComponentRegistry::Get().Register<Recorder>("UiTestRecorder", [](TypeBuilder<Recorder>& r) {
-    r.op("Note", &Recorder::Note);
-  });
+  ComponentRegistry::Get().Register<Recorder>("UiTestRecorder",
+                                              [](TypeBuilder<Recorder>& r) { r.op("Note", &Recorder::Note); });
 
   ScratchContent content;
   content.Write("Scenes/Bind", R"({ "objects": [
@@ -170,14 +169,16 @@ TEST_F(ButtonTest, TheTopmostCanvasTakesThePress) {
 TEST_F(ButtonTest, FingersAreFollowedOneByOne) {
   Canvas* canvas = MakeCanvas();
   int a = 0, b = 0;
-  Button* left = MakeButton("left", canvas->gameObject(), {{.25f, .5f}, {.25f, .5f}, {.5f, .5f}, {200, 200}, {}}, &a);
-  Button* right = MakeButton("right", canvas->gameObject(), {{.75f, .5f}, {.75f, .5f}, {.5f, .5f}, {200, 200}, {}}, &b);
+  Button* left =
+      MakeButton("left", canvas->gameObject(), {{.25f, .5f}, {.25f, .5f}, {.5f, .5f}, {200, 200}, {}}, &a);
+  Button* right =
+      MakeButton("right", canvas->gameObject(), {{.75f, .5f}, {.75f, .5f}, {.5f, .5f}, {200, 200}, {}}, &b);
   run.Step();
   run.RestartScript();
-  run.script.Press(0, 1, CenterOf(left));    // held on the left button
+  run.script.Press(0, 1, CenterOf(left));      // held on the left button
   run.script.Press(0.1f, 2, CenterOf(right));  // a second finger taps the right one
   run.script.Release(0.2f, 2, CenterOf(right));
-  run.script.Press(0.3f, 3, CenterOf(left));   // a third lands on the held button and lifts
+  run.script.Press(0.3f, 3, CenterOf(left));  // a third lands on the held button and lifts
   run.script.Release(0.4f, 3, CenterOf(left));
   run.StepSeconds(0.5f);
   EXPECT_EQ(b, 1);

@@ -1,8 +1,8 @@
 // Sliders and drop-downs: values picked by the finger, their bindings from content, and the list.
+#include "UiFixture.h"
 #include "engine/content/Registry.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Slider.h"
-#include "UiFixture.h"
 
 namespace ui_test {
 namespace {

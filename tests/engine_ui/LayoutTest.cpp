@@ -14,24 +14,61 @@ struct LayoutCase {
 };
 
 const LayoutCase kCases[] = {
-    {"centred at the reference screen", 1080, 1920, 0.5f, {{.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {200, 100}, {}},
+    {"centred at the reference screen",
+     1080,
+     1920,
+     0.5f,
+     {{.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {200, 100}, {}},
      {440, 910, 200, 100}},
-    {"top-left corner with an offset", 1080, 1920, 0.5f, {{0, 1}, {0, 1}, {0, 1}, {300, 150}, {40, -60}},
+    {"top-left corner with an offset",
+     1080,
+     1920,
+     0.5f,
+     {{0, 1}, {0, 1}, {0, 1}, {300, 150}, {40, -60}},
      {40, 1710, 300, 150}},
-    {"stretched with insets", 1080, 1920, 0.5f, {{0, 0}, {1, 1}, {.5f, .5f}, {-100, -200}, {}}, {50, 100, 980, 1720}},
+    {"stretched with insets",
+     1080,
+     1920,
+     0.5f,
+     {{0, 0}, {1, 1}, {.5f, .5f}, {-100, -200}, {}},
+     {50, 100, 980, 1720}},
     {"bottom bar", 1080, 1920, 0.5f, {{0, 0}, {1, 0}, {.5f, 0}, {0, 200}, {0, 50}}, {0, 50, 1080, 200}},
-    {"half-size screen: everything halves", 540, 960, 0.5f, {{0, 1}, {0, 1}, {0, 1}, {300, 150}, {40, -60}},
+    {"half-size screen: everything halves",
+     540,
+     960,
+     0.5f,
+     {{0, 1}, {0, 1}, {0, 1}, {300, 150}, {40, -60}},
      {20, 855, 150, 75}},
-    {"half-size screen, stretched", 540, 960, 0.5f, {{0, 0}, {1, 1}, {.5f, .5f}, {-100, -200}, {}},
+    {"half-size screen, stretched",
+     540,
+     960,
+     0.5f,
+     {{0, 0}, {1, 1}, {.5f, .5f}, {-100, -200}, {}},
      {25, 50, 490, 860}},
-    {"tall screen matching width: taller canvas", 1080, 2400, 0, {{0, 1}, {0, 1}, {0, 1}, {300, 150}, {40, -60}},
+    {"tall screen matching width: taller canvas",
+     1080,
+     2400,
+     0,
+     {{0, 1}, {0, 1}, {0, 1}, {300, 150}, {40, -60}},
      {40, 2190, 300, 150}},
-    {"tall screen matching width, stretched", 1080, 2400, 0, {{0, 0}, {1, 1}, {.5f, .5f}, {-100, -200}, {}},
+    {"tall screen matching width, stretched",
+     1080,
+     2400,
+     0,
+     {{0, 0}, {1, 1}, {.5f, .5f}, {-100, -200}, {}},
      {50, 100, 980, 2200}},
-    {"tall screen matching height: scaled up", 1080, 2400, 1, {{.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {200, 100}, {}},
+    {"tall screen matching height: scaled up",
+     1080,
+     2400,
+     1,
+     {{.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {200, 100}, {}},
      {415, 1137.5f, 250, 125}},
-    {"tall screen halfway: scaled by the geometric mean", 1080, 2400, 0.5f,
-     {{.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {200, 100}, {}}, {428.197f, 1144.098f, 223.607f, 111.803f}},
+    {"tall screen halfway: scaled by the geometric mean",
+     1080,
+     2400,
+     0.5f,
+     {{.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {200, 100}, {}},
+     {428.197f, 1144.098f, 223.607f, 111.803f}},
 };
 
 class LayoutTest : public UiFixture, public ::testing::WithParamInterface<LayoutCase> {};
@@ -59,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, LayoutTest, ::testing::ValuesIn(kCases),
 TEST_F(LayoutTest, ChildRectsAreRelativeToTheParentAndFollowItsTransform) {
   Canvas* canvas = MakeCanvas();
   // Parent: 600 × 400 with its pivot at the lower left, placed so it is centred.
-  GameObject* parent = MakeRect("parent", canvas->gameObject(), {{.5f, .5f}, {.5f, .5f}, {0, 0}, {600, 400}, {-300, -200}});
+  GameObject* parent =
+      MakeRect("parent", canvas->gameObject(), {{.5f, .5f}, {.5f, .5f}, {0, 0}, {600, 400}, {-300, -200}});
   // Child: pinned to the parent's top-right corner, 10 units in.
   GameObject* child = MakeRect("child", parent, {{1, 1}, {1, 1}, {1, 1}, {100, 50}, {-10, -10}});
   GameObject* fill = MakeRect("fill", parent, {{0, 0}, {1, 1}, {.5f, .5f}, {-20, -20}, {}});

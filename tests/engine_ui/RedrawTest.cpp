@@ -1,13 +1,13 @@
 // A frame's draw list is built again only where something changed: a still scene lays out no canvas
 // and builds no world commands, and after any change the list is exactly what a build from scratch
 // gives.
+#include "UiFixture.h"
 #include "engine/anim/Tween.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
-#include "UiFixture.h"
 
 namespace ui_test {
 namespace {
@@ -30,7 +30,8 @@ class RedrawTest : public UiFixture {
     canvas = MakeCanvas();
     panel = MakeRect("Panel", canvas->gameObject(), {{0, 0}, {1, 1}, {.5f, .5f}, {}, {}});
     group = panel->AddComponent<CanvasGroup>();
-    image = MakeRect("Box", panel, {{.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {400, 300}, {0, 200}})->AddComponent<Image>();
+    image =
+        MakeRect("Box", panel, {{.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {400, 300}, {0, 200}})->AddComponent<Image>();
     image->cornerRadius = 40;
     label = MakeRect("Label", image->gameObject(), {{0, 0}, {1, 1}, {.5f, .5f}, {}, {}})->AddComponent<Text>();
     label->text = "Level 1";
@@ -90,31 +91,51 @@ class RedrawChangeTest : public RedrawTest, public ::testing::WithParamInterface
         {"sprite changed", [](RedrawTest& t) { t.sprite->sprite = "🐣"; }, false, true},
         {"world text changed", [](RedrawTest& t) { t.words->text = "How many now?"; }, false, true},
         {"shape faded", [](RedrawTest& t) { t.shape->color.a = 0.5f; }, false, true},
-        {"shape points set", [](RedrawTest& t) {
+        {"shape points set",
+         [](RedrawTest& t) {
            t.shape->shape = ShapeKind::Polygon;
            t.shape->points = {{0, 0}, {1, 0}, {0, 1}};
-         }, false, true},
+         },
+         false, true},
         {"world object hidden", [](RedrawTest& t) { t.sprite->gameObject()->SetActive(false); }, false, true},
         {"renderer disabled", [](RedrawTest& t) { t.words->SetEnabled(false); }, false, true},
         {"sorting order", [](RedrawTest& t) { t.shape->sortingOrder = -1; }, false, true},
         {"camera moved", [](RedrawTest& t) { t.camera->transform().localPosition.y = 1; }, false, true},
-        {"world object made", [](RedrawTest& t) {
+        {"world object made",
+         [](RedrawTest& t) {
            GameObject::Create("Chick", &t.holder->transform())->AddComponent<SpriteRenderer>()->sprite = "🐥";
-         }, false, true},
-        {"rect moved", [](RedrawTest& t) {
-           t.image->gameObject()->GetComponent<RectTransform>()->anchoredPosition.x = 50;
-         }, true, false},
-        {"rect transform scaled", [](RedrawTest& t) { t.image->transform().localScale = {1.5f, 1.5f}; }, true, false},
+         },
+         false, true},
+        {"rect moved",
+         [](RedrawTest& t) { t.image->gameObject()->GetComponent<RectTransform>()->anchoredPosition.x = 50; },
+         true, false},
+        {"rect transform scaled",
+         [](RedrawTest& t) {
+           t.image->transform().localScale = {1.5f, 1.5f};
+         },
+         true, false},
         {"label changed", [](RedrawTest& t) { t.label->text = "Level 2"; }, true, false},
-        {"image recoloured", [](RedrawTest& t) { t.image->color = {1, 0, 0, 1}; }, true, false},
+        {"image recoloured",
+         [](RedrawTest& t) {
+           t.image->color = {1, 0, 0, 1};
+         },
+         true, false},
         {"group faded", [](RedrawTest& t) { t.group->alpha = 0.4f; }, true, false},
         {"ui object hidden", [](RedrawTest& t) { t.label->gameObject()->SetActive(false); }, true, false},
         {"graphic disabled", [](RedrawTest& t) { t.image->SetEnabled(false); }, true, false},
         {"ui object destroyed", [](RedrawTest& t) { GameObject::Destroy(t.label->gameObject()); }, true, false},
-        {"ui object made", [](RedrawTest& t) {
-           MakeRect("Star", t.panel, {{.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {80, 80}, {}})->AddComponent<Image>()->sprite = "⭐";
-         }, true, false},
-        {"screen resized", [](RedrawTest&) { Screen() = {540, 960}; }, true, true},
+        {"ui object made",
+         [](RedrawTest& t) {
+           MakeRect("Star", t.panel, {{.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {80, 80}, {}})
+               ->AddComponent<Image>()
+               ->sprite = "⭐";
+         },
+         true, false},
+        {"screen resized",
+         [](RedrawTest&) {
+           Screen() = {540, 960};
+         },
+         true, true},
     };
   }
 };

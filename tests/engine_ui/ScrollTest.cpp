@@ -1,9 +1,9 @@
 // Scroll view with a grid: cell placement, clipping, drag scrolling with its edges, inertia, and
 // buttons inside that still click on a plain tap.
+#include "UiFixture.h"
+#include "engine/time/Time.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/ScrollRect.h"
-#include "engine/time/Time.h"
-#include "UiFixture.h"
 
 namespace ui_test {
 namespace {
@@ -25,7 +25,8 @@ class ScrollTest : public UiFixture {
     grid->padding = {10, 10};
     scroll->content = content->GetComponent<RectTransform>();
     clicks.assign(static_cast<size_t>(cells), 0);
-    for (int i = 0; i < cells; ++i) buttons.push_back(MakeButton("cell" + std::to_string(i), content, {}, &clicks[static_cast<size_t>(i)]));
+    for (int i = 0; i < cells; ++i)
+      buttons.push_back(MakeButton("cell" + std::to_string(i), content, {}, &clicks[static_cast<size_t>(i)]));
     run.Step();
   }
   float offset() const { return scroll->content->anchoredPosition.y; }
@@ -120,7 +121,8 @@ TEST_F(ScrollTest, AFlickGlidesOnAndComesToRest) {
   ASSERT_NE(scroll->velocity, 0);
   Vec2 cell;
   for (Button* b : buttons)
-    if (Rect v = RectOf(view); v.Contains(CenterOf(b)) && v.Contains(CenterOf(b) + Vec2{0, -30})) cell = CenterOf(b);
+    if (Rect v = RectOf(view); v.Contains(CenterOf(b)) && v.Contains(CenterOf(b) + Vec2{0, -30}))
+      cell = CenterOf(b);
   ASSERT_NE(UiModule::Get().Raycast(cell), view);
   run.RestartScript();
   run.script.Press(0, 0, cell);

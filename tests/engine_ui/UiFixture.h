@@ -3,9 +3,9 @@
 // them through scripted input.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "engine/content/Resources.h"
 #include "engine/input/Input.h"
@@ -60,7 +60,9 @@ class UiFixture : public ::testing::Test {
     if (clicks) b->clicked.Add([clicks] { ++*clicks; });
     return b;
   }
-  static Vec2 CenterOf(const Component* c) { return c->gameObject()->GetComponent<RectTransform>()->ScreenCenter(); }
+  static Vec2 CenterOf(const Component* c) {
+    return c->gameObject()->GetComponent<RectTransform>()->ScreenCenter();
+  }
   static Rect RectOf(const GameObject* o) { return o->GetComponent<RectTransform>()->ScreenRect(); }
 
   // A press and release at one point, then enough frames for both to be seen.

@@ -8,9 +8,9 @@
 
 #include "core/GameMaster.h"
 #include "engine/audio/AudioBackend.h"
-#include "engine/sdl/SdlMixerAudioBackend.h"
 #include "engine/content/Resources.h"
 #include "engine/platform/HeadlessRunner.h"
+#include "engine/sdl/SdlMixerAudioBackend.h"
 #include "feedback/AudioAsset.h"
 #include "feedback/AudioManager.h"
 #include "feedback/SfxPlayer.h"
@@ -57,9 +57,7 @@ class AudioTest : public ::testing::Test {
     run.engine().SetAudio(std::move(backend));
     run.engine().scenes.CreateEmptyScene("Test");
   }
-  ~AudioTest() override {
-    run.engine().Shutdown();
-  }
+  ~AudioTest() override { run.engine().Shutdown(); }
 
   // The audio manager of the real prefab, and a game master, which starts the music.
   void StartGame() {
@@ -222,7 +220,8 @@ TEST_F(AudioTest, TemporarySoundObjectsRemoveThemselves) {
 
 TEST_F(AudioTest, FirstMatchingClipWinsAndMissingOnesPlayNothing) {
   AudioAsset asset;
-  asset.clips = {{Name::Clapping, "Sounds/clapping"}, {Name::Clapping, "Sounds/wrong"}, {Name::Click, "Sounds/click"}};
+  asset.clips = {
+      {Name::Clapping, "Sounds/clapping"}, {Name::Clapping, "Sounds/wrong"}, {Name::Click, "Sounds/click"}};
   SfxPlayer sfx;
   sfx.sfxs = {{"meow", "Sounds/meow"}, {"meow", "Sounds/dog_cat"}, {"bounce", "Sounds/bounce"}};
 
@@ -252,8 +251,8 @@ TEST_F(AudioTest, FirstMatchingClipWinsAndMissingOnesPlayNothing) {
 }
 
 TEST(SoundFiles, EverySoundTheGameNamesDecodes) {
-  const char* names[] = {"music", "wrong", "clapping", "click", "laughing", "ah", "drop",
-                         "meow",  "bounce", "punch",   "race",  "dog_cat"};
+  const char* names[] = {"music", "wrong", "clapping", "click", "laughing", "ah",
+                         "drop",  "meow",  "bounce",   "punch", "race",     "dog_cat"};
   for (const char* n : names) {
     std::string err;
     auto path = Resources::ResolvePath(std::string("Sounds/") + n, ".ogg", err);

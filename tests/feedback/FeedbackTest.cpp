@@ -4,13 +4,13 @@
 
 #include <vector>
 
-#include "ui/UiGameFixture.h"
-#include "engine/input/Input.h"
 #include "engine/Platform.h"
+#include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "feedback/Effectmanager.h"
 #include "feedback/SpriteAnimator.h"
+#include "ui/UiGameFixture.h"
 
 using namespace game;
 using engine::GameObject;
@@ -72,7 +72,8 @@ TEST_P(WrongAnswerSettings, SoundAndVibrationObeyTheirSwitches) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Switches, WrongAnswerSettings,
-                         ::testing::Values(SettingCase{true, true}, SettingCase{true, false}, SettingCase{false, true}));
+                         ::testing::Values(SettingCase{true, true}, SettingCase{true, false},
+                                           SettingCase{false, true}));
 
 TEST_F(EffectsTest, MissingTemplatesAreLoggedAndTheWrongAnswerStillSoundsAndVibrates) {
   effects->wrongNotifyPrefab = "";

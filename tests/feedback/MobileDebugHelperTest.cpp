@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "core/CoreFixture.h"
+#include "engine/ui/Text.h"
 #include "feedback/AutoScrollTop.h"
 #include "feedback/MobileDebugHelper.h"
-#include "engine/ui/Text.h"
 
 using namespace game;
 using engine::GameObject;

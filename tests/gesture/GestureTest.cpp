@@ -201,8 +201,7 @@ TEST_F(GestureFixture, ScriptDerivedFromPointerHandlerTakesPresses) {
 void ScriptDrag(ScriptedInput& s, int finger, float at, Vec2 from, Vec2 to, float seconds) {
   s.Press(at, finger, ToScreen(from));
   const int n = 10;
-  for (int i = 1; i <= n; ++i)
-    s.Move(at + seconds * i / n, finger, ToScreen(math::Lerp(from, to, float(i) / n)));
+  for (int i = 1; i <= n; ++i) s.Move(at + seconds * i / n, finger, ToScreen(math::Lerp(from, to, float(i) / n)));
   s.Release(at + seconds + 0.1f, finger, ToScreen(to));
 }
 
@@ -264,7 +263,7 @@ TEST_F(GestureFixture, ADraggedBodyCarriesWhatRestsInIt) {
     SCOPED_TRACE(BodyName(body));
     run.engine().scenes.CreateEmptyScene("Test");
     run.RestartScript();
-    MakeBox("ground", {0, -2.6f}, Body::Static, false, {20, 1});  // a dynamic box stands on it
+    MakeBox("ground", {0, -2.6f}, Body::Static, false, {20, 1});     // a dynamic box stands on it
     Made box = MakeBox("box", {-3, -2}, body, false, {1.6f, 0.2f});  // its floor
     for (float side : {-1.f, 1.f}) {
       auto* wall = GameObject::Create("wall", &box.obj->transform());
@@ -321,7 +320,8 @@ TEST_F(GestureFixture, ADraggedBodyKeepsToItsSpeedLimit) {
   Made basket = MakeBox("basket", {-2, 0}, Body::Kinematic, false, {0.5f, 0.5f});
   basket.obj->AddComponent<Draggable>()->maxSpeed = 5;
   run.script.Press(0.1f, 0, ToScreen({-2, 0}));
-  for (int i = 1; i <= 10; ++i) run.script.Move(0.1f + 0.02f * i, 0, ToScreen({-2 + 0.4f * i, 0}));  // 20 units a second
+  for (int i = 1; i <= 10; ++i)
+    run.script.Move(0.1f + 0.02f * i, 0, ToScreen({-2 + 0.4f * i, 0}));  // 20 units a second
   float fastest = 0, lastX = -2;
   for (int i = 0; i < 60; ++i) {
     run.Step(1);

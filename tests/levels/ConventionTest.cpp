@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ContentCheck.h"
+#include "core/LevelTrick.h"
 #include "engine/content/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/loc/Localization.h"
@@ -10,7 +11,6 @@
 #include "engine/render/Camera.h"
 #include "feedback/SfxPlayer.h"
 #include "levels/common/LevelScript.h"
-#include "core/LevelTrick.h"
 #include "support/LogCapture.h"
 #include "support/ScratchContent.h"
 
@@ -66,11 +66,15 @@ TEST(LevelConvention, StopDelaysDropsOnlyThatOwnersDelaysOfThatName) {
   auto* a = GameObject::Create("A")->AddComponent<Camera>();
   auto* b = GameObject::Create("B")->AddComponent<Camera>();
   std::string ran;
-  level::Delay(a, 0.2f, [&] { ran += "a-hide "; }, "hide");
-  level::Delay(a, 0.3f, [&] { ran += "a-hide2 "; }, "hide");
-  level::Delay(a, 0.2f, [&] { ran += "a-show "; }, "show");
+  level::Delay(
+      a, 0.2f, [&] { ran += "a-hide "; }, "hide");
+  level::Delay(
+      a, 0.3f, [&] { ran += "a-hide2 "; }, "hide");
+  level::Delay(
+      a, 0.2f, [&] { ran += "a-show "; }, "show");
   level::Delay(a, 0.2f, [&] { ran += "a-unnamed "; });
-  level::Delay(b, 0.2f, [&] { ran += "b-hide "; }, "hide");
+  level::Delay(
+      b, 0.2f, [&] { ran += "b-hide "; }, "hide");
   level::StopDelays(a, "hide");
   level::StopDelays(a, "");  // an empty name stops nothing
   run.StepSeconds(0.5f);
@@ -144,11 +148,12 @@ TEST(LevelConvention, LevelTrickIsReadFromContent) {
   testing_support::ScratchContent content;
   content.Write("LevelPrefabs/level90", R"({"objects": [{"name": "level90", "components": [
       {"type": "LevelTrick", "motion": true, "secondFinger": true}]}]})");
-  content.Write("LevelPrefabs/level91", R"({"objects": [{"name": "level91", "components": [{"type": "LevelTrick", "motion": true}]}]})");
+  content.Write("LevelPrefabs/level91",
+                R"({"objects": [{"name": "level91", "components": [{"type": "LevelTrick", "motion": true}]}]})");
   HeadlessRunner run;
   run.engine().scenes.CreateEmptyScene("Test");
-  for (auto [path, motion, second] : {std::tuple{"LevelPrefabs/level90", true, true},
-                                      std::tuple{"LevelPrefabs/level91", true, false}}) {
+  for (auto [path, motion, second] :
+       {std::tuple{"LevelPrefabs/level90", true, true}, std::tuple{"LevelPrefabs/level91", true, false}}) {
     auto tpl = Resources::Load(path);
     ASSERT_TRUE(tpl) << path;
     auto* trick = Resources::Instantiate(*tpl)->GetComponent<LevelTrick>();
@@ -161,7 +166,8 @@ TEST(LevelConvention, LevelTrickIsReadFromContent) {
 // Each family of levels has a phrase table of its own beside levels.json; the game reads them all
 // and the content check takes them, but a key written in two of them is an error.
 TEST(LevelConvention, FamilyPhraseTablesAreReadAndCheckedTogether) {
-  const std::string head = R"({"languages": ["English", "Spanish", "Portuguese", "Vietnamese", "Japanese", "Korean", "Russian", "French"], "phrases": {)";
+  const std::string head =
+      R"({"languages": ["English", "Spanish", "Portuguese", "Vietnamese", "Japanese", "Korean", "Russian", "French"], "phrases": {)";
   auto row = [](const std::string& key, const std::string& text) {
     std::string r = "\"" + key + "\": [";
     for (int i = 0; i < 8; ++i) r += (i ? ", \"" : "\"") + text + "\"";
@@ -169,7 +175,8 @@ TEST(LevelConvention, FamilyPhraseTablesAreReadAndCheckedTogether) {
   };
   testing_support::ScratchContent content;
   content.Write("Phrases/levels", head + row("level1.riddle", "one") + "}}");
-  content.Write("Phrases/levels_tap", head + row("level7.riddle", "seven") + ", " + row("level11.hint", "eleven") + "}}");
+  content.Write("Phrases/levels_tap",
+                head + row("level7.riddle", "seven") + ", " + row("level11.hint", "eleven") + "}}");
   content.Write("Phrases/levels_motion", head + row("level13.riddle", "thirteen") + "}}");
   Localization::Reload();
   EXPECT_EQ(Localization::Get("level1.riddle"), "one");

@@ -8,8 +8,8 @@
 
 #include "app/Autoplay.h"
 #include "app/ContentCheck.h"
-#include "engine/content/Resources.h"
 #include "engine/base/Log.h"
+#include "engine/content/Resources.h"
 #include "support/AutoplayRun.h"
 #include "support/ScratchContent.h"
 #include "support/TempDir.h"
@@ -36,11 +36,14 @@ TEST(LevelList, TotalLevelMustBeTheHighestLevelOfAnUnbrokenRun) {
   for (const Case& c : cases) {
     testing_support::ScratchContent content;
     content.Write("Scenes/MainMenuScene", R"({"objects": [{"name": "GameMaster", "children": [{"name": "Levels",
-        "components": [{"type": "LevelManager", "TotalLevel": )" + std::to_string(c.total) + "}]}]}]}");
-    for (int n : c.files) content.Write("LevelPrefabs/level" + std::to_string(n), R"({"objects": [{"name": "l"}]})");
+        "components": [{"type": "LevelManager", "TotalLevel": )" +
+                                              std::to_string(c.total) + "}]}]}]}");
+    for (int n : c.files)
+      content.Write("LevelPrefabs/level" + std::to_string(n), R"({"objects": [{"name": "l"}]})");
     std::vector<engine::ContentError> errors;
     CheckTotalLevel(errors);
-    std::string label = "TotalLevel " + std::to_string(c.total) + " with " + std::to_string(c.files.size()) + " files";
+    std::string label =
+        "TotalLevel " + std::to_string(c.total) + " with " + std::to_string(c.files.size()) + " files";
     if (std::string(c.problem).empty()) {
       EXPECT_TRUE(errors.empty()) << label << ": " << errors[0].ToString();
       continue;
@@ -62,10 +65,14 @@ class LevelAboveTotal : public ::testing::Test {
     fs::copy(from, dir_.path, fs::copy_options::recursive);
     for (const char* folder : {"LevelPrefabs", "HintPrefabs", "CongratsPrefabs", "Solutions"})
       for (auto& e : fs::directory_iterator(dir_.path / folder))
-        if (std::regex_match(e.path().stem().string(), std::regex("[a-zA-Z]+([2-9]|\\d\\d+)"))) fs::remove(e.path());
-    for (auto [folder, stem] : {std::pair{"LevelPrefabs", "level"}, {"HintPrefabs", "hint"},
-                                {"CongratsPrefabs", "congrats"}, {"Solutions", "level"}})
-      fs::copy_file(dir_.path / folder / (std::string(stem) + "1.json"), dir_.path / folder / (std::string(stem) + "9.json"));
+        if (std::regex_match(e.path().stem().string(), std::regex("[a-zA-Z]+([2-9]|\\d\\d+)")))
+          fs::remove(e.path());
+    for (auto [folder, stem] : {std::pair{"LevelPrefabs", "level"},
+                                {"HintPrefabs", "hint"},
+                                {"CongratsPrefabs", "congrats"},
+                                {"Solutions", "level"}})
+      fs::copy_file(dir_.path / folder / (std::string(stem) + "1.json"),
+                    dir_.path / folder / (std::string(stem) + "9.json"));
     const fs::path scene = dir_.path / "Scenes/MainMenuScene.json";
     std::string text = ReadFile(scene);
     text = std::regex_replace(text, std::regex("\"TotalLevel\": *\\d+"), "\"TotalLevel\": 1");

@@ -11,8 +11,8 @@
 
 #include "app/Autoplay.h"
 #include "app/SolutionPlayer.h"
-#include "engine/content/Resources.h"
 #include "engine/base/Log.h"
+#include "engine/content/Resources.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "support/AutoplayRun.h"
 #include "support/SingleThreaded.h"
@@ -32,7 +32,8 @@ class LevelSolutions : public ::testing::TestWithParam<std::tuple<int, Start>> {
     solution = LoadSolution(level(), errors);
     ASSERT_TRUE(solution) << (errors.empty() ? "" : errors[0].ToString());
     auto templates = ListLevelTemplates();
-    ASSERT_TRUE(std::binary_search(templates.begin(), templates.end(), level())) << "a solution for a level that does not exist";
+    ASSERT_TRUE(std::binary_search(templates.begin(), templates.end(), level()))
+        << "a solution for a level that does not exist";
   }
   void TearDown() override { engine::log::SetMinLevel(engine::log::Level::Info); }
   int level() const { return std::get<0>(GetParam()); }
@@ -102,8 +103,8 @@ TEST_P(Autoplay, PlaysEveryLevelInOneRun) {
     std::string error;
     auto reopened = engine::SqlitePreferenceStore::Open(dir.path / engine::kPreferenceFileName, error);
     ASSERT_TRUE(reopened) << error;
-    std::string last =
-        "<LastCompletedLevel>" + std::to_string(HighestLevelInOrder(ListPlayableLevels())) + "</LastCompletedLevel>";
+    std::string last = "<LastCompletedLevel>" + std::to_string(HighestLevelInOrder(ListPlayableLevels())) +
+                       "</LastCompletedLevel>";
     EXPECT_NE(reopened->Get("playerdata").value_or("").find(last), std::string::npos);
   }
 }

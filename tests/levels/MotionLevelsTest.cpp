@@ -68,15 +68,27 @@ TEST_F(Motion, ShakeNeedsAJoltOfTwoGAgainstTheFilteredReading) {
   };
   const Case cases[] = {
       {"at rest for 5 s", [](Motion& m) { m.Hold(kUpright, 300); }, false},
-      {"lying face up, still", [](Motion& m) { m.Hold({0, 0, -1}, 300); }, false},
+      {"lying face up, still",
+       [](Motion& m) {
+         m.Hold({0, 0, -1}, 300);
+       },
+       false},
       // The filter trails a slow turn by far less than 2 g.
       {"turned upside down over 1 s",
        [](Motion& m) {
          for (int i = 1; i <= 60; ++i) m.Hold({std::sin(i * 0.0524f), -std::cos(i * 0.0524f), 0}, 1);
        },
        false},
-      {"a 1.9 g jolt for one frame", [](Motion& m) { m.Hold({1.9f, -1, 0}, 1); }, false},
-      {"a 2.1 g jolt for one frame", [](Motion& m) { m.Hold({2.1f, -1, 0}, 1); }, true},
+      {"a 1.9 g jolt for one frame",
+       [](Motion& m) {
+         m.Hold({1.9f, -1, 0}, 1);
+       },
+       false},
+      {"a 2.1 g jolt for one frame",
+       [](Motion& m) {
+         m.Hold({2.1f, -1, 0}, 1);
+       },
+       true},
       {"the desktop shake's jolts",
        [](Motion& m) {
          m.Hold({2.5f, -0.4f, 0}, 1);
@@ -328,9 +340,13 @@ TEST_F(CliffLevel, GravityTurnsOnlyWhileThePhoneIsTiltedRightPastPointSeven) {
     Vec2 gravity;
   };
   const Step steps[] = {
-      {kUpright, start},      {{0.69f, -0.7f, 0}, start},         {{0.71f, -0.7f, 0}, script->gravitySet},
+      {kUpright, start},
+      {{0.69f, -0.7f, 0}, start},
+      {{0.71f, -0.7f, 0}, script->gravitySet},
       {{0.7f, -0.7f, 0}, script->gravitySet},  // exactly 0.7 leaves it as it is
-      {{0.2f, -0.9f, 0}, start},      {{0.7f, -0.7f, 0}, start},   {{-0.9f, -0.4f, 0}, start},
+      {{0.2f, -0.9f, 0}, start},
+      {{0.7f, -0.7f, 0}, start},
+      {{-0.9f, -0.4f, 0}, start},
   };
   for (auto& s : steps) {
     Input().SetAcceleration(s.accel);

@@ -128,8 +128,8 @@ TEST_F(MovingLevels, PatrolWalksLeftAtOnceTurnsAtItsLimitsAndContinuesTheOtherWa
   run.Step(1);
   EXPECT_TRUE(p->_isMoving);
   EXPECT_EQ(Velocity(p), Vec2(-5, 0));
-  Touch(p, decoy);                    // only the limits' names count
-  Touch(p, p->rightLimit.get());      // nor the limit behind it
+  Touch(p, decoy);                // only the limits' names count
+  Touch(p, p->rightLimit.get());  // nor the limit behind it
   EXPECT_EQ(Velocity(p), Vec2(-5, 0));
   Touch(p, p->leftLimit.get());
   EXPECT_EQ(Velocity(p), Vec2(5, 0));

@@ -188,7 +188,7 @@ TEST_F(PinchLevels, RoadSignFinishesBetween160And200DegreesWhicheverWayItWasTurn
   const struct {
     float degrees;
     bool completes;
-  } cases[] = {{180, true}, {160, false}, {200, false}, {-180, true}, {-170, true},
+  } cases[] = {{180, true},  {160, false}, {200, false}, {-180, true}, {-170, true},
                {-161, true}, {540, true},  {90, false},  {-90, false}, {0, false}};
   for (auto c : cases) {
     SCOPED_TRACE(c.degrees);

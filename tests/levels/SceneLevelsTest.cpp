@@ -155,8 +155,8 @@ TEST_F(SceneScripts, ElevatorButtonsOnlyClickAndTheCarKeepsItsShaft) {
 
 TEST_F(SceneScripts, PipeSmokesOnlyInOrderAndTheCoveredTimeAddsUp) {
   auto* s = Script<FindMouseInPipe>();
-  for (auto* field : {&s->smallFire, &s->largeFire, &s->smokeTop, &s->smokeRight, &s->smokeLeft, &s->mouse_l,
-                      &s->mouse_r})
+  for (auto* field :
+       {&s->smallFire, &s->largeFire, &s->smokeTop, &s->smokeRight, &s->smokeLeft, &s->mouse_l, &s->mouse_r})
     *field = Add("part");
   GameObject* box = Add("match_box");
   GameObject* head = Add("matchstick_head");
@@ -167,8 +167,8 @@ TEST_F(SceneScripts, PipeSmokesOnlyInOrderAndTheCoveredTimeAddsUp) {
   EXPECT_FALSE(s->mouse_l->activeSelf());
 
   // Out of order, nothing happens.
-  Enter(wood, head);  // the match on the wood before it is struck
-  Enter(wood, left);  // the cold wood in the hole
+  Enter(wood, head);    // the match on the wood before it is struck
+  Enter(wood, left);    // the cold wood in the hole
   s->TouchOnTopHole();  // covering before any smoke
   Step(0.5f);
   EXPECT_FALSE(s->largeFire->activeSelf());
@@ -206,8 +206,8 @@ TEST_F(SceneScripts, PipeSmokesOnlyInOrderAndTheCoveredTimeAddsUp) {
 
 TEST_F(SceneScripts, PipeKeepsCountingWhenTheWoodLeavesUnderTheFinger) {
   auto* s = Script<FindMouseInPipe>();
-  for (auto* field : {&s->smallFire, &s->largeFire, &s->smokeTop, &s->smokeRight, &s->smokeLeft, &s->mouse_l,
-                      &s->mouse_r})
+  for (auto* field :
+       {&s->smallFire, &s->largeFire, &s->smokeTop, &s->smokeRight, &s->smokeLeft, &s->mouse_l, &s->mouse_r})
     *field = Add("part");
   GameObject* wood = Add("wood");
   GameObject* right = Add("rightHole");
@@ -329,7 +329,7 @@ TEST_F(SceneScripts, HamsterPulledOutIsWhackedOnlyWithTheHammerHeld) {
   Exit(mouse, holes[s->activeHole - 1]);
   EXPECT_TRUE(s->isHamsterOutside);
 
-  Enter(head, mouse);  // the hammer moved without a finger on it
+  Enter(head, mouse);                     // the hammer moved without a finger on it
   Enter(head, holes[s->activeHole - 1]);  // outside, the hole is no target any more
   Step(1.2f);
   EXPECT_EQ(reports.Take() + Sounds(), "");
@@ -487,7 +487,7 @@ TEST_F(SceneScripts, BowlingThrowsOncePerSwipeAndOnlyATouchedBall) {
   };
   EXPECT_EQ(swipe({0, -3}, {0, 0}), 0);  // never touched
   s->TouchOnBall();
-  EXPECT_EQ(swipe({0, -3}, {0, -3}), 0);  // a tap is no swipe
+  EXPECT_EQ(swipe({0, -3}, {0, -3}), 0);    // a tap is no swipe
   EXPECT_EQ(swipe({0, -3}, {0.1f, 2}), 1);  // one throw, though both paths saw the swipe
 
   // At the pins, a small ball knocks over one of the two partial pictures; 1.5 s after the throw
@@ -515,7 +515,7 @@ TEST_F(SceneScripts, BowlingBallOnceBigKnocksEveryPinDown) {
     GameObject* holder = Add("Script", {}, level);
     auto* s = holder->AddComponent<PlayBowling>();
     GameObject* ball = Add("ball", {0, -3}, level);
-  s->ball = ball;
+    s->ball = ball;
     ball->transform().localScale = {0.5f, 0.5f};
     for (auto* pin : {&s->pin0, &s->pin1, &s->pin2, &s->pin3}) *pin = Add("pin", {}, level);
     s->target1 = s->target2 = s->swipeHand = static_cast<GameObject*>(Add("x", {}, level));
@@ -666,8 +666,10 @@ TEST_F(ShippedLevel, BasketballFlickThrowsASlowDragDoesNotAndNothingPassesTheWal
     if (top) *top = hi;
     return high;
   };
-  EXPECT_LT(highest(R"([{"swipe": "Ball", "direction": [0.24, 0.97], "speed": 1.5, "distance": 1.5}])", 1.5f), -2.3f);
-  EXPECT_GT(highest(R"([{"swipe": "Ball", "direction": [0.24, 0.97], "speed": 12.5, "distance": 1.5}])", 1.2f), 0.9f);
+  EXPECT_LT(highest(R"([{"swipe": "Ball", "direction": [0.24, 0.97], "speed": 1.5, "distance": 1.5}])", 1.5f),
+            -2.3f);
+  EXPECT_GT(highest(R"([{"swipe": "Ball", "direction": [0.24, 0.97], "speed": 12.5, "distance": 1.5}])", 1.2f),
+            0.9f);
   run.StepSeconds(4);
   Vec2 lo, hi;
   highest(R"([{"swipe": "Ball", "direction": [0.6, 0.8], "speed": 150, "distance": 4}])", 4, &lo, &hi);

@@ -136,9 +136,11 @@ TEST(SolutionFile, MalformedFilesNameThePlaceAndTheProblem) {
       {R"({"solution": {"steps": [{"wait": 1}], "expect": {"completedAtLeast": 1, "atEach": ["origin"]}},
           "wrong": [{"steps": [{"wait": 1}], "expect": {"wrong": 1, "at": "origin"}}]})",
        "/solution/expect", "add \"at\""},
-      {Wrap(R"([{"wait": 1}])", R"([{"steps": [{"wait": 1}], "expect": {"wrong": 1, "atEach": ["origin", "up"]}}])"),
+      {Wrap(R"([{"wait": 1}])",
+            R"([{"steps": [{"wait": 1}], "expect": {"wrong": 1, "atEach": ["origin", "up"]}}])"),
        "/wrong/0/expect/atEach/1", "\"origin\", \"pointer\""},
-      {Wrap(R"([{"wait": 1}])", R"([{"steps": [{"wait": 1}], "expect": {"wrong": 1, "completedAtLeast": 0, "at": "origin"}}])"),
+      {Wrap(R"([{"wait": 1}])",
+            R"([{"steps": [{"wait": 1}], "expect": {"wrong": 1, "completedAtLeast": 0, "at": "origin"}}])"),
        "/wrong/0/expect", "answered as wrong"},
       {Wrap(R"([{"wait": 1}])", "[]"), "/wrong", "at least one wrong action"},
       {Wrap(R"([{"wait": 1}])", R"([{"steps": [{"wait": 1}], "expect": {"completed": 1, "at": "origin"}}])"),
@@ -175,9 +177,10 @@ TEST(SolutionFile, AWrongActionRaisesNothingOnlyWhenItSaysSo) {
       {R"({"wrong": 0, "completed": 1, "at": "origin"})", false},
   };
   for (auto& [expect, accepted] : cases) {
-    std::string text = std::string(R"({"solution": {"steps": [{"wait": 1}], "expect": {"completed": 1, "at": "origin"}},
+    std::string text =
+        std::string(R"({"solution": {"steps": [{"wait": 1}], "expect": {"completed": 1, "at": "origin"}},
                                        "wrong": [{"steps": [{"wait": 1}], "expect": )") +
-                       expect + "}]}";
+        expect + "}]}";
     std::vector<engine::ContentError> errors;
     auto solution = ParseSolution("Solutions/level1.json", text, 1, errors);
     EXPECT_EQ(solution.has_value(), accepted) << expect;
@@ -186,6 +189,5 @@ TEST(SolutionFile, AWrongActionRaisesNothingOnlyWhenItSaysSo) {
     }
   }
 }
-
 
 }  // namespace

@@ -51,10 +51,10 @@ class MovesFor : public Component {
 
 Play Parse(const std::string& steps) {
   std::vector<ContentError> errors;
-  auto s = ParseSolution(
-      "test.json", R"({"solution": {"steps": )" + steps + R"(, "expect": {"completed": 1, "at": "origin"}},
+  auto s = ParseSolution("test.json",
+                         R"({"solution": {"steps": )" + steps + R"(, "expect": {"completed": 1, "at": "origin"}},
       "wrong": [{"steps": [{"wait": 1}], "expect": {"wrong": 1, "at": "origin"}}]})",
-      1, errors);
+                         1, errors);
   EXPECT_TRUE(s) << (errors.empty() ? "" : errors[0].ToString());
   return s ? s->solution : Play{};
 }
@@ -248,7 +248,8 @@ TEST_F(SolutionPlayerTest, ExpectationsCountAtLeastAndGiveEachReportItsPlace) {
   std::vector<ContentError> errors;
   auto parsed = ParseSolution("test.json", R"({"solution": {"steps": [{"wait": 0.1}],
       "expect": {"completedAtLeast": 2, "atEach": ["pointer", [1, 2]], "at": "origin"}},
-      "wrong": [{"steps": [{"wait": 1}], "expect": {"wrong": 1, "at": "origin"}}]})", 1, errors);
+      "wrong": [{"steps": [{"wait": 1}], "expect": {"wrong": 1, "at": "origin"}}]})",
+                              1, errors);
   ASSERT_TRUE(parsed);
   const Vec2 p = Camera::MainView().ScreenToWorld(Input().mousePosition());
   const Vec3 pointer{p.x, p.y, 0};

@@ -2,6 +2,7 @@
 // report success or a wrong answer, when, where, and what they change in the picture.
 #include <gtest/gtest.h>
 
+#include "core/StorePage.h"
 #include "engine/platform/HeadlessRunner.h"
 #include "engine/ui/Text.h"
 #include "levels/tap/ClickLikeButton.h"
@@ -10,7 +11,6 @@
 #include "levels/tap/OpenGameInStore.h"
 #include "levels/tap/UnlockThePhone.h"
 #include "levels/tap/WhereOrangeBox.h"
-#include "core/StorePage.h"
 #include "support/ReportLog.h"
 
 using namespace engine;

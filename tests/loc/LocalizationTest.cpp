@@ -52,7 +52,8 @@ TEST(PhraseTables, EveryPhraseExistsInEveryOfferedLanguage) {
         continue;
       }
       for (auto& [key, texts] : t.rows)
-        EXPECT_FALSE(texts[static_cast<size_t>(col)].empty()) << t.file << ": \"" << key << "\" has no " << lang << " text";
+        EXPECT_FALSE(texts[static_cast<size_t>(col)].empty())
+            << t.file << ": \"" << key << "\" has no " << lang << " text";
     }
     // A translation that drops or adds an argument would show a raw "{0}" or lose the number.
     int en = t.Column("English");
@@ -92,15 +93,16 @@ const BadTable kBadTables[] = {
      "/phrases/bad", "expected 2 texts"},
     {"row not an array", R"({"languages": ["English"], "phrases": {"ok": ["a"], "bad": "a"}})", "/phrases/bad",
      "expected an array"},
-    {"text not a string", R"({"languages": ["English", "French"], "phrases": {"ok": ["a", "b"], "bad": ["a", 3]}})",
-     "/phrases/bad/1", "French"},
+    {"text not a string",
+     R"({"languages": ["English", "French"], "phrases": {"ok": ["a", "b"], "bad": ["a", 3]}})", "/phrases/bad/1",
+     "French"},
 };
-INSTANTIATE_TEST_SUITE_P(Cases, PhraseTableParse, ::testing::ValuesIn(kBadTables),
-                         [](const auto& p) {
-                           std::string n = p.param.what;
-                           for (char& c : n) if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-                           return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, PhraseTableParse, ::testing::ValuesIn(kBadTables), [](const auto& p) {
+  std::string n = p.param.what;
+  for (char& c : n)
+    if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+  return n;
+});
 
 // A text component standing in for the UI and world texts.
 class FakeText : public Component, public TextTarget {

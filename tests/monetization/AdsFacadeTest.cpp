@@ -6,15 +6,15 @@
 #include <map>
 
 #include "MonetizationFixture.h"
-#include "engine/time/Time.h"
-#include "support/TestHttpServer.h"
 #include "engine/ads/MobileAds.h"
+#include "engine/time/Time.h"
 #include "feedback/SfxPlayer.h"
 #include "monetization/GoogleAdmobMediationHelper.h"
 #include "monetization/HintManager.h"
 #include "monetization/HintPanel.h"
 #include "monetization/NoInternetPanel.h"
 #include "monetization/WatchVideoAdsButtonUI.h"
+#include "support/TestHttpServer.h"
 
 using namespace game;
 using namespace monetizationtest;
@@ -47,9 +47,8 @@ class AdsFacadeTest : public MonetizationTest {
   }
 
   GameMaster* gm = nullptr;
-  testing_support::TestHttpServer server{[](const std::string&) {
-    return testing_support::TestHttpServer::Text(200, "OK", "hello");
-  }};
+  testing_support::TestHttpServer server{
+      [](const std::string&) { return testing_support::TestHttpServer::Text(200, "OK", "hello"); }};
 };
 
 TEST_F(AdsFacadeTest, TestModeUsesTestIdsAndTheTestDevice) {
@@ -59,7 +58,8 @@ TEST_F(AdsFacadeTest, TestModeUsesTestIdsAndTheTestDevice) {
   EXPECT_EQ(f->bannerId, "test-banner");
   EXPECT_EQ(ads::MobileAds::appId(), f->appId);
   EXPECT_EQ(ads::RewardBasedVideoAd::Instance().lastAdUnitId(), "test-video");
-  EXPECT_EQ(ads::RewardBasedVideoAd::Instance().lastRequest().testDevices, std::vector<std::string>{"test-device"});
+  EXPECT_EQ(ads::RewardBasedVideoAd::Instance().lastRequest().testDevices,
+            std::vector<std::string>{"test-device"});
 }
 
 TEST_F(AdsFacadeTest, ALoadedVideoFromTheHintPanelPaysOneHint) {

@@ -1,8 +1,8 @@
 // Dates of the daily check (both stored forms) and store page addresses.
 #include <gtest/gtest.h>
 
-#include "monetization/CalendarDate.h"
 #include "core/StorePage.h"
+#include "monetization/CalendarDate.h"
 
 using namespace game;
 

@@ -75,7 +75,8 @@ TEST_F(OnlineTest, DateRequestReplies) {
       {200, R"({"$id":"1","time":"2019-05-10T03:21-04:00"})", ""},
       {200, R"({"currentDateTime":"2019-05)", ""},
       {200, R"({"currentDateTime":"Service Unavailable")", ""},
-      {500, R"({"currentDateTime":"2020-01-02T00:00-05:00"})", "2020-01-02"},  // an error status with a body counts
+      {500, R"({"currentDateTime":"2020-01-02T00:00-05:00"})",
+       "2020-01-02"},  // an error status with a body counts
   };
   for (auto& c : cases) {
     status = c.status;
@@ -111,7 +112,7 @@ TEST_F(OnlineTest, OfflineDateRequestLogsTheError) {
 TEST_F(OnlineTest, DailyCheckAcrossDaysWithBothStoredForms) {
   auto* daily = GameObject::Create("Daily")->AddComponent<DailyReward>();
   GameObject::Destroy(daily->gameObject());  // only its check is used here; no request
-  daily->sDate = "2019-05-12";  // the service agrees with the device about today
+  daily->sDate = "2019-05-12";               // the service agrees with the device about today
   const CalendarDate today{2019, 5, 12};
 
   struct Case {
@@ -120,18 +121,20 @@ TEST_F(OnlineTest, DailyCheckAcrossDaysWithBothStoredForms) {
     std::string storedAfter;
   };
   const Case cases[] = {
-      {nullptr, 1, "2019-05-12"},               // first check: the service's date
-      {"2019-05-11", 1, "2019-05-12"},          // yesterday
+      {nullptr, 1, "2019-05-12"},                  // first check: the service's date
+      {"2019-05-11", 1, "2019-05-12"},             // yesterday
       {"5/11/2019 12:00:00 AM", 1, "2019-05-12"},  // yesterday, written in the old form
-      {"2019-05-09", 1, "2019-05-12"},          // three days ago: one reward
+      {"2019-05-09", 1, "2019-05-12"},             // three days ago: one reward
       {"5/9/2019 12:00:00 AM", 1, "2019-05-12"},
-      {"2019-05-12", 0, "2019-05-12"},          // today
-      {"2019-05-20", 0, "2019-05-20"},          // the clock went back
+      {"2019-05-12", 0, "2019-05-12"},                    // today
+      {"2019-05-20", 0, "2019-05-20"},                    // the clock went back
       {"10.05.2019 00:00:00", 0, "10.05.2019 00:00:00"},  // unreadable: no reward, nothing stored
   };
   for (auto& c : cases) {
-    if (c.stored) SaverLoader::SetLastDatePlay(c.stored);
-    else run->prefs().values.erase(SaverLoader::LAST_DATE_PLAY_GAME);
+    if (c.stored)
+      SaverLoader::SetLastDatePlay(c.stored);
+    else
+      run->prefs().values.erase(SaverLoader::LAST_DATE_PLAY_GAME);
     daily->rewardCount = 0;
     daily->DailyCheck(today);
     daily->DailyCheck(today);  // a second check the same day gives nothing more

@@ -10,9 +10,9 @@
 #include "engine/net/Http.h"
 #include "engine/object/GameObject.h"
 #include "engine/platform/HeadlessRunner.h"
-#include "support/TestHttpServer.h"
 #include "support/LogCapture.h"
 #include "support/SingleThreaded.h"
+#include "support/TestHttpServer.h"
 
 using namespace engine;
 using testing_support::LogCapture;
@@ -185,9 +185,8 @@ TEST_F(HttpTest, OfflineNothingLeavesTheMachine) {
 }
 
 TEST_F(HttpTest, OnlyWebAddressesAreFetched) {
-  const char* refused[] = {
-      "file:///etc/passwd",   "ftp://127.0.0.1/",      "javascript:alert(1)", "", "http://",
-      "http://127.0.0.1/a b", "gopher://127.0.0.1:70/"};
+  const char* refused[] = {"file:///etc/passwd",   "ftp://127.0.0.1/",      "javascript:alert(1)", "", "http://",
+                           "http://127.0.0.1/a b", "gopher://127.0.0.1:70/"};
   LogCapture log;
   std::vector<std::shared_ptr<HttpRequest>> requests;
   for (const char* url : refused) requests.push_back(Http::Get(url));

@@ -30,34 +30,37 @@ T Read(const std::string& text, std::vector<std::string>& problems) {
 }  // namespace
 
 TEST(RecordText, NewAndResetRecordsAsStored) {
-  EXPECT_EQ(Text(PlayerData{}), kDecl + "<PlayerData" + kNs + ">\n"
-                                        "  <TotalHint>2</TotalHint>\n"
-                                        "  <RemainHeart>6</RemainHeart>\n"
-                                        "  <TotalDeath>0</TotalDeath>\n"
-                                        "  <PlayGameCount>0</PlayGameCount>\n"
-                                        "  <LastCompletedLevel>0</LastCompletedLevel>\n"
-                                        "  <IsDisableAds>false</IsDisableAds>\n"
-                                        "</PlayerData>");
+  EXPECT_EQ(Text(PlayerData{}), kDecl + "<PlayerData" + kNs +
+                                    ">\n"
+                                    "  <TotalHint>2</TotalHint>\n"
+                                    "  <RemainHeart>6</RemainHeart>\n"
+                                    "  <TotalDeath>0</TotalDeath>\n"
+                                    "  <PlayGameCount>0</PlayGameCount>\n"
+                                    "  <LastCompletedLevel>0</LastCompletedLevel>\n"
+                                    "  <IsDisableAds>false</IsDisableAds>\n"
+                                    "</PlayerData>");
   PlayerData reset;
   reset.TotalHint = 9;
   reset.LastCompletedLevel = 7;
   reset.IsDisableAds = true;
   reset.ResetData();
-  EXPECT_EQ(Text(reset), kDecl + "<PlayerData" + kNs + ">\n"
-                                 "  <TotalHint>2</TotalHint>\n"
-                                 "  <RemainHeart>6</RemainHeart>\n"
-                                 "  <TotalDeath>0</TotalDeath>\n"
-                                 "  <PlayGameCount>0</PlayGameCount>\n"
-                                 "  <LastCompletedLevel>0</LastCompletedLevel>\n"
-                                 "  <LastDatePlayGame />\n"
-                                 "  <IsDisableAds>false</IsDisableAds>\n"
-                                 "</PlayerData>");
-  EXPECT_EQ(Text(GameSetting{}), kDecl + "<GameSetting" + kNs + ">\n"
-                                         "  <enableMusic>true</enableMusic>\n"
-                                         "  <enableSound>true</enableSound>\n"
-                                         "  <enableVibration>true</enableVibration>\n"
-                                         "  <currentLanguage>English</currentLanguage>\n"
-                                         "</GameSetting>");
+  EXPECT_EQ(Text(reset), kDecl + "<PlayerData" + kNs +
+                             ">\n"
+                             "  <TotalHint>2</TotalHint>\n"
+                             "  <RemainHeart>6</RemainHeart>\n"
+                             "  <TotalDeath>0</TotalDeath>\n"
+                             "  <PlayGameCount>0</PlayGameCount>\n"
+                             "  <LastCompletedLevel>0</LastCompletedLevel>\n"
+                             "  <LastDatePlayGame />\n"
+                             "  <IsDisableAds>false</IsDisableAds>\n"
+                             "</PlayerData>");
+  EXPECT_EQ(Text(GameSetting{}), kDecl + "<GameSetting" + kNs +
+                                     ">\n"
+                                     "  <enableMusic>true</enableMusic>\n"
+                                     "  <enableSound>true</enableSound>\n"
+                                     "  <enableVibration>true</enableVibration>\n"
+                                     "  <currentLanguage>English</currentLanguage>\n"
+                                     "</GameSetting>");
   EXPECT_EQ(Text(GameInfomation{}), kDecl + "<GameInfomation" + kNs + " />");
 }
 
@@ -68,7 +71,8 @@ TEST(RecordText, ValuesEscapesAndNegativeNumbers) {
   p.LastDatePlayGame = "a<b & c>d \"q\" 'x'\r\n";
   std::string text = Text(p);
   EXPECT_NE(text.find("<TotalHint>-2147483648</TotalHint>"), std::string::npos);
-  EXPECT_NE(text.find("<LastDatePlayGame>a&lt;b &amp; c&gt;d \"q\" 'x'&#xD;\n</LastDatePlayGame>"), std::string::npos);
+  EXPECT_NE(text.find("<LastDatePlayGame>a&lt;b &amp; c&gt;d \"q\" 'x'&#xD;\n</LastDatePlayGame>"),
+            std::string::npos);
   // Read back, numbers keep to what the game can use (see below); the rest round-trips.
   p.TotalHint = PlayerData::kCountRange.min;
   p.TotalDeath = PlayerData::kCountRange.max;
@@ -96,9 +100,10 @@ TEST(RecordText, ValuesEscapesAndNegativeNumbers) {
 
 TEST(RecordText, ReadInAnyOrderReportingUnknownAndKeepingDefaults) {
   std::vector<std::string> problems;
-  GameSetting s = Read<GameSetting>(kDecl + "<GameSetting" + kNs + ">\n  <currentLanguage>Japanese</currentLanguage>\n"
-                                    "  <extra>1</extra>\n  <enableVibration>false</enableVibration>\n"
-                                    "  <enableMusic>false</enableMusic>\n</GameSetting>",
+  GameSetting s = Read<GameSetting>(kDecl + "<GameSetting" + kNs +
+                                        ">\n  <currentLanguage>Japanese</currentLanguage>\n"
+                                        "  <extra>1</extra>\n  <enableVibration>false</enableVibration>\n"
+                                        "  <enableMusic>false</enableMusic>\n</GameSetting>",
                                     problems);
   ASSERT_EQ(problems.size(), 1u);
   EXPECT_NE(problems[0].find("<extra> is not one of its fields"), std::string::npos) << problems[0];
@@ -121,8 +126,8 @@ TEST(RecordText, ReadInAnyOrderReportingUnknownAndKeepingDefaults) {
 struct Malformed {
   const char* name;
   std::string text;
-  int totalHint, lastLevel;   // what survives
-  const char* problem;        // part of the reported problem
+  int totalHint, lastLevel;  // what survives
+  const char* problem;       // part of the reported problem
 };
 
 TEST(RecordText, UnreadableValuesKeepWhatCanBeRead) {
@@ -130,24 +135,28 @@ TEST(RecordText, UnreadableValuesKeepWhatCanBeRead) {
       {"not XML", "garbage", 2, 0, "malformed XML"},
       {"empty text", "", 2, 0, "malformed XML"},
       {"another record", "<GameSetting><TotalHint>5</TotalHint></GameSetting>", 2, 0, "expected <PlayerData>"},
-      {"number too large", "<PlayerData><TotalHint>2147483648</TotalHint><LastCompletedLevel>3</LastCompletedLevel></PlayerData>",
-       2, 3, "\"2147483648\" is not a 32-bit integer"},
-      {"not a number", "<PlayerData><TotalHint>5</TotalHint><LastCompletedLevel>three</LastCompletedLevel></PlayerData>", 5, 0,
+      {"number too large",
+       "<PlayerData><TotalHint>2147483648</TotalHint><LastCompletedLevel>3</LastCompletedLevel></PlayerData>", 2,
+       3, "\"2147483648\" is not a 32-bit integer"},
+      {"not a number",
+       "<PlayerData><TotalHint>5</TotalHint><LastCompletedLevel>three</LastCompletedLevel></PlayerData>", 5, 0,
        "<LastCompletedLevel>: \"three\""},
       {"text breaks off", "<PlayerData>\n  <TotalHint>5</TotalHint>\n  <LastCompletedLevel>1", 5, 0,
        "breaks off inside"},
-      {"end tag mangled", "<PlayerData><TotalHint>7</TotalHint><LastCompletedLevel>9</LastCompleted></PlayerData>", 7, 0,
-       "malformed XML"},
+      {"end tag mangled", "<PlayerData><TotalHint>7</TotalHint><LastCompletedLevel>9</LastCompleted></PlayerData>",
+       7, 0, "malformed XML"},
       // Whatever is not read would be dropped unseen by the next save, so it is reported too; and
       // whatever is read must be writable again.
       {"misnamed element", "<PlayerData><TotalHints>7</TotalHints></PlayerData>", 2, 0,
        "<TotalHints> is not one of its fields"},
-      {"attribute instead of element", "<PlayerData TotalHint=\"7\"><LastCompletedLevel>1</LastCompletedLevel></PlayerData>",
-       2, 1, "attribute TotalHint=\"7\" is not read"},
+      {"attribute instead of element",
+       "<PlayerData TotalHint=\"7\"><LastCompletedLevel>1</LastCompletedLevel></PlayerData>", 2, 1,
+       "attribute TotalHint=\"7\" is not read"},
       {"attribute on a field", "<PlayerData><TotalHint unit=\"x\">3</TotalHint></PlayerData>", 3, 0,
        "<TotalHint>: the attribute unit"},
-      {"second root element", "<PlayerData><TotalHint>3</TotalHint></PlayerData><PlayerData><TotalHint>7</TotalHint></PlayerData>",
-       3, 0, "second root element <PlayerData>"},
+      {"second root element",
+       "<PlayerData><TotalHint>3</TotalHint></PlayerData><PlayerData><TotalHint>7</TotalHint></PlayerData>", 3, 0,
+       "second root element <PlayerData>"},
       {"repeated element", "<PlayerData><TotalHint>7</TotalHint><TotalHint>4</TotalHint></PlayerData>", 4, 0,
        "<TotalHint> appears more than once"},
       {"element inside a field", "<PlayerData><TotalHint>5<More>1</More></TotalHint></PlayerData>", 5, 0,
@@ -158,9 +167,10 @@ TEST(RecordText, UnreadableValuesKeepWhatCanBeRead) {
       {"negative hints", "<PlayerData><TotalHint>-5</TotalHint></PlayerData>", 0, 0, "-5 is outside 0"},
       {"largest hint stock", "<PlayerData><TotalHint>2147483647</TotalHint></PlayerData>", 1000000000, 0,
        "is outside 0 … 1000000000"},
-      {"control character as a reference", "<PlayerData><LastDatePlayGame>a&#1;b</LastDatePlayGame></PlayerData>", 2, 0,
-       "<LastDatePlayGame>: 1 control character"},
-      {"raw control character", std::string("<PlayerData><LastDatePlayGame>\x01\x02</LastDatePlayGame></PlayerData>"), 2, 0,
+      {"control character as a reference", "<PlayerData><LastDatePlayGame>a&#1;b</LastDatePlayGame></PlayerData>",
+       2, 0, "<LastDatePlayGame>: 1 control character"},
+      {"raw control character",
+       std::string("<PlayerData><LastDatePlayGame>\x01\x02</LastDatePlayGame></PlayerData>"), 2, 0,
        "2 control characters"},
   };
   for (const auto& c : cases) {
@@ -176,8 +186,9 @@ TEST(RecordText, UnreadableValuesKeepWhatCanBeRead) {
     EXPECT_TRUE(Helper::Serialize(p, err).has_value()) << c.name << ": " << err;
   }
   std::vector<std::string> problems;
-  GameSetting s = Read<GameSetting>("<GameSetting><enableMusic>false</enableMusic><currentLanguage>Klingon</currentLanguage></GameSetting>",
-                                    problems);
+  GameSetting s = Read<GameSetting>(
+      "<GameSetting><enableMusic>false</enableMusic><currentLanguage>Klingon</currentLanguage></GameSetting>",
+      problems);
   EXPECT_FALSE(s.enableMusic);
   EXPECT_EQ(s.currentLanguage, DeviceLanguage::English);
   ASSERT_EQ(problems.size(), 1u);
@@ -239,19 +250,23 @@ TEST_F(SaverLoaderTest, EmptyStoreGivesDefaultsAndDeleteRestoresThem) {
 }
 
 TEST_F(SaverLoaderTest, UnreadableStoredTextIsKeptAsideWithAWarning) {
-  const std::string broken = "<PlayerData><TotalHint>5</TotalHint><LastCompletedLevel>x</LastCompletedLevel></PlayerData>";
+  const std::string broken =
+      "<PlayerData><TotalHint>5</TotalHint><LastCompletedLevel>x</LastCompletedLevel></PlayerData>";
   store()["playerdata"] = broken;
   store()["setting"] = "<<<";
   PlayerData p = SaverLoader::LoadPlayerData();
   EXPECT_EQ(p.TotalHint, 5);
   EXPECT_EQ(p.LastCompletedLevel, 0);
   EXPECT_EQ(store()["playerdata.unreadable"], broken);
-  EXPECT_EQ(logs.CountContaining("\"playerdata\" cannot be read in full: <LastCompletedLevel>", engine::log::Level::Warning), 1);
+  EXPECT_EQ(logs.CountContaining("\"playerdata\" cannot be read in full: <LastCompletedLevel>",
+                                 engine::log::Level::Warning),
+            1);
 
   GameSetting s = SaverLoader::LoadGameSetting();
   EXPECT_TRUE(s.enableMusic);
   EXPECT_EQ(store()["setting.unreadable"], "<<<");
-  EXPECT_EQ(logs.CountContaining("\"setting\" cannot be read in full: malformed XML", engine::log::Level::Warning), 1);
+  EXPECT_EQ(logs.CountContaining("\"setting\" cannot be read in full: malformed XML", engine::log::Level::Warning),
+            1);
 
   store()["game_information"] = "<Other />";
   SaverLoader::LoadGameInformation();
@@ -266,8 +281,9 @@ TEST_F(SaverLoaderTest, UnreadableStoredTextIsKeptAsideWithAWarning) {
 
 // A stored value that could not be written back once stopped every later save of the record.
 TEST_F(SaverLoaderTest, AStoredControlCharacterNoLongerStopsTheSaves) {
-  const std::string stored = "<PlayerData><LastCompletedLevel>4</LastCompletedLevel>"
-                             "<LastDatePlayGame>&#1;</LastDatePlayGame></PlayerData>";
+  const std::string stored =
+      "<PlayerData><LastCompletedLevel>4</LastCompletedLevel>"
+      "<LastDatePlayGame>&#1;</LastDatePlayGame></PlayerData>";
   store()["playerdata"] = stored;
   PlayerData p = SaverLoader::LoadPlayerData();
   EXPECT_EQ(store()["playerdata.unreadable"], stored);

@@ -10,8 +10,7 @@ TEST_F(PhysicsFixture, GravityChangeMovesEveryDynamicBodyEvenAsleep) {
   MakeBox("ground", {0, -2}, Body::None, false, {20, 1});
   std::vector<Made> boxes;
   for (int i = 0; i < 3; ++i)
-    boxes.push_back(
-        MakeBox("box" + std::to_string(i), {-3.f + 3 * i, -1.f}, Body::Dynamic, false, {0.5f, 0.5f}));
+    boxes.push_back(MakeBox("box" + std::to_string(i), {-3.f + 3 * i, -1.f}, Body::Dynamic, false, {0.5f, 0.5f}));
   Made still = MakeBox("still", {0, 2}, Body::Kinematic, false);
   ASSERT_TRUE(run.StepUntil([&] { return !boxes[0].rb->IsAwake() && !boxes[2].rb->IsAwake(); }, 5));
   std::vector<float> xs;
@@ -20,8 +19,7 @@ TEST_F(PhysicsFixture, GravityChangeMovesEveryDynamicBodyEvenAsleep) {
   world().SetGravity({9.8f, 0});
   EXPECT_EQ(world().gravity(), Vec2(9.8f, 0));
   run.StepSeconds(0.5f);
-  for (size_t i = 0; i < boxes.size(); ++i)
-    EXPECT_GT(boxes[i].obj->transform().position().x, xs[i] + 0.5f) << i;
+  for (size_t i = 0; i < boxes.size(); ++i) EXPECT_GT(boxes[i].obj->transform().position().x, xs[i] + 0.5f) << i;
   EXPECT_EQ(still.obj->transform().position(), Vec3(0, 2, 0));
 }
 

@@ -22,9 +22,7 @@ class Basket : public Component {
   }
 };
 
-MF_REGISTER(Basket) {
-  r.op("Touch", &Basket::Touch);
-}
+MF_REGISTER(Basket) { r.op("Touch", &Basket::Touch); }
 
 // A test program links all its objects, so its own types can register as it starts.
 [[maybe_unused]] const bool kBasketRegistered =

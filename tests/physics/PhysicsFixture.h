@@ -42,9 +42,7 @@ class Recorder : public Component {
   }
   void OnCollisionStay2D(const Contact2D& c) override { Log("CollisionStay", c); }
   void OnCollisionExit2D(const Contact2D& c) override { Log("CollisionExit", c); }
-  void OnPointerDown(const PointerEvent& e) override {
-    calls.push_back("Down:" + std::to_string(e.fingerId));
-  }
+  void OnPointerDown(const PointerEvent& e) override { calls.push_back("Down:" + std::to_string(e.fingerId)); }
   void OnPointerUp(const PointerEvent& e) override { calls.push_back("Up:" + std::to_string(e.fingerId)); }
 
  private:
@@ -94,9 +92,7 @@ inline Made MakeBox(const std::string& name, Vec2 pos, Body body, bool trigger, 
   return {o, rb, box, rec};
 }
 
-inline Vec2 ToScreen(Vec2 world) {
-  return Camera::MainView().WorldToScreen(world);
-}
+inline Vec2 ToScreen(Vec2 world) { return Camera::MainView().WorldToScreen(world); }
 
 class PhysicsFixture : public ::testing::Test {
  protected:

@@ -5,8 +5,8 @@
 #include "engine/platform/HeadlessRunner.h"
 #include "engine/platform/ScreenShake.h"
 #include "engine/sdl/SdlServices.h"
-#include "support/TempDir.h"
 #include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 using testing_support::LogCapture;

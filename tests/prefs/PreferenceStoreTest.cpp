@@ -15,8 +15,8 @@
 #include <thread>
 
 #include "engine/prefs/SqlitePreferenceStore.h"
-#include "support/TempDir.h"
 #include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 using testing_support::LogCapture;
@@ -288,8 +288,7 @@ TEST(PreferenceStore, WriterKilledAtAnyMomentLeavesAWholeValue) {
     int status = 0;
     waitpid(child, &status, 0);
     close(ready[0]);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself in round " << round << ", status "
-                                     << status;
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself in round " << round << ", status " << status;
 
     std::string error;
     auto store = SqlitePreferenceStore::Open(file, error);

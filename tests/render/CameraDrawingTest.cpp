@@ -6,10 +6,10 @@
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
 #include "engine/platform/HeadlessRunner.h"
-#include "engine/sdl/SdlFrontend.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/ShapeRenderer.h"
+#include "engine/sdl/SdlFrontend.h"
 
 using namespace engine;
 
@@ -22,9 +22,7 @@ struct WindowCase {
 
 class CameraDrawingTest : public ::testing::TestWithParam<WindowCase> {};
 
-bool IsMarker(Rgba8 p) {
-  return p.r > 200 && p.g < 60 && p.b > 200;
-}  // magenta
+bool IsMarker(Rgba8 p) { return p.r > 200 && p.g < 60 && p.b > 200; }  // magenta
 
 TEST_P(CameraDrawingTest, ADrawnPointClicksBackToItself) {
   const WindowCase& wc = GetParam();

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "engine/platform/HeadlessRunner.h"
-#include "engine/sdl/SdlFrontend.h"
 #include "engine/sdl/SdlDrawBackend.h"
+#include "engine/sdl/SdlFrontend.h"
 #include "support/LogCapture.h"
 
 using namespace engine;
@@ -102,8 +102,8 @@ TEST(DrawBackendTest, TexturesStayInTheBudgetAndComeBackTheSame) {
   auto after = f->Capture();
   ASSERT_TRUE(after);
   auto same = [](Rgba8 x, Rgba8 y) { return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a; };
-  EXPECT_TRUE(std::equal(before->pixels.begin(), before->pixels.end(), after->pixels.begin(),
-                         after->pixels.end(), same))
+  EXPECT_TRUE(
+      std::equal(before->pixels.begin(), before->pixels.end(), after->pixels.begin(), after->pixels.end(), same))
       << "textures made again draw the same picture";
 }
 
@@ -142,7 +142,8 @@ TEST(DrawBackendTest, TranslucentFillsBlendOverTheirWholeRectangle) {
       {"orange, first column of the next tile", 206, 250, blend(1, dimR, 0.5f), blend(0.5f, dimG, 0.5f),
        blend(0, dimB, 0.5f)},
       {"orange ends where it should", 252, 250, dimR, dimG, dimB},
-      {"white inside the clip", 60, 480 - 400, blend(1, dimR, 0.25f), blend(1, dimG, 0.25f), blend(1, dimB, 0.25f)},
+      {"white inside the clip", 60, 480 - 400, blend(1, dimR, 0.25f), blend(1, dimG, 0.25f),
+       blend(1, dimB, 0.25f)},
       {"white cut by the clip", 200, 480 - 400, dimR, dimG, dimB},
   };
   for (const Case& c : cases) {

@@ -20,7 +20,8 @@ TEST(PixelImageTest, WrittenPngReadsBackAsTheSamePixels) {
   for (int y = 0; y < picture.height; ++y)
     for (int x = 0; x < picture.width; ++x)
       picture.pixels.push_back({static_cast<uint8_t>(x * 36), static_cast<uint8_t>(y * 120),
-                                static_cast<uint8_t>(255 - x * 30), static_cast<uint8_t>(x == y ? 0 : 40 * y + x)});
+                                static_cast<uint8_t>(255 - x * 30),
+                                static_cast<uint8_t>(x == y ? 0 : 40 * y + x)});
   TempDir dir;
   std::string error;
   ASSERT_TRUE(engine::WritePng(picture, dir.path / "p.png", error)) << error;

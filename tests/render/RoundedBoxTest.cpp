@@ -15,7 +15,8 @@ TEST(RoundedBoxTest, MiddleRunsHoldForEveryPixelTheyCover) {
   };
   auto box = [](float l, float t, float r, float b, float radius, float outline, bool filled = true) {
     RoundedBox x;
-    x.left = l, x.top = t, x.right = r, x.bottom = b, x.radius = radius, x.outlineWidth = outline, x.filled = filled;
+    x.left = l, x.top = t, x.right = r, x.bottom = b, x.radius = radius, x.outlineWidth = outline,
+    x.filled = filled;
     return x;
   };
   const Case cases[] = {

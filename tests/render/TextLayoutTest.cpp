@@ -65,8 +65,7 @@ TEST(RichTextTest, TagsBecomeStyledSpans) {
 TEST(RichTextTest, ColourAndSizeNest) {
   TextStyle base;
   base.size = 10;
-  auto spans =
-      ParseRichText("<color=#ff0000>r<color=#00ff00>g</color>r</color>n<size=30>big</size>", base, 2);
+  auto spans = ParseRichText("<color=#ff0000>r<color=#00ff00>g</color>r</color>n<size=30>big</size>", base, 2);
   ASSERT_EQ(spans.size(), 5u);
   EXPECT_TRUE(spans[0].style.hasColor);
   EXPECT_EQ(spans[0].style.color, (Color{1, 0, 0, 1}));
@@ -90,12 +89,12 @@ TEST(TextLayoutTest, WrapsAtBlanksInsideTheWidth) {
       {"aaa   bbb", 50, {"aaa", "bbb"}},  // blanks at a break vanish
       {"one\ntwo", 0, {"one", "two"}},
       {"a\n\nb", 0, {"a", "", "b"}},
-      {"abcdefghij", 40, {"abcd", "efgh", "ij"}},  // a word wider than the box is cut
-      {"日本語です", 50, {"日本", "語で", "す"}},  // CJK breaks between characters
-      {"日本語。", 60, {"日本", "語。"}},           // a full stop never starts a line
+      {"abcdefghij", 40, {"abcd", "efgh", "ij"}},      // a word wider than the box is cut
+      {"日本語です", 50, {"日本", "語で", "す"}},      // CJK breaks between characters
+      {"日本語。", 60, {"日本", "語。"}},              // a full stop never starts a line
       {"「日本」です", 60, {"「日", "本」で", "す"}},  // nor a closing bracket; an opening one never ends one
-      {"몇 등일까요?", 90, {"몇", "등일까요?"}},  // Korean breaks at blanks
-      {"Việt Nam", 45, {"Việt", "Nam"}},           // combining marks stay with their letter
+      {"몇 등일까요?", 90, {"몇", "등일까요?"}},       // Korean breaks at blanks
+      {"Việt Nam", 45, {"Việt", "Nam"}},               // combining marks stay with their letter
   };
   for (const Case& c : cases) {
     TextBlock b = LayoutText({{c.text, s}}, c.width, Fixed());
@@ -169,10 +168,10 @@ TEST(TextFitTest, ShrinksToTheLargestSizeThatFitsWithoutCuttingAWord) {
     float size;      // chosen
     bool brokeWord;  // still cut at the minimum
   } cases[] = {
-      {"hello world", false, {60, 40}, 5, 10, false},     // fits as it is
-      {"extraordinary", false, {100, 100}, 5, 7, false},  // 13 characters: 7 px each fit 100 px
-      {"extraordinary", false, {100, 100}, 9, 9, true},   // the minimum still cuts it: reported
-      {"one two three", false, {50, 20}, 5, 6, false},    // two lines of 9 px fit the height
+      {"hello world", false, {60, 40}, 5, 10, false},       // fits as it is
+      {"extraordinary", false, {100, 100}, 5, 7, false},    // 13 characters: 7 px each fit 100 px
+      {"extraordinary", false, {100, 100}, 9, 9, true},     // the minimum still cuts it: reported
+      {"one two three", false, {50, 20}, 5, 6, false},      // two lines of 9 px fit the height
       {"<size=20>big</size>", true, {40, 0}, 5, 6, false},  // the tag's size shrinks with the font
   };
   FixedMeasure measure;

@@ -63,7 +63,8 @@ TEST_F(LanguageChoiceTest, APickIsShownSavedAndKept) {
   ChooseLanguage(DeviceLanguage::Chinese);
   EXPECT_EQ(Localization::CurrentLanguage(), "English");
   EXPECT_EQ(label->text, "Play");
-  EXPECT_EQ(SaverLoader::LoadGameSetting().currentLanguage, DeviceLanguage::Chinese) << "the code is kept as picked";
+  EXPECT_EQ(SaverLoader::LoadGameSetting().currentLanguage, DeviceLanguage::Chinese)
+      << "the code is kept as picked";
 
   ChooseLanguage(DeviceLanguage::Korean);
   Stop();

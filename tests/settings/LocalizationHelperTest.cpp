@@ -11,24 +11,23 @@ using L = DeviceLanguage;
 namespace {
 
 TEST(LocalizationHelper, DropdownIndexToCode) {
-  const std::pair<int, L> cases[] = {{-1, L::English},     {0, L::English},   {1, L::Spanish},
-                                     {2, L::Portuguese},   {3, L::Vietnamese}, {4, L::Japanese},
-                                     {5, L::Korean},       {6, L::Russian},   {7, L::French},
-                                     {8, L::English},      {1000, L::English}};
+  const std::pair<int, L> cases[] = {{-1, L::English},   {0, L::English},  {1, L::Spanish},   {2, L::Portuguese},
+                                     {3, L::Vietnamese}, {4, L::Japanese}, {5, L::Korean},    {6, L::Russian},
+                                     {7, L::French},     {8, L::English},  {1000, L::English}};
   for (auto [index, code] : cases)
     EXPECT_EQ(LocalizationHelper::ConvertDropdownIndexToSystemLanguage(index), code) << "index " << index;
 }
 
 TEST(LocalizationHelper, CodeToDropdownIndex) {
-  const std::pair<L, int> cases[] = {{L::English, 0}, {L::Spanish, 1}, {L::Portuguese, 2}, {L::Vietnamese, 3},
-                                     {L::Japanese, 4}, {L::Korean, 5}, {L::Russian, 6},    {L::French, 7},
-                                     {L::German, 0},  {L::Unknown, 0}, {static_cast<L>(99), 0}};
+  const std::pair<L, int> cases[] = {{L::English, 0},  {L::Spanish, 1}, {L::Portuguese, 2},     {L::Vietnamese, 3},
+                                     {L::Japanese, 4}, {L::Korean, 5},  {L::Russian, 6},        {L::French, 7},
+                                     {L::German, 0},   {L::Unknown, 0}, {static_cast<L>(99), 0}};
   for (auto [code, index] : cases)
     EXPECT_EQ(LocalizationHelper::ConvertSystemLanguageToDropdownIndex(code), index) << static_cast<int>(code);
 }
 
 TEST(LocalizationHelper, DropdownShowsNativeNames) {
-  const std::array<std::string, 8> expected = {"English", "Español", "Português", "Tiếng Việt",
+  const std::array<std::string, 8> expected = {"English", "Español", "Português",    "Tiếng Việt",
                                                "日本語",  "한국어",  "Русский язык", "Français"};
   EXPECT_EQ(LocalizationHelper::languageStrings, expected);
 }

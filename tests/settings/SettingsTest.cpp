@@ -2,7 +2,6 @@
 // language; the first-start panel and the settings panel mark the saved one.
 #include <gtest/gtest.h>
 
-#include "ui/UiGameFixture.h"
 #include "engine/content/Resources.h"
 #include "engine/loc/Localization.h"
 #include "engine/ui/Dropdown.h"
@@ -12,6 +11,7 @@
 #include "settings/LanguagePanelSetting.h"
 #include "settings/OnOffButton.h"
 #include "settings/SettingPanel.h"
+#include "ui/UiGameFixture.h"
 
 using namespace game;
 using engine::GameObject;
@@ -27,7 +27,9 @@ class SettingsTest : public uigametest::UiGameTest {
     panelObj = engine::Resources::Instantiate(*tpl);
     run->Step(1);
   }
-  OnOffButton* Switch(const std::string& kind) { return Find(kind + "Switch")->children()[0]->GetComponent<OnOffButton>(); }
+  OnOffButton* Switch(const std::string& kind) {
+    return Find(kind + "Switch")->children()[0]->GetComponent<OnOffButton>();
+  }
   LanguageButton* Language(const std::string& code) { return Find(code)->GetComponent<LanguageButton>(); }
   GameMaster* gm = nullptr;
   GameObject* panelObj = nullptr;
@@ -64,7 +66,8 @@ TEST_F(SettingsTest, PickingALanguageHighlightsItsButtonsAndSurvivesARestart) {
   EXPECT_EQ(gm->gameSetting.currentLanguage, DeviceLanguage::Japanese);
   EXPECT_EQ(engine::Localization::CurrentLanguage(), "Japanese");
   EXPECT_TRUE(logs.Has("Button Japanese clicked"));
-  for (const char* code : {"English", "Spanish", "Portuguese", "Vietnamese", "Japanese", "Korean", "Russian", "French"})
+  for (const char* code :
+       {"English", "Spanish", "Portuguese", "Vietnamese", "Japanese", "Korean", "Russian", "French"})
     EXPECT_EQ(Language(code)->background->color,
               std::string(code) == "Japanese" ? LanguageButton::kSelected : LanguageButton::kDeselected)
         << code;

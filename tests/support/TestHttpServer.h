@@ -27,8 +27,8 @@ class TestHttpServer {
   static Reply Text(int status, const std::string& reason, const std::string& body,
                     const std::string& extraHeaders = "") {
     return {"HTTP/1.1 " + std::to_string(status) + " " + reason + "\r\nContent-Type: text/plain\r\n" +
-            extraHeaders + "Content-Length: " + std::to_string(body.size()) +
-            "\r\nConnection: close\r\n\r\n" + body};
+            extraHeaders + "Content-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" +
+            body};
   }
 
   explicit TestHttpServer(Handler handler) : handler_(std::move(handler)) {
@@ -52,9 +52,7 @@ class TestHttpServer {
   }
 
   int port() const { return port_; }
-  std::string Url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(port_) + path;
-  }
+  std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
 
   // A port on which nothing listens: bound, then released.
   static int ClosedPort() {
@@ -87,8 +85,7 @@ class TestHttpServer {
       }
       // "GET /path HTTP/1.1"
       size_t a = request.find(' '), b = request.find(' ', a + 1);
-      std::string path =
-          a == std::string::npos || b == std::string::npos ? "" : request.substr(a + 1, b - a - 1);
+      std::string path = a == std::string::npos || b == std::string::npos ? "" : request.substr(a + 1, b - a - 1);
       Reply reply = handler_(path);
       if (reply.hang) {
         hanging_.push_back(fd);

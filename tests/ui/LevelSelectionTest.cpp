@@ -54,8 +54,8 @@ TEST_P(GridIcons, FollowTheUnlockRule) {
     EXPECT_EQ(b->ID, id);
     EXPECT_EQ(b->nameText->text, std::to_string(id));
     std::string expected = c.testSwitch || id == c.playing ? b->playingIcon
-                           : id <= c.completedUpTo        ? b->completedIcon
-                                                          : b->lockedIcon;
+                           : id <= c.completedUpTo         ? b->completedIcon
+                                                           : b->lockedIcon;
     EXPECT_EQ(b->statusImage->sprite, expected) << "button " << id;
     bool locked = expected == b->lockedIcon;
     EXPECT_EQ(b->button->interactable, !locked) << "button " << id;
@@ -121,15 +121,15 @@ TEST_P(NavigationRule, ShowsOnlyWhereThePlayerMayGo) {
   EXPECT_EQ(nav->levelText->text, "LVL " + std::to_string(c.current));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, NavigationRule,
-    ::testing::Values(NavCase{5, 6, false, true, true, false},   // the level being played
-                      NavCase{5, 3, false, false, true, true},   // a completed one
-                      NavCase{5, 1, true, false, false, true},   // the first
-                      NavCase{0, 1, true, true, false, false},   // nothing completed yet
-                      NavCase{30, 31, false, true, true, false}, // the end content
-                      NavCase{5, 9, true, false, true, false},   // beyond (test switch): kept as they were
-                      NavCase{5, 9, false, true, false, true}));
+INSTANTIATE_TEST_SUITE_P(Table, NavigationRule,
+                         ::testing::Values(NavCase{5, 6, false, true, true, false},    // the level being played
+                                           NavCase{5, 3, false, false, true, true},    // a completed one
+                                           NavCase{5, 1, true, false, false, true},    // the first
+                                           NavCase{0, 1, true, true, false, false},    // nothing completed yet
+                                           NavCase{30, 31, false, true, true, false},  // the end content
+                                           NavCase{5, 9, true, false, true,
+                                                   false},  // beyond (test switch): kept as they were
+                                           NavCase{5, 9, false, true, false, true}));
 
 TEST_F(LevelGridTest, NavigationWithoutAGameMasterHidesBoth) {
   auto* navObj = GameObject::Create("Navigation");

@@ -4,9 +4,9 @@
 
 #include "UiGameFixture.h"
 #include "core/LevelEvents.h"
+#include "engine/Platform.h"
 #include "engine/anim/TransitionAnimation.h"
 #include "engine/content/Resources.h"
-#include "engine/Platform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "monetization/HintPanel.h"
 #include "ui/CongratsPanel.h"
@@ -43,7 +43,8 @@ class PanelsTest : public uigametest::UiGameTest {
     congrats->FadeIn = MakeFade(congratsObj, "FadeIn", 1);
     congrats->FadeOut = MakeFade(congratsObj, "FadeOut", 0);
     congrats->congratsContainerTransform = GameObject::Create("Content", &congratsObj->transform());
-    congrats->nextLevelButton = GameObject::Create("Next", &congratsObj->transform())->AddComponent<engine::Button>();
+    congrats->nextLevelButton =
+        GameObject::Create("Next", &congratsObj->transform())->AddComponent<engine::Button>();
     congratsObj->SetActive(true);
     GameObject::Create("HintPanel")->AddComponent<HintPanel>();
     panels = GameObject::Create("Panels")->AddComponent<UIPanelManager>();

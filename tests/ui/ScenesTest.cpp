@@ -4,22 +4,22 @@
 
 #include "UiGameFixture.h"
 #include "core/LevelManager.h"
-#include "engine/input/Input.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "engine/anim/Animator.h"
-#include "monetization/UIEffectController.h"
-#include "engine/ui/ScrollRect.h"
+#include "engine/input/Input.h"
+#include "engine/loc/Localization.h"
 #include "engine/render/TextMeasure.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiModule.h"
+#include "monetization/UIEffectController.h"
+#include "persistence/SaverLoader.h"
 #include "ui/HeartBarUI.h"
 #include "ui/LevelNavigation.h"
 #include "ui/SelectLevelPanel.h"
 #include "ui/UIPanelManager.h"
-#include "engine/loc/Localization.h"
-#include "engine/ui/Dropdown.h"
-#include "persistence/SaverLoader.h"
 
 using namespace game;
 using engine::GameObject;
@@ -46,7 +46,12 @@ TEST_F(ScenesTest, MainMenuPanelsOpenAndClose) {
   OpenMainMenu();
   EXPECT_TRUE(Open("SelectLanguagePanel")) << "the very first start asks for the language";
   Click("Japanese");
-  Find("SelectLanguagePanel")->transform().Find("Box/CloseButton")->gameObject()->GetComponent<engine::Button>()->Click();
+  Find("SelectLanguagePanel")
+      ->transform()
+      .Find("Box/CloseButton")
+      ->gameObject()
+      ->GetComponent<engine::Button>()
+      ->Click();
   run->StepSeconds(0.5f);
   EXPECT_FALSE(Open("SelectLanguagePanel"));
 
@@ -118,7 +123,7 @@ TEST_F(ScenesTest, TheLevelLabelFitsBetweenItsNeighboursAtAnyLevelNumber) {
   auto* label = Find("LevelText")->GetComponent<engine::Text>();
   auto* ui = &engine::UiModule::Get();
   GameMaster::Instance->playerData.LastCompletedLevel = 10000;  // both arrows shown
-  for (int level : {2, 30, 999, 9999, 10000}) {  // 10000: one past the most progress that is read
+  for (int level : {2, 30, 999, 9999, 10000}) {                 // 10000: one past the most progress that is read
     LevelManager::Instance()->CurrentLevelIndex = level;
     LevelNavigation::Instance()->UpdateUI();
     run->Step(1);
@@ -228,7 +233,8 @@ TEST_F(ScenesTest, HintButtonAnimationsPlayTheirTriggers) {
 TEST_F(ScenesTest, StatusWidgetsShowTheSavedValues) {
   OpenMainMenu();
   EXPECT_EQ(Find("HeartBar")->GetComponent<engine::Image>()->image, "UI/Hearts/hearts6");
-  EXPECT_EQ(Find("DeathCounter")->transform().Find("Count")->gameObject()->GetComponent<engine::Text>()->text, "0");
+  EXPECT_EQ(Find("DeathCounter")->transform().Find("Count")->gameObject()->GetComponent<engine::Text>()->text,
+            "0");
   EXPECT_EQ(Find("Version")->GetComponent<engine::Text>()->text, "V1.0");
 }
 

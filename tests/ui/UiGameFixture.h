@@ -31,7 +31,8 @@ class UiGameTest : public coretest::CoreTest {
     return n;
   }
   engine::GameObject* Find(const std::string& name) {
-    std::function<engine::GameObject*(engine::GameObject*)> find = [&](engine::GameObject* o) -> engine::GameObject* {
+    std::function<engine::GameObject*(engine::GameObject*)> find =
+        [&](engine::GameObject* o) -> engine::GameObject* {
       if (o->name == name && !o->destroyPending()) return o;
       for (auto& c : o->children())
         if (auto* f = find(c.get())) return f;
