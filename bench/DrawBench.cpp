@@ -1,7 +1,7 @@
 // One frame of drawing on the software renderer at 1080 × 1920, from building the draw list to the
 // finished picture: every shipped level as the player sees it (the game scene's bars and the level),
-// the same with the hint or settings panel open over a level, and a synthetic scene of 100 emoji
-// sprites and 20 texts.
+// the same with the hint, settings or congratulations panel open over a level or opening, and a
+// synthetic scene of 100 emoji sprites and 20 texts.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -15,6 +15,7 @@
 #include "engine/render/RenderModule.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/sdl/SdlDrawBackend.h"
 #include "engine/sdl/SdlFrontend.h"
 #include "engine/time/Random.h"
 
@@ -56,12 +57,14 @@ void BM_DrawLevel(benchmark::State& state, int level) {
 }
 
 // A panel opened over the level as its button opens it (Type.Show), drawn once it has faded in, or
-// part way through its fade (every box and text translucent).
-void BM_DrawPanel(benchmark::State& state, int level, const char* panel, float after = 1) {
+// part way through its fade (every box and text translucent); `direct` draws the level behind it
+// every frame instead of keeping its picture, as before that was kept.
+void BM_DrawPanel(benchmark::State& state, int level, const char* panel, float after = 1, bool direct = false) {
   bench::QuietOffline();
   HeadlessRunner run;
   auto frontend = SoftwareFrontend(state);
   if (!frontend) return;
+  frontend->backend().SetBackdropCache(!direct);
   if (bench::OpenLevel(run, level)) {
     Binding show;
     show.type = ComponentRegistry::Get().Find(panel);
@@ -82,6 +85,46 @@ BENCHMARK_CAPTURE(BM_DrawPanel, hint_level1, 1, "HintPanel")->Unit(benchmark::kM
 BENCHMARK_CAPTURE(BM_DrawPanel, settings_level1, 1, "SettingPanel")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DrawPanel, congrats_level1, 1, "CongratsPanel")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DrawPanel, congrats_fading_level1, 1, "CongratsPanel", 0.1f)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawPanel, hint_level1_direct, 1, "HintPanel", 1, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawPanel, settings_level1_direct, 1, "SettingPanel", 1, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawPanel, congrats_level1_direct, 1, "CongratsPanel", 1, true)
+    ->Unit(benchmark::kMillisecond);
+
+// Every frame of a panel's opening in turn (its pop-in, its fade, the first still frames), each
+// frame one game frame later: what a player sees each time a panel opens. Only the drawing list's
+// building and the drawing are timed.
+void BM_DrawPanelOpening(benchmark::State& state, int level, const char* panel, bool direct) {
+  bench::QuietOffline();
+  HeadlessRunner run;
+  auto frontend = SoftwareFrontend(state);
+  if (!frontend) return;
+  frontend->backend().SetBackdropCache(!direct);
+  Binding show;
+  show.type = ComponentRegistry::Get().Find(panel);
+  show.op = show.type ? show.type->FindOp("Show") : nullptr;
+  if (!show.valid() || !bench::OpenLevel(run, level)) {
+    state.SkipWithError("no such panel, or the game scene did not open");
+    run.engine().Shutdown();
+    return;
+  }
+  RenderModule& render = RenderModule::Get();
+  constexpr int kFrames = 30;  // at 60 Hz, past the longest opening (0.3 s)
+  int frame = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (frame++ % kFrames == 0) show.Invoke();
+    run.Step(1);
+    state.ResumeTiming();
+    render.Build();
+    frontend->Present(render.drawList());
+  }
+  run.engine().Shutdown();
+}
+BENCHMARK_CAPTURE(BM_DrawPanelOpening, hint_level1, 1, "HintPanel", false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawPanelOpening, congrats_level1, 1, "CongratsPanel", false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawPanelOpening, hint_level1_direct, 1, "HintPanel", true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawPanelOpening, congrats_level1_direct, 1, "CongratsPanel", true)
+    ->Unit(benchmark::kMillisecond);
 
 // One benchmark per level that has a scripted play, that is every shipped level.
 const bool kLevelsRegistered = [] {

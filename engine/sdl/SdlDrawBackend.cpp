@@ -187,6 +187,18 @@ bool OutsideView(const DrawCommand& c, float w, float h) {
   return c.center.x + r < 0 || c.center.x - r > w || c.center.y + r < 0 || c.center.y - r > h;
 }
 
+// A translucent fill over a large part of the view, as a panel dims the screen below it (also while
+// it grows in): what lies below shows through but seldom changes while it is up.
+bool DimsView(const DrawCommand& c, float w, float h) {
+  if (c.kind != DrawKind::Shape || c.shape != ShapeKind::Rect || !c.filled || c.rotation != 0 || c.clipped)
+    return false;
+  if (c.color.a <= 0 || c.color.a >= 1 || (c.outlineWidth > 0 && c.outlineColor.a > 0)) return false;
+  float hx = std::abs(c.size.x) / 2, hy = std::abs(c.size.y) / 2;
+  float seenW = std::min(c.center.x + hx, w) - std::max(c.center.x - hx, 0.f);
+  float seenH = std::min(c.center.y + hy, h) - std::max(c.center.y - hy, 0.f);
+  return seenW > 0 && seenH > 0 && seenW * seenH >= w * h / 3;
+}
+
 }  // namespace
 
 // ---- set-up -------------------------------------------------------------------------------------
@@ -222,6 +234,7 @@ SdlDrawBackend::~SdlDrawBackend() {
     if (t.texture) SDL_DestroyTexture(t.texture);
   for (auto& [k, i] : images_)
     if (i.texture) SDL_DestroyTexture(i.texture);
+  if (backdrop_.texture) SDL_DestroyTexture(backdrop_.texture);
 }
 
 FontFace SdlDrawBackend::TextFace(bool bold) const {
@@ -234,15 +247,113 @@ FontFace SdlDrawBackend::TextFace(bool bold) const {
 void SdlDrawBackend::Draw(const DrawList& list, int viewWidth, int viewHeight) {
   viewWidth_ = viewWidth;
   viewHeight_ = viewHeight;
-  SDL_Color bg = ToSdl(list.background);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-  SDL_Rect all{0, 0, viewWidth, viewHeight};
-  SDL_RenderFillRect(renderer_, &all);
+  size_t from = DrawBackdrop(list);
+  if (from == 0) Clear(list.background);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  for (const auto& c : list.commands) DrawCommand(c);
+  for (size_t i = from; i < list.commands.size(); ++i) DrawCommand(list.commands[i]);
   ++frame_;
   Evict();
+}
+
+void SdlDrawBackend::Clear(Color background) {
+  SDL_Color bg = ToSdl(background);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+  SDL_Rect all{0, 0, viewWidth_, viewHeight_};
+  SDL_RenderFillRect(renderer_, &all);
+}
+
+size_t SdlDrawBackend::DrawBackdrop(const DrawList& list) {
+  Backdrop& b = backdrop_;
+  // The picture is kept only while every frame copies it: that keeps the entries it was drawn with
+  // as fresh as if they were drawn, and tells that the frame before saw it too.
+  if (b.held > 0 && b.copiedIn + 1 != frame_) ForgetBackdrop();
+  // The picture ends at the last dim at the latest (other renderers draw fast enough without).
+  const std::vector<engine::DrawCommand>& cmds = list.commands;
+  size_t cut = 0;
+  if (software_ && backdropOn_)
+    for (size_t i = cmds.size(); i-- > 0;)
+      if (DimsView(cmds[i], static_cast<float>(viewWidth_), static_cast<float>(viewHeight_))) {
+        cut = i + 1;
+        break;
+      }
+  if (cut == 0) return 0;
+  b.lastUsed = frame_;
+  // How many of the commands up to the last dim are the frame before's.
+  size_t same = 0;
+  if (b.w == viewWidth_ && b.h == viewHeight_ && b.background == list.background)
+    for (size_t n = std::min(cut, b.seen.size()); same < n && b.seen[same] == cmds[same];) ++same;
+  b.seen.resize(same);
+  b.seen.insert(b.seen.end(), cmds.begin() + static_cast<std::ptrdiff_t>(same),
+                cmds.begin() + static_cast<std::ptrdiff_t>(cut));
+  b.w = viewWidth_;
+  b.h = viewHeight_;
+  b.background = list.background;
+  if (b.held > same) ForgetBackdrop();  // it shows something that has changed
+  // The picture holds what held still since the frame before: the level below a dim while the dim
+  // fades in, then the dim too; or what lies below something that keeps moving behind a panel (a
+  // button's pulse). Copying it costs what clearing the view would.
+  if (same > b.held && !ExtendBackdrop(list, same)) return 0;
+  if (b.held == 0) return 0;
+  for (uint64_t* used : b.uses) *used = frame_;
+  SDL_Rect all{0, 0, viewWidth_, viewHeight_};
+  SDL_RenderCopy(renderer_, b.texture, nullptr, &all);
+  b.copiedIn = frame_;
+  return b.held;
+}
+
+bool SdlDrawBackend::ExtendBackdrop(const DrawList& list, size_t to) {
+  Backdrop& b = backdrop_;
+  if (b.texture && (b.textureW != viewWidth_ || b.textureH != viewHeight_)) ReleaseBackdrop();
+  if (!b.texture) {
+    // The format of the picture it is copied into, so that both blend alike.
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    Uint32 format = window ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_ARGB8888};
+    b.texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, viewWidth_, viewHeight_);
+    if (!b.texture) {
+      log::Warning("RENDER: cannot keep the picture behind a panel ({}); drawing it every frame", SDL_GetError());
+      backdropOn_ = false;
+      return false;
+    }
+    SDL_SetTextureBlendMode(b.texture, SDL_BLENDMODE_NONE);
+    b.textureW = viewWidth_;
+    b.textureH = viewHeight_;
+  }
+  SDL_Rect viewport;
+  SDL_RenderGetViewport(renderer_, &viewport);
+  if (SDL_SetRenderTarget(renderer_, b.texture) != 0) {
+    log::Warning("RENDER: cannot draw into the picture behind a panel ({}); drawing it every frame",
+                 SDL_GetError());
+    backdropOn_ = false;
+    return false;
+  }
+  if (b.held == 0) {
+    Clear(list.background);
+    ++b.redraws;
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  drawingBackdrop_ = true;
+  for (size_t i = b.held; i < to; ++i) DrawCommand(list.commands[i]);
+  drawingBackdrop_ = false;
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_RenderSetViewport(renderer_, &viewport);
+  b.held = to;
+  return true;
+}
+
+void SdlDrawBackend::ForgetBackdrop() {
+  backdrop_.held = 0;
+  backdrop_.uses.clear();
+}
+
+void SdlDrawBackend::ReleaseBackdrop() {
+  Backdrop& b = backdrop_;
+  if (b.texture) SDL_DestroyTexture(b.texture);
+  releasedBytes_ += backdropBytes();
+  b.texture = nullptr;
+  b.textureW = b.textureH = 0;
+  ForgetBackdrop();
+  std::vector<engine::DrawCommand>().swap(b.seen);
 }
 
 void SdlDrawBackend::DrawCommand(const engine::DrawCommand& c) {
@@ -313,6 +424,7 @@ void SdlDrawBackend::KeepInBudget() {
 void SdlDrawBackend::Evict() {
   KeepInBudget();
   if (frame_ % 60 != 0) return;
+  if (backdrop_.texture && backdrop_.lastUsed + 120 < frame_) ReleaseBackdrop();
   auto sweep = [&](auto& cache, uint64_t keep) {
     for (auto it = cache.begin(); it != cache.end();) {
       if (it->second.lastUsed + keep < frame_) {
@@ -358,7 +470,7 @@ void SdlDrawBackend::Evict() {
 SdlDrawBackend::Emoji& SdlDrawBackend::EmojiFor(const std::string& text) {
   auto [it, fresh] = emoji_.try_emplace(text);
   Emoji& e = it->second;
-  e.lastUsed = frame_;
+  Use(e.lastUsed);
   if (!fresh) return e;
   TTF_Font* font = fonts_.Font(FontFace::Emoji, FontLibrary::kEmojiStrike);
   size_t i = 0;
@@ -408,7 +520,7 @@ SdlDrawBackend::CachedTexture* SdlDrawBackend::SizedEmojiTexture(const std::stri
   auto [it, fresh] =
       sized_.try_emplace(fmt::format("{}#{}x{}#{}#{}", text, pixelWidth, pixelHeight, flip, angleTenths));
   CachedTexture& s = it->second;
-  s.lastUsed = frame_;
+  Use(s.lastUsed);
   if (!fresh) return s.texture ? &s : nullptr;
   int w0, h0;
   EmojiTexture(e, static_cast<float>(pixelHeight), w0, h0);  // makes the halved copies needed
@@ -580,7 +692,7 @@ void SdlDrawBackend::DrawCorner(const RoundedBox& b, const engine::DrawCommand& 
                                 fill.g, fill.b, fill.a, line.r, line.g, line.b, line.a);
   auto [it, fresh] = corners_.try_emplace(std::move(key));
   CachedTexture& tex = it->second;
-  tex.lastUsed = frame_;
+  Use(tex.lastUsed);
   if (fresh) {
     // The outline over the fill, composed into one straight-alpha colour per pixel.
     cornerPixels_.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
@@ -634,7 +746,7 @@ SdlDrawBackend::CachedTexture* SdlDrawBackend::FillTile(SDL_Color color) {
   uint32_t rgb = (uint32_t{color.r} << 16) | (uint32_t{color.g} << 8) | color.b;
   auto [it, fresh] = tiles_.try_emplace(rgb);
   CachedTexture& t = it->second;
-  t.lastUsed = frame_;
+  Use(t.lastUsed);
   if (!fresh) return t.texture ? &t : nullptr;
   // Wide and short: a screen-wide fill takes few copies, and a colour costs 64 KB.
   constexpr int kW = 256, kH = 64;
@@ -691,7 +803,7 @@ SdlDrawBackend::CachedTexture* SdlDrawBackend::TextTexture(FontFace face, int pi
       fmt::format("{}:{}:{:02x}{:02x}{:02x}:{}", static_cast<int>(face), pixels, ink.r, ink.g, ink.b, text);
   auto [it, fresh] = text_.try_emplace(std::move(key));
   CachedTexture& t = it->second;
-  t.lastUsed = frame_;
+  Use(t.lastUsed);
   if (!fresh) return t.texture ? &t : nullptr;
   TTF_Font* f = fonts_.Font(face, pixels);
   if (!f) return nullptr;
@@ -717,7 +829,7 @@ void SdlDrawBackend::DrawText(const engine::DrawCommand& c) {
                                : Layout(c.text, base, c.rich, wrapWidth, c.markupScale);
     cached->second.cjk = cjk_;
   }
-  cached->second.lastUsed = frame_;
+  Use(cached->second.lastUsed);
   const TextBlock& block = cached->second.block;
   bool cjk = cached->second.cjk;
   std::vector<FaceRun> runs;

@@ -4,7 +4,8 @@
 // corner pictures, other vector shapes as triangles, PNG images and text through SDL2_ttf. Emoji pictures are rasterised once per glyph at the font's bitmap size, with
 // halved copies for small sizes, and drawn with linear filtering; text pieces are cached as white
 // textures and tinted. While alive it is the installed TextMeasure, so layout code measures with
-// the fonts that draw.
+// the fonts that draw. On the software renderer, what lies behind an open panel's dim is kept as one
+// picture while it stays the same, so that a frame with a panel costs little more than the panel.
 #include <map>
 #include <memory>
 #include <set>
@@ -55,6 +56,14 @@ class SdlDrawBackend : public TextMeasure {
   // Upright rounded boxes as triangles, as rotated ones are: to compare the two ways.
   void SetBoxesAsTriangles(bool on) { boxesAsTriangles_ = on; }
 
+  // The picture behind a dim: its bytes (0 when none is held), how many times it was drawn from the
+  // start, and a switch to draw everything every frame instead (to compare the two ways).
+  size_t backdropBytes() const {
+    return static_cast<size_t>(backdrop_.textureW) * static_cast<size_t>(backdrop_.textureH) * 4;
+  }
+  uint64_t backdropRedraws() const { return backdrop_.redraws; }
+  void SetBackdropCache(bool on) { backdropOn_ = on; }
+
  private:
   struct Emoji {
     std::vector<SDL_Surface*> levels;  // full size, then halved copies, made when first needed
@@ -73,6 +82,21 @@ class SdlDrawBackend : public TextMeasure {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
   };
+  // What lies behind a large translucent fill (the dim under a panel): the commands up to it that are
+  // the same as in the frame before are drawn into a texture and copied while they stay the same.
+  struct Backdrop {
+    SDL_Texture* texture = nullptr;
+    int textureW = 0, textureH = 0;
+    int w = 0, h = 0;  // the view and the background of the commands seen
+    Color background;
+    std::vector<engine::DrawCommand> seen;  // the last frame's commands up to and with its dim
+    size_t held = 0;                        // how many of them the texture shows
+    // The cache entries those were drawn with, marked used whenever the picture is copied.
+    std::vector<uint64_t*> uses;
+    uint64_t copiedIn = 0;  // the frame that last copied it
+    uint64_t lastUsed = 0;  // the last frame with a dim
+    uint64_t redraws = 0;
+  };
 
   Emoji& EmojiFor(const std::string& text);
   SDL_Texture* EmojiTexture(Emoji& e, float pixelHeight, int& w, int& h);
@@ -81,6 +105,18 @@ class SdlDrawBackend : public TextMeasure {
   // sizes in use instead.
   CachedTexture* SizedEmojiTexture(const std::string& text, Emoji& e, int pixelWidth, int pixelHeight, int flip,
                                    int angleTenths);
+  void Clear(Color background);
+  // Copies the backdrop when it shows the list's first commands, drawing into it first what held still;
+  // returns how many commands it showed (0: none, the frame is drawn from the start).
+  size_t DrawBackdrop(const DrawList& list);
+  bool ExtendBackdrop(const DrawList& list, size_t to);
+  void ForgetBackdrop();
+  void ReleaseBackdrop();
+  // Marks a cache entry used in this frame (and by the backdrop, while drawing into it).
+  void Use(uint64_t& lastUsed) {
+    lastUsed = frame_;
+    if (drawingBackdrop_) backdrop_.uses.push_back(&lastUsed);
+  }
   void DrawEmoji(const std::string& text, Vec2 center, Vec2 size, float rotation, Color tint);
   void DrawShape(const engine::DrawCommand& c);
   void DrawText(const engine::DrawCommand& c);
@@ -124,6 +160,9 @@ class SdlDrawBackend : public TextMeasure {
   std::unordered_map<std::string, CachedTexture> corners_;
   std::vector<CoverageRun> runs_;
   bool boxesAsTriangles_ = false;
+  Backdrop backdrop_;
+  bool backdropOn_ = true;
+  bool drawingBackdrop_ = false;
   std::vector<uint32_t> cornerPixels_;
   // Shaping text is the slow part of drawing it: laid-out blocks and run widths are kept.
   struct CachedBlock {

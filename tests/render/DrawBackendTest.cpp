@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/platform/HeadlessRunner.h"
 #include "engine/sdl/SdlDrawBackend.h"
@@ -30,6 +31,17 @@ DrawCommand At(DrawKind kind, Vec2 center, Vec2 size) {
   c.center = center;
   c.size = size;
   return c;
+}
+
+// Pixels (all four channels) where two pictures differ.
+int DifferingPixels(const PixelImage& x, const PixelImage& y) {
+  if (x.width != y.width || x.height != y.height) return -1;
+  int n = 0;
+  for (size_t i = 0; i < x.pixels.size(); ++i) {
+    Rgba8 p = x.pixels[i], q = y.pixels[i];
+    n += p.r != q.r || p.g != q.g || p.b != q.b || p.a != q.a;
+  }
+  return n;
 }
 
 TEST(DrawBackendTest, MissingPicturesWarnOnceAndDrawTheRest) {
@@ -101,10 +113,111 @@ TEST(DrawBackendTest, TexturesStayInTheBudgetAndComeBackTheSame) {
   f->Present(still);
   auto after = f->Capture();
   ASSERT_TRUE(after);
-  auto same = [](Rgba8 x, Rgba8 y) { return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a; };
-  EXPECT_TRUE(
-      std::equal(before->pixels.begin(), before->pixels.end(), after->pixels.begin(), after->pixels.end(), same))
-      << "textures made again draw the same picture";
+  EXPECT_EQ(DifferingPixels(*before, *after), 0) << "textures made again draw the same picture";
+}
+
+// Behind an open panel's dim the level is kept as one picture while it stays the same. Every frame of
+// a panel's life (growing and fading in, still, its own changes, changes behind it, a level that keeps
+// moving behind it, closing) draws exactly what drawing everything draws, and the picture is drawn
+// afresh only when something behind the dim changed.
+TEST(DrawBackendTest, ThePictureBehindAPanelIsExactAndRedrawnOnlyWhenWhatIsBehindChanges) {
+  HeadlessRunner run;
+  auto cached = Picture(), direct = Picture();
+  direct->backend().SetBackdropCache(false);
+  DrawList level;
+  level.background = {0.95f, 0.9f, 0.8f, 1};
+  DrawCommand ball = At(DrawKind::Shape, {90, 300}, {70, 70});
+  ball.shape = ShapeKind::Ellipse;
+  ball.color = {0.9f, 0.3f, 0.2f, 1};
+  DrawCommand button = At(DrawKind::Shape, {180, 120}, {140, 60});
+  button.shape = ShapeKind::RoundedRect;
+  button.cornerRadius = 20;
+  button.outlineWidth = 4;
+  button.color = {0.3f, 0.7f, 0.4f, 0.8f};
+  DrawCommand apple = At(DrawKind::Emoji, {200, 380}, {60, 60});
+  apple.text = "\U0001F34E";
+  DrawCommand riddle = At(DrawKind::Text, {135, 440}, {250, 40});
+  riddle.text = "How many apples?";
+  riddle.color = Color::Black();
+  level.commands = {ball, button, apple, riddle};
+
+  DrawCommand dim = At(DrawKind::Shape, {135, 240}, {270, 480});
+  dim.color = {0, 0, 0, 0.6f};
+  DrawCommand box = At(DrawKind::Shape, {135, 240}, {220, 300});
+  box.shape = ShapeKind::RoundedRect;
+  box.cornerRadius = 24;
+  box.outlineWidth = 6;
+  box.color = {1, 0.98f, 0.94f, 1};
+  box.outlineColor = {0.85f, 0.8f, 0.72f, 1};
+  DrawCommand title = At(DrawKind::Text, {135, 340}, {200, 40});
+  title.text = "Hint";
+  title.color = Color::Black();
+
+  bool open = false;
+  float dimAlpha = 0.6f, grow = 1;  // the panel and its dim grow in as it opens
+  auto frame = [&] {
+    DrawList list = level;
+    if (open) {
+      DrawCommand d = dim, b = box;
+      d.color.a = dimAlpha;
+      d.size = d.size * grow;
+      b.size = b.size * grow;
+      list.commands.insert(list.commands.end(), {d, b, title});
+    }
+    return list;
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> change;  // before the first frame, or before every frame
+    bool everyFrame;
+    int frames;
+    int redraws;  // of the picture behind, by the end of the step
+  };
+  const Step steps[] = {
+      {"a level without a panel", [] {}, false, 3, 0},
+      {"the panel opens, small", [&] { open = true, dimAlpha = 0.2f, grow = 0.6f; }, false, 1, 0},
+      {"growing and fading in: the level is kept, the dim drawn over it",
+       [&] { dimAlpha += 0.1f, grow = std::min(grow + 0.15f, 1.f); }, true, 4, 1},
+      {"faded in: the dim goes into the picture", [] {}, false, 3, 1},
+      {"the panel's own text changes", [&] { title.text = "Hint 2"; }, false, 2, 1},
+      {"a ball moves behind the panel", [&] { level.commands[0].center.x += 9; }, false, 3, 2},
+      {"the ball keeps moving", [&] { level.commands[0].center.y -= 7; }, true, 5, 2},
+      {"it stops", [] {}, false, 2, 3},
+      {"the riddle keeps changing colour: what lies below it is kept",
+       [&] { level.commands[3].color.r = 0.6f - level.commands[3].color.r; }, true, 4, 4},
+      {"the background changes",
+       [&] {
+         level.background = {0.8f, 0.9f, 1, 1};
+       },
+       false, 2, 5},
+      {"the panel fades out", [&] { dimAlpha -= 0.15f; }, true, 3, 6},
+      {"it closes", [&] { open = false; }, false, 2, 6},
+      {"it opens again", [&] { open = true, dimAlpha = 0.6f; }, false, 3, 7},
+  };
+  for (const Step& step : steps) {
+    for (int i = 0; i < step.frames; ++i) {
+      if (i == 0 || step.everyFrame) step.change();
+      DrawList list = frame();
+      cached->Present(list);
+      direct->Present(list);
+      auto a = cached->Capture(), b = direct->Capture();
+      ASSERT_TRUE(a && b);
+      ASSERT_EQ(DifferingPixels(*a, *b), 0) << step.what << ", frame " << i;
+    }
+    EXPECT_EQ(cached->backend().backdropRedraws(), static_cast<uint64_t>(step.redraws)) << step.what;
+  }
+  EXPECT_EQ(direct->backend().backdropRedraws(), 0u);
+
+  // Open for a long while, the level's texts and emoji stay made: closing makes none again. Then the
+  // picture goes.
+  for (int i = 0; i < 700; ++i) cached->Present(frame());
+  EXPECT_EQ(cached->backend().backdropBytes(), size_t{270} * 480 * 4);
+  size_t textures = cached->backend().cachedTextures();
+  open = false;
+  cached->Present(frame());
+  EXPECT_EQ(cached->backend().cachedTextures(), textures);
+  for (int i = 0; i < 200; ++i) cached->Present(frame());
+  EXPECT_EQ(cached->backend().backdropBytes(), 0u);
 }
 
 // Large translucent fills are copied from tiles of their colour; what shows is the blend the colour
