@@ -28,7 +28,8 @@ FontLibrary::FontLibrary() {
 }
 
 FontLibrary::~FontLibrary() {
-  for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+  for (OpenFace& f : open_)
+    if (f.font) TTF_CloseFont(f.font);
 }
 
 const FaceFile& FontLibrary::File(FontFace face) {
@@ -52,31 +53,59 @@ const FaceFile& FontLibrary::File(FontFace face) {
   return *slot;
 }
 
-TTF_Font* FontLibrary::Font(FontFace face, int pixels) {
-  if (face == FontFace::Emoji) pixels = kEmojiStrike;
-  pixels = std::clamp(pixels, 4, 512);
-  auto key = std::make_pair(static_cast<int>(face), pixels);
-  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+int FontLibrary::PixelSize(FontFace face, int pixels) {
+  return face == FontFace::Emoji ? kEmojiStrike : std::clamp(pixels, 4, 512);
+}
+
+TTF_Font* FontLibrary::Opened(FontFace face) {
+  OpenFace& open = open_[static_cast<size_t>(face)];
+  if (open.tried) return open.font;
+  open.tried = true;
   const FaceFile& f = File(face);
-  TTF_Font* font = nullptr;
-  if (f.found) {
-    font = TTF_OpenFontIndex(f.path.c_str(), pixels, f.index);
-    if (!font) {
-      static std::set<std::string> reported;
-      if (reported.insert(f.path).second) log::Warning("FONT: cannot open \"{}\": {}", f.path, TTF_GetError());
-    } else {
-      if (f.synthesizeBold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-      TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    }
+  if (!f.found) return nullptr;
+  open.pixels = PixelSize(face, 32);
+  open.font = TTF_OpenFontIndex(f.path.c_str(), open.pixels, f.index);
+  if (!open.font) {
+    static std::set<std::string> reported;
+    if (reported.insert(f.path).second) log::Warning("FONT: cannot open \"{}\": {}", f.path, TTF_GetError());
+    return nullptr;
   }
-  fonts_[key] = font;
+  if (f.synthesizeBold) TTF_SetFontStyle(open.font, TTF_STYLE_BOLD);
+  TTF_SetFontHinting(open.font, TTF_HINTING_LIGHT);
+  return open.font;
+}
+
+TTF_Font* FontLibrary::Font(FontFace face, int pixels) {
+  TTF_Font* font = Opened(face);
+  if (!font) return nullptr;
+  OpenFace& open = open_[static_cast<size_t>(face)];
+  pixels = PixelSize(face, pixels);
+  if (open.pixels != pixels) {
+    if (TTF_SetFontSize(font, pixels) != 0) {
+      open.pixels = 0;  // in no known size: set again on the next call
+      if (!open.warned)
+        log::Warning("FONT: cannot set \"{}\" to {} px: {}", File(face).path, pixels, TTF_GetError());
+      open.warned = true;
+      return nullptr;
+    }
+    open.pixels = pixels;
+  }
   return font;
+}
+
+std::optional<FontLibrary::LineMetrics> FontLibrary::Metrics(FontFace face, int pixels) {
+  auto key = std::make_pair(static_cast<int>(face), PixelSize(face, pixels));
+  if (auto it = metrics_.find(key); it != metrics_.end()) return it->second;
+  std::optional<LineMetrics> m;
+  if (TTF_Font* f = Font(face, pixels)) m = LineMetrics{TTF_FontAscent(f), TTF_FontLineSkip(f)};
+  return metrics_[key] = m;
 }
 
 bool FontLibrary::Covers(FontFace face, uint32_t cp) {
   auto& cache = coverage_[static_cast<size_t>(face)];
   if (auto it = cache.find(cp); it != cache.end()) return it->second;
-  TTF_Font* font = Font(face, 32);
+  // Coverage is the same at every size.
+  TTF_Font* font = Opened(face);
   bool has = font && TTF_GlyphIsProvided32(font, cp) != 0;
   cache[cp] = has;
   return has;

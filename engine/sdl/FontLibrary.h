@@ -40,8 +40,16 @@ class FontLibrary {
   FontLibrary& operator=(const FontLibrary&) = delete;
 
   // The font for a face at a pixel size (the em height), or null when the face is missing. The emoji
-  // face exists only at its bitmap size.
+  // face exists only at its bitmap size. Each face is one open font whose size is set on demand (an
+  // open font per size costs a few hundred KB, and fitted texts try many sizes): the pointer is at
+  // this size until the next call for the same face.
   TTF_Font* Font(FontFace face, int pixels);
+  // The font's ascent and line skip at a pixel size, without changing the size of the open font.
+  struct LineMetrics {
+    int ascent = 0;
+    int lineSkip = 0;
+  };
+  std::optional<LineMetrics> Metrics(FontFace face, int pixels);
   // Whether the face has a glyph for the code point.
   bool Covers(FontFace face, uint32_t cp);
 
@@ -56,9 +64,19 @@ class FontLibrary {
 
  private:
   const FaceFile& File(FontFace face);
+  // The face's open font at whatever size it was last set to (opened on first use).
+  TTF_Font* Opened(FontFace face);
+  static int PixelSize(FontFace face, int pixels);
 
+  struct OpenFace {
+    bool tried = false;
+    TTF_Font* font = nullptr;
+    int pixels = 0;
+    bool warned = false;  // a size could not be set
+  };
   std::array<std::optional<FaceFile>, static_cast<size_t>(FontFace::Count)> files_;
-  std::map<std::pair<int, int>, TTF_Font*> fonts_;  // (face, pixels)
+  std::array<OpenFace, static_cast<size_t>(FontFace::Count)> open_;
+  std::map<std::pair<int, int>, std::optional<LineMetrics>> metrics_;  // (face, pixels)
   std::array<std::unordered_map<uint32_t, bool>, static_cast<size_t>(FontFace::Count)> coverage_;
   std::set<uint32_t> reportedGlyphs_;
 };

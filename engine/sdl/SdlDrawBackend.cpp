@@ -22,6 +22,7 @@ namespace {
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(math::Clamp01(v) * 255.f)); }
 SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+size_t PictureBytes(int w, int h) { return static_cast<size_t>(w) * static_cast<size_t>(h) * 4; }
 
 void Tint(SDL_Texture* t, Color c) {
   SDL_SetTextureColorMod(t, Byte(c.r), Byte(c.g), Byte(c.b));
@@ -208,12 +209,12 @@ SdlDrawBackend::SdlDrawBackend(SDL_Renderer* renderer) : renderer_(renderer) {
   if (!imageReady) log::Warning("RENDER: SDL_image cannot read PNG: {}", IMG_GetError());
   metrics_.width = [this](std::string_view text, const TextStyle& style) { return RunWidth(text, style); };
   metrics_.lineHeight = [this](const TextStyle& style) {
-    TTF_Font* f = fonts_.Font(TextFace(style.bold), static_cast<int>(std::lround(style.size)));
-    return f ? static_cast<float>(TTF_FontLineSkip(f)) : approximate_.metrics().lineHeight(style);
+    auto m = fonts_.Metrics(TextFace(style.bold), static_cast<int>(std::lround(style.size)));
+    return m ? static_cast<float>(m->lineSkip) : approximate_.metrics().lineHeight(style);
   };
   metrics_.ascent = [this](const TextStyle& style) {
-    TTF_Font* f = fonts_.Font(TextFace(style.bold), static_cast<int>(std::lround(style.size)));
-    return f ? static_cast<float>(TTF_FontAscent(f)) : approximate_.metrics().ascent(style);
+    auto m = fonts_.Metrics(TextFace(style.bold), static_cast<int>(std::lround(style.size)));
+    return m ? static_cast<float>(m->ascent) : approximate_.metrics().ascent(style);
   };
   TextMeasure::Install(this);
   SDL_RendererInfo info;
@@ -318,6 +319,8 @@ bool SdlDrawBackend::ExtendBackdrop(const DrawList& list, size_t to) {
     SDL_SetTextureBlendMode(b.texture, SDL_BLENDMODE_NONE);
     b.textureW = viewWidth_;
     b.textureH = viewHeight_;
+    // In the budget, though never released by it: what the level drew below the dim goes first.
+    textureBytes_ += backdropBytes();
   }
   SDL_Rect viewport;
   SDL_RenderGetViewport(renderer_, &viewport);
@@ -348,8 +351,10 @@ void SdlDrawBackend::ForgetBackdrop() {
 
 void SdlDrawBackend::ReleaseBackdrop() {
   Backdrop& b = backdrop_;
-  if (b.texture) SDL_DestroyTexture(b.texture);
-  releasedBytes_ += backdropBytes();
+  if (b.texture) {
+    SDL_DestroyTexture(b.texture);
+    Forget(backdropBytes());
+  }
   b.texture = nullptr;
   b.textureW = b.textureH = 0;
   ForgetBackdrop();
@@ -384,7 +389,10 @@ void SdlDrawBackend::DrawCommand(const engine::DrawCommand& c) {
 void SdlDrawBackend::Release(SDL_Texture* texture, int w, int h) {
   if (!texture) return;
   SDL_DestroyTexture(texture);
-  size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+  Forget(PictureBytes(w, h));
+}
+
+void SdlDrawBackend::Forget(size_t bytes) {
   textureBytes_ -= std::min(textureBytes_, bytes);
   releasedBytes_ += bytes;
 }
@@ -393,29 +401,55 @@ void SdlDrawBackend::Hold(CachedTexture& entry, SDL_Texture* texture, int w, int
   entry.texture = texture;
   entry.w = w;
   entry.h = h;
-  if (texture) textureBytes_ += static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+  if (texture) textureBytes_ += PictureBytes(w, h);
+}
+
+void SdlDrawBackend::ReleaseEmoji(Emoji& e) {
+  for (size_t i = 0; i < e.levels.size(); ++i) {
+    size_t bytes = PictureBytes(e.levels[i]->w, e.levels[i]->h);
+    Forget(e.textures[i] ? 2 * bytes : bytes);
+    SDL_FreeSurface(e.levels[i]);
+    if (e.textures[i]) SDL_DestroyTexture(e.textures[i]);
+  }
+  e.levels.clear();
+  e.textures.clear();
+}
+
+size_t SdlDrawBackend::textureBudget() const {
+  // About one full view of pictures: what a frame shows, and what a level gone no longer needs.
+  return textureBudget_ ? textureBudget_ : std::max(PictureBytes(viewWidth_, viewHeight_), size_t{2} << 20);
 }
 
 void SdlDrawBackend::KeepInBudget() {
-  while (textureBytes_ > textureBudget_) {
+  while (textureBytes_ > textureBudget()) {
     // The least recently drawn of all caches; what the frame just drawn used stays even over the
     // budget (frame_ has moved on to the next one).
     uint64_t oldest = UINT64_MAX;
     std::function<void()> release;
-    auto consider = [&](auto& cache) {
+    auto consider = [&](auto& cache, auto drop) {
       for (auto it = cache.begin(); it != cache.end(); ++it)
         if (it->second.lastUsed + 1 < frame_ && it->second.lastUsed < oldest) {
           oldest = it->second.lastUsed;
-          release = [this, &cache, it] {
-            Release(it->second.texture, it->second.w, it->second.h);
+          release = [&cache, it, drop] {
+            drop(it->second);
             cache.erase(it);
           };
         }
     };
-    consider(text_);
-    consider(sized_);
-    consider(tiles_);
-    consider(corners_);
+    auto dropTexture = [this](CachedTexture& t) { Release(t.texture, t.w, t.h); };
+    consider(text_, dropTexture);
+    consider(sized_, dropTexture);
+    consider(tiles_, dropTexture);
+    consider(corners_, dropTexture);
+    // A missing emoji holds no picture and stays, so that it is reported once.
+    for (auto it = emoji_.begin(); it != emoji_.end(); ++it)
+      if (!it->second.missing && it->second.lastUsed + 1 < frame_ && it->second.lastUsed < oldest) {
+        oldest = it->second.lastUsed;
+        release = [this, it] {
+          ReleaseEmoji(it->second);
+          emoji_.erase(it);
+        };
+      }
     if (!release) break;
     release();
   }
@@ -446,11 +480,7 @@ void SdlDrawBackend::Evict() {
       ++it;
       continue;
     }
-    for (size_t i = 0; i < e.levels.size(); ++i) {
-      releasedBytes_ += static_cast<size_t>(e.levels[i]->w) * static_cast<size_t>(e.levels[i]->h) * 8;
-      SDL_FreeSurface(e.levels[i]);
-      if (e.textures[i]) SDL_DestroyTexture(e.textures[i]);
-    }
+    ReleaseEmoji(e);
     it = emoji_.erase(it);
   }
   for (auto it = blocks_.begin(); it != blocks_.end();)
@@ -490,6 +520,7 @@ SdlDrawBackend::Emoji& SdlDrawBackend::EmojiFor(const std::string& text) {
   BleedEdges(argb);
   e.levels.push_back(argb);
   e.textures.push_back(nullptr);
+  textureBytes_ += PictureBytes(argb->w, argb->h);
   return e;
 }
 
@@ -506,10 +537,12 @@ SDL_Texture* SdlDrawBackend::EmojiTexture(Emoji& e, float pixelHeight, int& w, i
       BleedEdges(half);
       e.levels.push_back(half);
       e.textures.push_back(nullptr);
+      textureBytes_ += PictureBytes(half->w, half->h);
     }
     ++level;
   }
-  if (!e.textures[level]) e.textures[level] = MakeTexture(renderer_, e.levels[level]);
+  if (!e.textures[level] && (e.textures[level] = MakeTexture(renderer_, e.levels[level])))
+    textureBytes_ += PictureBytes(e.levels[level]->w, e.levels[level]->h);
   w = e.levels[0]->w;
   h = e.levels[0]->h;
   return e.textures[level];
@@ -882,14 +915,14 @@ void SdlDrawBackend::DrawText(const engine::DrawCommand& c) {
           x += w;
           continue;
         }
-        TTF_Font* f = fonts_.Font(r.face, px);
-        if (!f) continue;
+        auto m = fonts_.Metrics(r.face, px);
+        if (!m) continue;
         float tw = std::max(FaceWidth(r.face, px, r.text), 0.f);
         bool blank = r.text.find_first_not_of(" \t") == std::string::npos;
         if (!blank)
           if (CachedTexture* t = TextTexture(r.face, px, r.text, color)) {
             Tint(t->texture, software_ ? Color{1, 1, 1, color.a} : color);
-            put(t->texture, x, baseline + static_cast<float>(TTF_FontAscent(f)), static_cast<float>(t->w),
+            put(t->texture, x, baseline + static_cast<float>(m->ascent), static_cast<float>(t->w),
                 static_cast<float>(t->h));
           }
         x += tw;

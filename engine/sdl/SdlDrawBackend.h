@@ -47,17 +47,20 @@ class SdlDrawBackend : public TextMeasure {
   TextBlock Layout(std::string_view text, const TextStyle& base, bool rich, float wrapWidth,
                    float markupScale = 1) override;
 
-  // Textures held for texts and sized emoji, and their pixels' bytes. Bounded: ones not drawn for a
-  // while are released, and past the budget the least recently drawn go first (a level's pictures
-  // when the next level comes), so memory stays what one level needs however many are played.
+  // Pictures held for texts, emoji, fills and box corners, and their pixels' bytes. Bounded: ones not
+  // drawn for a while are released, and past the budget the least recently drawn go first (a level's
+  // pictures when the next level comes), so memory stays what one level needs however many are
+  // played. The budget is the bytes of one frame of the view unless set (0: that again).
   size_t cachedTextures() const { return text_.size() + sized_.size() + tiles_.size() + corners_.size(); }
   size_t cachedTextureBytes() const { return textureBytes_; }
+  size_t cachedEmoji() const { return emoji_.size(); }
   void SetTextureBudget(size_t bytes) { textureBudget_ = bytes; }
+  size_t textureBudget() const;
   // Upright rounded boxes as triangles, as rotated ones are: to compare the two ways.
   void SetBoxesAsTriangles(bool on) { boxesAsTriangles_ = on; }
 
-  // The picture behind a dim: its bytes (0 when none is held), how many times it was drawn from the
-  // start, and a switch to draw everything every frame instead (to compare the two ways).
+  // The picture behind a dim: its bytes (0 when none is held; counted in the cached bytes too), how
+  // many times it was drawn from the start, and a switch to draw everything every frame instead (to compare the two ways).
   size_t backdropBytes() const {
     return static_cast<size_t>(backdrop_.textureW) * static_cast<size_t>(backdrop_.textureH) * 4;
   }
@@ -139,6 +142,10 @@ class SdlDrawBackend : public TextMeasure {
   // Puts a texture made for a cache entry in it, counting its bytes in the budget (none if null).
   void Hold(CachedTexture& entry, SDL_Texture* texture, int w, int h);
   void Release(SDL_Texture* texture, int w, int h);
+  // Takes released bytes out of the count.
+  void Forget(size_t bytes);
+  // Frees an emoji's pictures and their textures.
+  void ReleaseEmoji(Emoji& e);
   FontFace TextFace(bool bold) const;
   // White pieces tinted when drawn; the software renderer's tinted copies are slow, so there each
   // colour gets its own.
@@ -179,8 +186,8 @@ class SdlDrawBackend : public TextMeasure {
   std::vector<Vec2> path_;
   int viewWidth_ = 0, viewHeight_ = 0;
   uint64_t frame_ = 0;
-  size_t textureBytes_ = 0;  // of text_, sized_, tiles_ and corners_
-  size_t textureBudget_ = size_t{24} << 20;
+  size_t textureBytes_ = 0;  // of text_, sized_, tiles_, corners_ and emoji_
+  size_t textureBudget_ = 0;
   size_t releasedBytes_ = 0;  // since the allocator was last asked to give memory back
 };
 

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "engine/platform/HeadlessRunner.h"
+#include "engine/render/TextLayout.h"
 #include "engine/sdl/SdlDrawBackend.h"
 #include "engine/sdl/SdlFrontend.h"
 #include "support/LogCapture.h"
@@ -218,6 +219,78 @@ TEST(DrawBackendTest, ThePictureBehindAPanelIsExactAndRedrawnOnlyWhenWhatIsBehin
   EXPECT_EQ(cached->backend().cachedTextures(), textures);
   for (int i = 0; i < 200; ++i) cached->Present(frame());
   EXPECT_EQ(cached->backend().backdropBytes(), 0u);
+}
+
+// Emoji pictures count in the budget too: a long session through many emoji (every level has its
+// own) keeps no more of them than the budget holds.
+TEST(DrawBackendTest, EmojiPicturesOfPastFramesAreReleasedPastTheBudget) {
+  HeadlessRunner run;
+  auto f = Picture();
+  const size_t budget = 512 * 1024;
+  f->backend().SetTextureBudget(budget);
+  DrawList list;
+  size_t most = 0;
+  for (uint32_t cp = 0x1F400; cp < 0x1F400 + 60; ++cp) {  // rat, then the animals that follow it
+    std::string emoji;
+    AppendUtf8(emoji, cp);
+    DrawCommand picture = At(DrawKind::Emoji, {135, 240}, {80, 80});
+    picture.text = emoji;
+    DrawCommand inText = At(DrawKind::Text, {135, 400}, {0, 0});
+    inText.text = "Count the " + emoji;
+    inText.color = Color::Black();
+    list.commands = {picture, inText};
+    f->Present(list);
+    most = std::max(most, f->backend().cachedTextureBytes());
+  }
+  // One emoji holds about 120 KB: its full-size picture (136 x 128), halved copies, a sized copy.
+  EXPECT_LE(f->backend().cachedEmoji(), budget / (100 * 1024) + 1);
+  EXPECT_LE(most, budget + 300 * 1024);
+}
+
+// Texts at many sizes (a best-fit text tries several) share one open font per face: a text drawn
+// after others at other sizes, and after a change of face, is the same picture as before them.
+TEST(DrawBackendTest, TextsAtManySizesDrawAsEachSizeAlone) {
+  HeadlessRunner run;
+  auto f = Picture(540, 960);
+  DrawCommand label = At(DrawKind::Text, {270, 300}, {0, 0});
+  label.text = "How many apples? \xE3\x82\x8A\xE3\x82\x93\xE3\x81\x94";  // with kana: two faces
+  label.fontSize = 37;
+  label.bold = true;
+  label.color = Color::Black();
+  DrawList one;
+  one.commands = {label};
+  f->Present(one);
+  auto before = f->Capture();
+  ASSERT_TRUE(before);
+
+  DrawList many;
+  for (int size = 12; size <= 90; size += 7) {
+    DrawCommand other = label;
+    other.text = "Fit " + std::to_string(size) + " \xE6\xBC\xA2\xE5\xAD\x97";
+    other.fontSize = static_cast<float>(size);
+    other.bold = size % 2 == 0;
+    other.center = {270, 600};
+    many.commands.push_back(other);
+  }
+  f->backend().SetTextureBudget(1);  // nothing kept but the last frame's: the label is made again
+  for (int i = 0; i < 3; ++i) f->Present(many);
+  f->Present(one);
+  auto after = f->Capture();
+  ASSERT_TRUE(after);
+  auto same = [](Rgba8 x, Rgba8 y) { return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a; };
+  EXPECT_TRUE(
+      std::equal(before->pixels.begin(), before->pixels.end(), after->pixels.begin(), after->pixels.end(), same));
+
+  // A text not measured before, after all those sizes, measures as with freshly opened fonts.
+  const std::string fresh = "Which pear is the ripest? \xE3\x81\xAA\xE3\x81\x97";
+  TextStyle style;
+  style.size = 37;
+  style.bold = true;
+  TextBlock measured = f->backend().Layout(fresh, style, false, 0);
+  auto g = Picture();
+  TextBlock alone = g->backend().Layout(fresh, style, false, 0);
+  EXPECT_EQ(measured.size.x, alone.size.x);
+  EXPECT_EQ(measured.size.y, alone.size.y);
 }
 
 // Large translucent fills are copied from tiles of their colour; what shows is the blend the colour
