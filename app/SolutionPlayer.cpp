@@ -10,6 +10,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiModule.h"
 
 namespace game::autoplay {
 
@@ -37,10 +38,12 @@ engine::GameObject* FindByName(engine::GameObject* o, const std::string& name, b
   return nullptr;
 }
 
-// Where a UI object is drawn (from the last layout pass), or nothing for a world object.
+// Where a UI object is drawn, or nothing for a world object. Laid out first: a panel shown in the
+// last frame has had no layout pass yet when no frame was drawn since (headless, or a long frame).
 std::optional<engine::Vec2> UiScreenCenter(engine::GameObject* o) {
   auto* rect = o->GetComponent<engine::RectTransform>();
   if (!rect) return std::nullopt;
+  engine::UiModule::Get().Layout();
   return rect->ScreenCenter();
 }
 

@@ -12,6 +12,7 @@
 namespace engine {
 
 void Draggable::OnPointerDown(const PointerEvent& e) {
+  if (lifted_) Let();
   if (fingerId_ >= 0) return;  // already held by another finger
   fingerId_ = e.fingerId;
   grabOffset_ = transform().position().xy() - e.worldPosition;
@@ -23,7 +24,9 @@ void Draggable::OnPointerDown(const PointerEvent& e) {
 }
 
 void Draggable::OnPointerUp(const PointerEvent& e) {
-  if (e.fingerId == fingerId_) Let();
+  // The lifted touch stays readable to the end of this frame: its physics steps and Update still
+  // carry the object to it.
+  if (e.fingerId == fingerId_) lifted_ = true;
 }
 
 Rigidbody2D* Draggable::MovingBody() const {
@@ -43,6 +46,7 @@ bool Draggable::Target(Vec2& out) const {
 void Draggable::Let() {
   if (fingerId_ < 0) return;
   fingerId_ = -1;
+  lifted_ = false;
   if (Rigidbody2D* rb = MovingBody()) {
     rb->SetVelocity({});
     rb->SetAngularVelocity(0);
@@ -69,9 +73,13 @@ void Draggable::Update() {
     Let();
     return;
   }
-  if (MovingBody()) return;  // moved by its velocity, in FixedUpdate
-  Transform& tr = transform();
-  tr.SetPosition({to.x, to.y, tr.position().z});
+  // A body is moved by its velocity, in FixedUpdate; at the lift it is put where the finger lifted,
+  // as this frame may have had no physics step to carry it there.
+  if (!MovingBody() || lifted_) {
+    Transform& tr = transform();
+    tr.SetPosition({to.x, to.y, tr.position().z});
+  }
+  if (lifted_) Let();
 }
 
 MF_REGISTER(Draggable) {

@@ -10,7 +10,9 @@
 // basket stay in it). Its picture follows the finger a physics step behind. A dynamic body is held
 // kinematic while dragged (gravity and pushes do not move it) and is dynamic again, at rest, when
 // the finger lifts: a release is no throw. Each Draggable follows one finger, so several fingers drag
-// several objects at once.
+// several objects at once. The lift is where the drag ends: the object is carried to it in that
+// frame (on a slow frame the finger may have moved far since the one before; a body is put there if
+// the frame's physics steps have not brought it), then let go.
 //
 // `areaMin` … `areaMax` (world units) is where its position may go while dragged, so a dragged thing
 // stays inside the picture (or in the corner a level keeps it in); a finger beyond it drags the object
@@ -31,7 +33,7 @@ class Draggable : public PointerHandler {
   Vec2 areaMax;        // scene: upper-right corner; the area counts only when it is larger than areaMin
   float maxSpeed = 0;  // scene: world units per second a dragged body moves at most; 0: no limit
 
-  bool isDragging() const { return fingerId_ >= 0; }
+  bool isDragging() const { return fingerId_ >= 0 && !lifted_; }
   int fingerId() const { return fingerId_; }
 
   void OnDisable() override { Let(); }
@@ -50,6 +52,7 @@ class Draggable : public PointerHandler {
   int fingerId_ = -1;
   Vec2 grabOffset_;
   bool heldDynamic_ = false;  // a dynamic body made kinematic for the drag
+  bool lifted_ = false;       // the finger lifted this frame: the last move, then Let in Update
 };
 
 }  // namespace engine

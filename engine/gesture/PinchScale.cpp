@@ -12,8 +12,9 @@ void PinchScale::Update() {
   const Touch* a = nullptr;
   const Touch* b = nullptr;
   for (const Touch& t : Input().touches) {
-    // A lifting finger's last movement is no pinch.
-    if (Input().IsClaimed(t.fingerId) || t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) continue;
+    // A finger that has just come down was not there to pinch with; a lifting one moved until it
+    // lifted, and on a slow frame that last movement is much of the pinch.
+    if (Input().IsClaimed(t.fingerId) || t.phase == TouchPhase::Began || t.phase == TouchPhase::Canceled) continue;
     if (!a)
       a = &t;
     else if (!b)

@@ -45,9 +45,11 @@ void InputState::BeginFrame() {
   keysDown_.clear();
   keysUp_.clear();
 
-  // Apply the queue. A finger that went down this frame keeps its Began phase: a lift in the same
-  // frame, and everything queued after it, waits for the next frame so no press goes unseen. The same
-  // holds for a press of a finger that was lifted in this frame.
+  // Apply the queue. A finger that went down this frame keeps its Began phase where it went down: a
+  // move or a lift in the same frame, and everything queued after it, waits for the next frame, so no
+  // press goes unseen and none is seen off the place it was made (on a slow frame a quick drag
+  // would otherwise begin already moved, off what it was pressed on). The same holds for a press of a
+  // finger that was lifted in this frame.
   std::deque<Event> later;
   bool holding = false;
   std::set<int> begun;
@@ -75,6 +77,11 @@ void InputState::BeginFrame() {
       case Event::Move: {
         auto it = std::find_if(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == e.id; });
         if (it == touches.end() || it->phase == TouchPhase::Ended) break;
+        if (begun.count(e.id)) {
+          holding = true;
+          later.push_back(e);
+          break;
+        }
         it->deltaPosition += e.pos - it->position;
         it->position = e.pos;
         if (it->phase != TouchPhase::Began && it->deltaPosition != Vec2{}) it->phase = TouchPhase::Moved;

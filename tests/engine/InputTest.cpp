@@ -135,4 +135,24 @@ TEST(InputStateTest, PositionsMovementKeysAndAccelerometer) {
   EXPECT_NEAR(Input().acceleration.y, 0, 1e-5f);
 }
 
+// A slow frame that holds a whole quick drag: the press is seen where it was made, with no
+// movement; the movement and the lift come in the next frame, ending where the finger lifted.
+TEST(InputStateTest, ADragWithinOneFrameBeginsWhereItWasPressed) {
+  HeadlessRunner run(1, kFrame);
+  run.script.Press(AtFrame(1), 0, {10, 10});
+  run.script.Move(AtFrame(1) + 0.01f, 0, {30, 10});
+  run.script.Move(AtFrame(1) + 0.02f, 0, {50, 10});
+  run.script.Release(AtFrame(1) + 0.03f, 0, {50, 10});
+  run.Step(1);
+  ASSERT_EQ(Input().touchCount(), 1);
+  EXPECT_EQ(Input().touches[0].phase, TouchPhase::Began);
+  EXPECT_EQ(Input().touches[0].position, Vec2(10, 10));
+  EXPECT_EQ(Input().touches[0].deltaPosition, Vec2(0, 0));
+  run.Step(1);
+  ASSERT_EQ(Input().touchCount(), 1);
+  EXPECT_EQ(Input().touches[0].phase, TouchPhase::Ended);
+  EXPECT_EQ(Input().touches[0].position, Vec2(50, 10));
+  EXPECT_EQ(Input().touches[0].deltaPosition, Vec2(40, 0));
+}
+
 }  // namespace

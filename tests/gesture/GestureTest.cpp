@@ -358,10 +358,50 @@ TEST_F(GestureFixture, PinchScalesWithinLimits) {
   EXPECT_NEAR(elephant->transform().localScale.y, 2, 1e-4f);
   EXPECT_NEAR(elephant->transform().localScale.x, -2, 1e-4f);
   // One finger alone does nothing.
-  s.Release(0.5f, 1, c);
+  s.Release(0.5f, 1, c + Vec2{400, 0});
   s.Move(0.6f, 0, c + Vec2{-10, 0});
   run.StepSeconds(0.3f);
   EXPECT_NEAR(elephant->transform().localScale.y, 2, 1e-4f);
+}
+
+// A slow frame holds a press and the start of its movement, and the next one the rest of it and the
+// lift: the drag takes the object it was pressed on and leaves it where the finger lifted, and the
+// pinch counts the movement that came with the lift.
+TEST_F(GestureFixture, OnSlowFramesDragsAndPinchesKeepTheirEnds) {
+  for (Body body : {Body::None, Body::Kinematic, Body::Dynamic}) {
+    SCOPED_TRACE(BodyName(body));
+    run.engine().scenes.CreateEmptyScene("Test");
+    run.RestartScript();
+    Made box = MakeBox("box", {-2, 0}, body, false, {0.5f, 0.5f});
+    box.obj->AddComponent<Draggable>();
+    auto& s = run.script;
+    s.Press(0.105f, 0, ToScreen({-2, 0}));
+    s.Move(0.106f, 0, ToScreen({-1, 0}));  // the same frame: off the box already
+    s.Move(0.12f, 0, ToScreen({0, 0}));
+    s.Move(0.121f, 0, ToScreen({2, 1}));
+    s.Release(0.122f, 0, ToScreen({2, 1}));
+    run.StepSeconds(0.12f);                                    // to the end of the press's frame
+    float grabbedAt = box.obj->transform().position().y;       // a dynamic one fell a little first
+    run.Step(1);                                               // the lift's frame
+    EXPECT_NEAR(box.obj->transform().position().x, 2, 1e-3f);  // none of its movement is lost
+    EXPECT_NEAR(box.obj->transform().position().y, 1 + grabbedAt, 1e-3f);
+  }
+
+  auto* elephant = GameObject::Create("elephant");
+  elephant->AddComponent<PinchScale>()->minScale = 0.1f;
+  run.RestartScript();
+  auto& s = run.script;
+  Vec2 c = ToScreen({0, 0});
+  s.Press(0.105f, 0, c + Vec2{-100, 0});
+  s.Press(0.105f, 1, c + Vec2{100, 0});
+  s.Move(0.106f, 0, c + Vec2{-80, 0});
+  s.Move(0.106f, 1, c + Vec2{80, 0});
+  s.Move(0.12f, 0, c + Vec2{-50, 0});
+  s.Move(0.12f, 1, c + Vec2{50, 0});
+  s.Release(0.121f, 0, c + Vec2{-50, 0});
+  s.Release(0.121f, 1, c + Vec2{50, 0});
+  run.StepSeconds(0.2f);
+  EXPECT_NEAR(elephant->transform().localScale.x, 0.5f, 1e-4f);
 }
 
 }  // namespace

@@ -75,6 +75,32 @@ INSTANTIATE_TEST_SUITE_P(Shipped, LevelSolutions,
                                   (std::get<1>(p.param) == Start::First ? "_firstStart" : "_returningPlayer");
                          });
 
+// On a slow machine (here ten frames a second, so a press, the start of its drag and its lift share
+// frames) every solution still solves its level; all but the basketball, whose throw is measured
+// over whole frames, so that its bounces, and whether the ball drops in, differ with the frame.
+class SlowFrames : public ::testing::TestWithParam<int> {};
+
+TEST_P(SlowFrames, SolutionCompletesTheLevel) {
+  engine::log::SetMinLevel(engine::log::Level::Warning);
+  std::vector<engine::ContentError> errors;
+  auto solution = LoadSolution(GetParam(), errors);
+  ASSERT_TRUE(solution);
+  engine::HeadlessRunner run(1, 0.1f);
+  std::string why;
+  ASSERT_TRUE(OpenLevel(run, GetParam(), why)) << why;
+  EXPECT_EQ(PlayHeadless(run, solution->solution), "");
+  engine::log::SetMinLevel(engine::log::Level::Info);
+}
+
+std::vector<int> LevelsButTheBasketball() {
+  std::vector<int> levels = ListPlayableLevels();
+  std::erase(levels, 31);
+  return levels;
+}
+
+INSTANTIATE_TEST_SUITE_P(TenFramesASecond, SlowFrames, ::testing::ValuesIn(LevelsButTheBasketball()),
+                         [](const auto& p) { return "level" + std::to_string(p.param); });
+
 }  // namespace
 
 namespace {
