@@ -69,6 +69,10 @@ void AudioManager::StopMusic() {
   fadeOuts_.push_back(engine::StartRoutine(this, VolumeFadeOut(musicSource.get(), kFadeSeconds)));
 }
 
+void AudioManager::LowerMusic(bool lowered) {
+  if (musicSource) musicSource->ducking = lowered ? kLoweredMusic : 1;
+}
+
 void AudioManager::PlaySound(AudioAsset::AudioName clip) {
   if (!SoundEnabled()) return;
   auto* obj = engine::GameObject::Create("Sound");

@@ -30,6 +30,10 @@ class AudioManager : public Singleton<AudioManager> {
   void PlayMusic();
   // Fades the music out over 1 s, then stops it and clears its clip (whatever the setting).
   void StopMusic();
+  // While `lowered`, the music plays on quietly under another sound (an advertising video), fades
+  // and restarts included; lowering again or lifting it twice is harmless.
+  void LowerMusic(bool lowered);
+  static constexpr float kLoweredMusic = 0.2f;
   // One interface sound, on a temporary object; nothing at all while sound is switched off.
   void PlaySound(AudioAsset::AudioName clip);
 

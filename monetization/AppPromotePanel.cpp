@@ -4,6 +4,7 @@
 #include "core/StorePage.h"
 #include "engine/Platform.h"
 #include "engine/content/Registry.h"
+#include "monetization/HintPanel.h"
 
 namespace game {
 
@@ -27,9 +28,13 @@ void AppPromotePanel::Show() {
 
 void AppPromotePanel::Hide() {
   if (FadeOut) engine::InvokeOperation(FadeOut.get(), "BeginTransitions");
-  // Not tied to the panel: the hint is granted even if the scene changes within the delay.
+  // Not tied to the panel: the hint is granted even if the scene changes within the delay. As after
+  // a paid video, the hint panel then opens again with the hint it was earned for.
   engine::Engine::Get().timers.Once(nullptr, 0.3f, [] {
-    if (GameMaster* gm = GameMaster::Instance.get()) gm->GetHintFromRewardVideo();
+    GameMaster* gm = GameMaster::Instance.get();
+    if (!gm) return;
+    gm->GetHintFromRewardVideo();
+    if (auto* panel = HintPanel::Instance()) panel->ShowAgainAfterReward();
   });
 }
 

@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/content/Registry.h"
 #include "engine/object/GameObject.h"
+#include "feedback/AudioManager.h"
 #include "feedback/MobileDebugHelper.h"
 #include "feedback/SfxPlayer.h"
 #include "monetization/HintPanel.h"
@@ -74,6 +75,7 @@ void GoogleAdmobMediationHelper::Start() {
 
 void GoogleAdmobMediationHelper::OnDestroy() {
   if (duplicate_) return;
+  LowerMusic(false);
   // The shared video object outlives the facade: its handlers must not reach a dead one.
   if (rewardBasedVideo) rewardBasedVideo->SetHandlers({});
   bannerView.reset();
@@ -111,7 +113,14 @@ void GoogleAdmobMediationHelper::ShowLoadingScreen(bool on) {
   engine::GameObject* screen = loadingScreen.get();
   if (!screen || screen->activeSelf() == on) return;
   screen->SetActive(on);
-  if (on) engine::InvokeOperation(screen, "BeginTransitions");
+  // The banner sits above the game's own drawing: it goes while the loading screen stands for the
+  // video, which covers it in its turn.
+  if (on) {
+    HideBanerAds();
+    engine::InvokeOperation(screen, "BeginTransitions");
+  } else {
+    ShowBannerAds();
+  }
 }
 
 bool GoogleAdmobMediationHelper::IsInterstitialLoaded() const { return interstitial && interstitial->IsLoaded(); }
@@ -157,8 +166,15 @@ void GoogleAdmobMediationHelper::HandleRewardBasedVideoFailedToLoad(const std::s
   });
 }
 
+void GoogleAdmobMediationHelper::LowerMusic(bool lowered) {
+  if (lowered == musicLowered_) return;
+  musicLowered_ = lowered;
+  if (auto* audio = AudioManager::Instance()) audio->LowerMusic(lowered);
+}
+
 void GoogleAdmobMediationHelper::HandleRewardBasedVideoStarted() {
   paidThisShow_ = false;
+  LowerMusic(true);  // the video has its own sound
   if (auto* sound = gameObject()->GetComponent<SfxPlayer>()) sound->PlaySfx("video");
 }
 
@@ -172,11 +188,10 @@ void GoogleAdmobMediationHelper::HandleRewardBasedVideoRewarded(const Reward& re
 }
 
 void GoogleAdmobMediationHelper::HandleRewardBasedVideoClosed() {
+  LowerMusic(false);
   if (!paidThisShow_) return;  // closed early: nothing was paid for, nothing to show
   paidThisShow_ = false;
-  engine::Engine::Get().timers.Once(this, kReopenHintSeconds, [] {
-    if (auto* panel = HintPanel::Instance()) panel->Show();
-  });
+  if (auto* panel = HintPanel::Instance()) panel->ShowAgainAfterReward();
 }
 
 void GoogleAdmobMediationHelper::HandleRewardBasedVideoLeftApplication() {

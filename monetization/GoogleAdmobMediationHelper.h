@@ -35,9 +35,6 @@ class GoogleAdmobMediationHelper : public engine::Component {
   // Scene value: what the player sees from pressing "Watch video" until the video is up (the delay of
   // DiplayRewardVideo); its transitions are begun as it shows.
   engine::Ref<engine::GameObject> loadingScreen;
-  // After a video that paid, the hint panel opens again this long after the video closed, so the
-  // player sees the new hint come in on the counter and then what it was for.
-  static constexpr float kReopenHintSeconds = 0.8f;
 
   std::unique_ptr<engine::ads::BannerView> bannerView;
   std::unique_ptr<engine::ads::InterstitialAd> interstitial;
@@ -70,8 +67,10 @@ class GoogleAdmobMediationHelper : public engine::Component {
  private:
   engine::ads::AdRequest BuildRequest() const;
   void ShowLoadingScreen(bool on);
+  void LowerMusic(bool lowered);
   bool duplicate_ = false;
   bool paidThisShow_ = false;  // the video on screen has paid its reward
+  bool musicLowered_ = false;  // the music is lowered under the video on screen
 };
 
 }  // namespace game

@@ -63,6 +63,13 @@ void HintPanel::UpdateUI() {
   if (auto* button = WatchVideoAdsButtonUI::Instance()) button->UpdateUI();
 }
 
+void HintPanel::ShowAgainAfterReward() {
+  engine::Ref<HintPanel> self(this);
+  engine::Engine::Get().timers.Once(this, kReopenSeconds, [self] {
+    if (self) self->Show();
+  });
+}
+
 void HintPanel::ButtonWatchVideoAdsClick() {
   auto* net = NoInternetPanel::Instance();
   if (!net || !net->isInternetConnected) {

@@ -30,6 +30,10 @@ class HintPanel : public Singleton<HintPanel> {
   void Hide();
   void ButtonWatchVideoAdsClick();
   void UpdateUI();
+  // After a hint was earned for the panel (a paid video, the app promotion closed): opens it again
+  // a little later, so the player sees the new hint come in on the counter and then what it was for.
+  void ShowAgainAfterReward();
+  static constexpr float kReopenSeconds = 0.8f;
 
  private:
   int clickListener_ = 0;

@@ -20,16 +20,16 @@ void AudioSource::Play() {
   AudioBackend& audio = Engine::Get().audio();
   if (voice_) audio.Stop(voice_);
   voice_ = 0;
-  appliedVolume_ = volume;
+  appliedVolume_ = Effective();
   if (clip.empty()) return;
-  if (ClipId id = audio.LoadClip(clip)) voice_ = audio.Play(id, volume, loop);
+  if (ClipId id = audio.LoadClip(clip)) voice_ = audio.Play(id, appliedVolume_, loop);
 }
 
 void AudioSource::PlayOneShot(const std::string& clipPath, float volumeScale) {
   AudioBackend& audio = Engine::Get().audio();
   if (clipPath.empty()) return;
   if (ClipId id = audio.LoadClip(clipPath))
-    if (VoiceId v = audio.Play(id, volume * volumeScale, false)) oneShots_.emplace_back(v, volumeScale);
+    if (VoiceId v = audio.Play(id, Effective() * volumeScale, false)) oneShots_.emplace_back(v, volumeScale);
 }
 
 void AudioSource::Stop() {
@@ -55,10 +55,10 @@ void AudioSource::OnDisable() { Stop(); }
 void AudioSource::LateUpdate() {
   AudioBackend& audio = Engine::Get().audio();
   std::erase_if(oneShots_, [&](auto& s) { return !audio.IsPlaying(s.first); });
-  if (volume == appliedVolume_) return;
-  appliedVolume_ = volume;
-  if (voice_) audio.SetVolume(voice_, volume);
-  for (auto& [v, scale] : oneShots_) audio.SetVolume(v, volume * scale);
+  if (Effective() == appliedVolume_) return;
+  appliedVolume_ = Effective();
+  if (voice_) audio.SetVolume(voice_, appliedVolume_);
+  for (auto& [v, scale] : oneShots_) audio.SetVolume(v, appliedVolume_ * scale);
 }
 
 }  // namespace engine

@@ -17,6 +17,9 @@ class AudioSource : public Component {
   bool loop = false;         // Play repeats the clip until stopped
   float volume = 1;          // 0 … 1; a change reaches the playing sounds at the end of the frame
   bool playOnAwake = false;  // Play each time the source is enabled
+  // A further factor on every sound of the source, for lowering it a while without touching
+  // `volume`, which fades own (the music under a video). Reaches the sounds as `volume` does.
+  float ducking = 1;
 
   // The clip from its start (a clip already playing starts over).
   void Play();
@@ -32,6 +35,8 @@ class AudioSource : public Component {
   void LateUpdate() override;
 
  private:
+  float Effective() const { return volume * ducking; }
+
   VoiceId voice_ = 0;
   std::vector<std::pair<VoiceId, float>> oneShots_;  // voice, volume scale
   float appliedVolume_ = 1;

@@ -7,7 +7,9 @@
 
 #include "MonetizationFixture.h"
 #include "engine/ads/MobileAds.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/time/Time.h"
+#include "feedback/AudioManager.h"
 #include "feedback/SfxPlayer.h"
 #include "monetization/GoogleAdmobMediationHelper.h"
 #include "monetization/HintManager.h"
@@ -100,9 +102,10 @@ TEST_F(AdsFacadeTest, ALoadedVideoFromTheHintPanelPaysOneHint) {
   }
 }
 
-// "Watch video" with a video loaded: its loading screen at once, the video after the 1 s delay with
-// its jingle while sound is on. A video closed early pays and reopens nothing; a paid one opens the
-// hint panel again with the hint just earned, which pays for that opening: nothing else is spent.
+// "Watch video" with a video loaded: its loading screen at once, in place of the banner, the video
+// after the 1 s delay with its jingle while sound is on, and the music lowered under it until it
+// closes. A video closed early pays and reopens nothing; a paid one opens the hint panel again with
+// the hint just earned, which pays for that opening: nothing else is spent.
 TEST_F(AdsFacadeTest, WatchingShowsTheVideoAtOnceAndAPaidVideoReopensTheHintPanel) {
   auto* f = CreateFacade();
   f->gameObject()->AddComponent<SfxPlayer>()->sfxs = {{"video", "Sounds/ad_jingle"}};
@@ -123,6 +126,10 @@ TEST_F(AdsFacadeTest, WatchingShowsTheVideoAtOnceAndAPaidVideoReopensTheHintPane
   panel->fadeInObj = fadeIn->gameObject();
   panelObj->SetActive(true);
   auto* hints = GameObject::Create("HintManager")->AddComponent<HintManager>();
+  // The game master has met the music player already (an empty one, as this scene holds none).
+  AudioManager* audio = AudioManager::Instance();
+  auto* music = audio->gameObject()->AddComponent<engine::AudioSource>();
+  audio->musicSource = music;
   auto& video = ads::RewardBasedVideoAd::Instance();
   auto jingles = [] {
     int n = 0;
@@ -136,22 +143,28 @@ TEST_F(AdsFacadeTest, WatchingShowsTheVideoAtOnceAndAPaidVideoReopensTheHintPane
 
   for (bool watched : {false, true}) {
     SCOPED_TRACE(watched ? "watched to the end" : "closed early");
-    ads::Settings().autoWatch = watched;
+    ads::Settings().autoWatch = false;  // watched to the end or closed early below
     gm->gameSetting.enableSound = watched;
     ASSERT_TRUE(PumpUntil([&] { return net->isInternetConnected && f->IsRewardedVideoLoaded(); }));
     int opened = fadeIn->transitionsBegun, begun = loading->transitionsBegun, sounds = jingles();
+    EXPECT_TRUE(f->bannerView->visible());
     panel->ButtonWatchVideoAdsClick();
     EXPECT_TRUE(loading->gameObject()->activeSelf()) << "at once";
     EXPECT_EQ(loading->transitionsBegun, begun + 1);
+    EXPECT_FALSE(f->bannerView->visible()) << "the banner does not cover the loading screen";
     EXPECT_FALSE(video.showing());
+    EXPECT_EQ(music->ducking, 1.f);
     run->StepSeconds(1.05f);
     EXPECT_FALSE(loading->gameObject()->activeSelf()) << "the video covers the screen now";
-    ASSERT_TRUE(PumpUntil([&] { return watched ? gm->playerData.TotalHint == 1 : video.showing(); }));
+    EXPECT_TRUE(f->bannerView->visible()) << "back, under the video";
+    ASSERT_TRUE(PumpUntil([&] { return video.showing() && music->ducking < 1; })) << "the music is lowered";
     EXPECT_EQ(jingles(), sounds + (watched ? 1 : 0)) << "the jingle only while sound is on";
-    if (!watched) {
+    if (watched)
+      video.FinishWatching();
+    else
       video.CloseVideo();
-      ASSERT_TRUE(PumpUntil([&] { return !video.showing(); }));
-    }
+    ASSERT_TRUE(PumpUntil([&] { return !video.showing() && gm->playerData.TotalHint == (watched ? 1 : 0); }));
+    ASSERT_TRUE(PumpUntil([&] { return music->ducking == 1; })) << "the music comes back as the video closes";
     run->StepSeconds(0.5f);
     EXPECT_EQ(fadeIn->transitionsBegun, opened) << "not before the earned hint has come in";
     run->StepSeconds(0.5f);

@@ -10,6 +10,8 @@
 #include "engine/Platform.h"
 #include "monetization/AppPromotePanel.h"
 #include "monetization/DailyReward.h"
+#include "monetization/HintManager.h"
+#include "monetization/HintPanel.h"
 #include "monetization/NoInternetPanel.h"
 #include "persistence/SaverLoader.h"
 #include "support/TestHttpServer.h"
@@ -184,6 +186,29 @@ TEST_F(OnlineTest, PromotionGrantsAHintPerCloseAndOpensTheStorePage) {
   promo->OpenAppInGooglePlayStore();
   run->StepSeconds(0.5f);
   EXPECT_EQ(opened.size(), 1u) << "a package id that is not a plain name opens nothing";
+}
+
+// The promotion stands in for a video, so closing it ends as a paid video does: the hint panel opens
+// again once the hint has come in, and that opening spends it.
+TEST_F(OnlineTest, ClosingThePromotionOpensTheHintPanelWithTheHintItGranted) {
+  GameMaster* gm = CreateGameMaster(0);
+  auto* panel = GameObject::Create("HintPanel")->AddComponent<HintPanel>();
+  auto* fadeIn = GameObject::Create("FadeIn")->AddComponent<TriggerRecorder>();
+  panel->fadeInObj = fadeIn->gameObject();
+  auto* hints = GameObject::Create("HintManager")->AddComponent<HintManager>();
+  auto* promo = GameObject::Create("Promote")->AddComponent<AppPromotePanel>();
+  run->Step(1);
+  promo->Show();
+  promo->CloseAppPromotePanel();
+  run->StepSeconds(0.35f);
+  EXPECT_EQ(gm->playerData.TotalHint, 1) << "granted first";
+  EXPECT_EQ(fadeIn->transitionsBegun, 0);
+  run->StepSeconds(0.7f);
+  EXPECT_EQ(fadeIn->transitionsBegun, 0) << "not before the counter has shown the new hint";
+  run->StepSeconds(0.1f);
+  EXPECT_EQ(fadeIn->transitionsBegun, 1);
+  EXPECT_EQ(gm->playerData.TotalHint, 0) << "the reopened panel spent the hint it was earned for";
+  EXPECT_TRUE(hints->isJustShowHint);
 }
 
 }  // namespace
