@@ -99,11 +99,28 @@ bool RunCall(const std::string& call) {
     std::fprintf(stderr, "mindfold2: --call %s: no such operation without arguments\n", call.c_str());
     return false;
   }
+  if (!engine::FindFirstActiveComponent(type->is)) {
+    std::fprintf(stderr, "mindfold2: --call %s: no active %s in the scene\n", call.c_str(), type->name.c_str());
+    return false;
+  }
   engine::Binding b;
   b.type = type;
   b.op = op;
   b.Invoke();
   return true;
+}
+
+// Where a picture's calls are run: the scene asked for, the game scene with its level placed (with
+// --level, or --scene GameScene), or else the main menu of the normal start. Scenes load in the
+// background, so that may take longer than the frames asked for.
+std::string CallScene(const StartOptions& o) {
+  if (o.level > 0 || o.scene == "GameScene") return "GameScene";
+  return o.scene.empty() ? "MainMenuScene" : o.scene;
+}
+bool ReadyForCalls(const StartOptions& o) {
+  engine::Scene* active = engine::Engine::Get().scenes.GetActiveScene();
+  std::string want = CallScene(o);
+  return active && active->name == want && (want != "GameScene" || autoplay::PlacedLevel());
 }
 
 // The window, or (with --screenshot) a picture of it; with --autoplay the level solutions play in it.
@@ -160,9 +177,17 @@ class WindowRun {
       float t = engine::Time().unscaledTime;
       driver_->BeforeFrame(t, t + std::min(dt, engine::Time().maximumDeltaTime));
     }
-    if (picture && frame_ == std::max(0, o_.frames - 40))
-      for (const std::string& call : o_.calls)
-        if (!RunCall(call)) result = 1;
+    if (picture && !o_.calls.empty() && callFrame_ < 0 && frame_ >= o_.frames - kCallFrames) {
+      if (ReadyForCalls(o_)) {
+        callFrame_ = frame_;
+        for (const std::string& call : o_.calls)
+          if (!RunCall(call)) result = 1;
+      } else if (std::chrono::steady_clock::now() > callDeadline_) {
+        std::fprintf(stderr, "mindfold2: --call: %s did not come up within %d s; no picture taken\n",
+                     CallScene(o_).c_str(), kCallWaitSeconds);
+        result = 1;
+      }
+    }
     if (result) return false;
     engine_.Frame(dt);
     frontend_->Present(render_->drawList());
@@ -170,7 +195,11 @@ class WindowRun {
       result = driver_->exitCode();
       return false;
     }
-    if (picture && frame_ + 1 >= o_.frames) {
+    // With calls, the picture shows what they did kCallFrames frames later.
+    bool pictureDue = o_.calls.empty()
+                          ? frame_ + 1 >= o_.frames
+                          : callFrame_ >= 0 && frame_ + 1 >= std::max(o_.frames, callFrame_ + kCallFrames);
+    if (picture && pictureDue) {
       std::string err;
       if (!frontend_->SavePng(o_.screenshot, err)) {
         std::fprintf(stderr, "mindfold2: %s\n", err.c_str());
@@ -202,6 +231,7 @@ class WindowRun {
       start.level = 1;
     }
     last_ = std::chrono::steady_clock::now();
+    callDeadline_ = last_ + std::chrono::seconds(kCallWaitSeconds);
     started_ = StartGame(engine_, start);
     return started_;
   }
@@ -226,6 +256,10 @@ class WindowRun {
   std::chrono::steady_clock::time_point last_;
   int frame_ = 0;
   bool started_ = false;
+  // A picture's calls run kCallFrames frames before it, once their scene is up (ReadyForCalls).
+  static constexpr int kCallFrames = 40, kCallWaitSeconds = 20;
+  int callFrame_ = -1;  // the frame they ran in
+  std::chrono::steady_clock::time_point callDeadline_;
 };
 
 int Run(const StartOptions& o) {

@@ -12,6 +12,9 @@
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/render/Camera.h"
 #include "engine/sdl/SdlPixels.h"
+#include "persistence/Helper.h"
+#include "persistence/PlayerData.h"
+#include "persistence/SaverLoader.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -130,6 +133,30 @@ TEST_F(ScreenshotTest, AMissingSceneIsAClearFailure) {
   EXPECT_EQ(Run({"--screenshot", png.string(), "--scene", "NoSuchScene", "--data-dir", (dir_ / "data").string()}),
             1);
   EXPECT_FALSE(fs::exists(png));
+}
+
+// A call waits for its scene: with --level that is the game scene with the level placed, which
+// loads in the background for longer than the frames asked for. Opening the hint panel there spends
+// a hint, and the quit saves it. A call with nothing to call on fails rather than taking a picture.
+TEST_F(ScreenshotTest, CallsRunOnceTheirSceneIsUpAndFailWithNothingToCallOn) {
+  fs::path none = dir_ / "none.png", png = dir_ / "hint.png", data = dir_ / "data";
+  EXPECT_EQ(Run({"--screenshot", none.string(), "--scene", "RenderTest", "--call", "HintPanel.Show", "--size",
+                 "90x160", "--data-dir", (dir_ / "other").string()}),
+            1);
+  EXPECT_FALSE(fs::exists(none));
+
+  Resources::SetContentRoot(fs::path(MF_SOURCE_DIR) / "content");
+  ASSERT_EQ(Run({"--screenshot", png.string(), "--level", "1", "--call", "HintPanel.Show", "--frames", "2",
+                 "--size", "90x160", "--data-dir", data.string()}),
+            0);
+  EXPECT_TRUE(fs::exists(png));
+  std::string err;
+  auto store = SqlitePreferenceStore::Open(data / kPreferenceFileName, err);
+  ASSERT_TRUE(store) << err;
+  std::vector<std::string> problems;
+  auto player = game::Helper::Deserialize<game::PlayerData>(
+      store->Get(game::SaverLoader::PLAYER_DATA).value_or(""), problems);
+  EXPECT_EQ(player.TotalHint, 1) << "the panel opened in level 1 and spent one of the two hints";
 }
 
 }  // namespace
