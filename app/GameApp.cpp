@@ -149,6 +149,7 @@ class WindowRun {
     std::optional<fs::path> dataDir;
     if (!o_.dataDir.empty()) dataDir = fs::path(o_.dataDir);
     platform_ = engine::CreateSdlPlatform(dataDir);
+    devices_ = platform_.get();
     return !engine::SavedDataReady() || Begin();
   }
 
@@ -191,6 +192,8 @@ class WindowRun {
     if (result) return false;
     engine_.Frame(dt);
     frontend_->Present(render_->drawList());
+    // Work that the first frame need not wait for (a picture has no use for it).
+    if (frame_ == 0 && devices_ && !picture) devices_->StartDevices();
     if (driver_ && driver_->done()) {
       result = driver_->exitCode();
       return false;
@@ -251,6 +254,7 @@ class WindowRun {
   engine::Engine engine_;
   std::unique_ptr<engine::SdlFrontend> frontend_;
   std::unique_ptr<engine::SdlPlatform> platform_;  // until Begin hands it to the engine
+  engine::SdlPlatform* devices_ = nullptr;         // the same, then owned by the engine
   engine::RenderModule* render_ = nullptr;
   std::unique_ptr<autoplay::AutoplayDriver> driver_;
   std::chrono::steady_clock::time_point last_;

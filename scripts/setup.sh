@@ -7,7 +7,9 @@
 #   scripts/setup.sh web      the browser version instead, into build-web/ (scripts/web/setup.sh)
 #   scripts/setup.sh web serve  ... then serve it on 127.0.0.1
 # Environment: BUILD_DIR (default build), BUILD_TYPE (default RelWithDebInfo), SANITIZE=1 for the
-# address and undefined-behaviour sanitizers, JOBS (default: every core) for parallel builds and tests.
+# address and undefined-behaviour sanitizers, JOBS (default: every core) for parallel builds and tests,
+# DEPS_DIR (default build-deps) for SDL2 and its satellite libraries, built once from Debian source
+# packages (scripts/deps.sh) and shared by every build folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ "${1:-}" = web ]; then
@@ -16,8 +18,8 @@ if [ "${1:-}" = web ]; then
 fi
 
 PACKAGES=(
-  build-essential cmake ninja-build pkg-config ccache
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libfontconfig-dev
+  build-essential cmake ninja-build pkg-config ccache python3 dpkg-dev xz-utils
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libvorbis-dev libfontconfig-dev
   libbox2d-dev libpugixml-dev nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libfmt-dev zlib1g-dev
   fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -30,8 +32,11 @@ BUILD_DIR="${BUILD_DIR:-build}"
 BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}"
 SAN=OFF
 [ "${SANITIZE:-0}" = "1" ] && SAN=ON
-cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="$BUILD_TYPE" -DMF_SANITIZE="$SAN" ${CMAKE_ARGS:-}
 JOBS="${JOBS:-$(nproc)}"
+DEPS="$(realpath -m "${DEPS_DIR:-build-deps}")"
+DEPS="$DEPS" JOBS="$JOBS" scripts/deps.sh
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="$BUILD_TYPE" -DMF_SANITIZE="$SAN" -DMF_DEPS_DIR="$DEPS" \
+  ${CMAKE_ARGS:-}
 cmake --build "$BUILD_DIR" -j "$JOBS"
 
 case "${1:-}" in

@@ -76,7 +76,7 @@ class WebHttpTransport : public HttpTransport {
 
 }  // namespace
 
-std::unique_ptr<HttpTransport> CreateHttpTransport(HttpTransport::Finished finished) {
+std::unique_ptr<HttpTransport> CreateHttpTransport(HttpTransport::Finished finished, const std::string&) {
   return std::make_unique<WebHttpTransport>(std::move(finished));
 }
 

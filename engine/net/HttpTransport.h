@@ -32,6 +32,9 @@ class HttpTransport {
   virtual void Step() {}
 };
 
-std::unique_ptr<HttpTransport> CreateHttpTransport(HttpTransport::Finished finished);
+// The desktop's transport opens `library` (libcurl) on the first request; a browser's ignores it.
+inline constexpr const char* kCurlLibrary = "libcurl.so.4";
+std::unique_ptr<HttpTransport> CreateHttpTransport(HttpTransport::Finished finished,
+                                                   const std::string& library = kCurlLibrary);
 
 }  // namespace engine

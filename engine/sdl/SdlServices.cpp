@@ -13,11 +13,14 @@
 namespace engine {
 namespace fs = std::filesystem;
 
-SdlPlatform::SdlPlatform(fs::path dataDir) : dataDir_(std::move(dataDir)) {
+SdlPlatform::SdlPlatform(fs::path dataDir) : dataDir_(std::move(dataDir)) { SetScreenNeverSleep(true); }
+
+void SdlPlatform::StartDevices() {
+  if (devicesTried_) return;
+  devicesTried_ = true;
   devicesUp_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_HAPTIC) == 0;
   if (!devicesUp_)
     log::Info("PLATFORM: no controllers or haptics ({}); vibration shakes the view", SDL_GetError());
-  SetScreenNeverSleep(true);
 }
 
 SdlPlatform::~SdlPlatform() {
@@ -31,6 +34,7 @@ void SdlPlatform::Vibrate() {
 }
 
 bool SdlPlatform::Rumble() {
+  StartDevices();
   if (!devicesUp_) return false;
   // Controllers come and go: forget the unplugged ones, open the new ones.
   std::erase_if(controllers_, [](SDL_GameController* c) {

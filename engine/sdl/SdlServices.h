@@ -3,8 +3,9 @@
 // shake of the view where there is none; opening web addresses in the system's browser; keeping
 // the screen awake; quitting; the folder for saved data.
 //
-// Create it after SDL's video has started (the screen-saver switch needs it); it opens the haptic
-// and controller subsystems itself.
+// Create it after SDL's video has started (the screen-saver switch needs it). It opens the haptic
+// and controller subsystems itself, by StartDevices or at the first vibration: starting them reads
+// the system's device lists and opens its message bus, which a start need not wait for.
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -23,6 +24,9 @@ class SdlPlatform : public Platform {
   explicit SdlPlatform(std::filesystem::path dataDir);
   ~SdlPlatform() override;
 
+  // Opens the controllers and haptic devices (once); the game calls it after its first frame.
+  void StartDevices();
+
   void Vibrate() override;
   bool OpenURL(const std::string& url) override;
   void SetScreenNeverSleep(bool never) override;
@@ -38,6 +42,7 @@ class SdlPlatform : public Platform {
   std::vector<_SDL_GameController*> controllers_;  // opened as they are plugged in
   _SDL_Haptic* haptic_ = nullptr;                  // the first haptic device that can rumble
   bool hapticTried_ = false;
+  bool devicesTried_ = false;
   bool devicesUp_ = false;  // the controller and haptic subsystems started
 };
 

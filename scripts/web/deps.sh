@@ -8,65 +8,9 @@ set -euo pipefail
 SRC="$WEB_DIR/src"
 WORK="$WEB_DIR/deps-build"
 APT="$WEB_DIR/apt"
-mkdir -p "$SRC" "$WORK" "$DEPS/stamps" "$DEPS/lib" "$DEPS/include"
+. "$(dirname "$0")/../sources.sh"
+mkdir -p "$WORK" "$DEPS/lib" "$DEPS/include"
 export PKG_CONFIG_LIBDIR="$DEPS/lib/pkgconfig" PKG_CONFIG_PATH=""
-HERE="$(cd "$(dirname "$0")" && pwd)"
-
-# apt with its own lists and cache under the build folder: the system's apt state is not touched.
-apt_() {
-  apt-get -q -o APT::Sandbox::User=root -o Debug::NoLocking=1 \
-    -o Dir::State::Lists="$APT/lists" -o Dir::Cache="$APT/cache" \
-    -o Dir::Etc::SourceList="$APT/sources.list" -o Dir::Etc::SourceParts="$APT/sources.list.d" "$@"
-}
-
-# The unpacked source folder of a Debian source package, fetched on first use. A security archive
-# that lists a newer version than it serves falls back to the release's own version.
-source_dir() {
-  local pkg="$1" dir
-  dir="$(find "$SRC/" -maxdepth 1 -type d -name "$(src_glob "$pkg")" | sort | tail -n 1)"
-  if [ -z "$dir" ]; then
-    if [ ! -f "$APT/.updated" ]; then
-      python3 "$HERE/debsrc.py" "$APT" >&2
-      mkdir -p "$APT/lists/partial" "$APT/cache/archives/partial"
-      apt_ update >/dev/null
-      touch "$APT/.updated"
-    fi
-    local codename
-    codename="$(. /etc/os-release && echo "$VERSION_CODENAME")"
-    (cd "$SRC" && { apt_ source "$pkg" >/dev/null 2>&1 || apt_ source "$pkg/$codename" >/dev/null; })
-    dir="$(find "$SRC/" -maxdepth 1 -type d -name "$(src_glob "$pkg")" | sort | tail -n 1)"
-  fi
-  [ -n "$dir" ] || { echo "deps: no source for $pkg" >&2; exit 1; }
-  echo "$dir"
-}
-src_glob() {
-  case "$1" in
-    libsdl2) echo "libsdl2-[0-9]*" ;;
-    *) echo "$1-[0-9]*" ;;
-  esac
-}
-
-# True when $1 was already built from source folder $2 with recipe $3.
-built() { [ "$(cat "$DEPS/stamps/$1" 2>/dev/null)" = "$(basename "$2") $3" ]; }
-stamp() { echo "$(basename "$2") $3" >"$DEPS/stamps/$1"; echo "deps: built $1 ($(basename "$2"))"; }
-
-# SDL's satellite libraries write a pkg-config file only when built shared; the game finds them
-# through one, so it is written here, naming the static libraries below them as well.
-pc_file() {
-  local name="$1" version="$2" libs="$3"
-  cat >"$DEPS/lib/pkgconfig/$name.pc" <<PC
-prefix=$DEPS
-libdir=\${prefix}/lib
-includedir=\${prefix}/include
-Name: $name
-Description: $name, built for the browser
-Version: $version
-Requires: sdl2
-Libs: -L\${libdir} $libs
-Cflags: -I\${includedir}/SDL2
-PC
-}
-version_of() { basename "$1" | sed -E 's/^[^0-9]*-([0-9][0-9.]*).*/\1/'; }
 
 # A CMake project built and installed into $DEPS.
 cmake_dep() {
@@ -138,7 +82,7 @@ if ! built sdl2_ttf "$s" 1; then
     -DHARFBUZZ_INCLUDE_DIRS="$DEPS/include/harfbuzz" -DHARFBUZZ_LIBRARIES="$DEPS/lib/libharfbuzz.a"
   stamp sdl2_ttf "$s" 1
 fi
-pc_file SDL2_ttf "$(version_of "$s")" "-lSDL2_ttf -lharfbuzz -lfreetype -lpng16 -lz"
+pc_file SDL2_ttf "$(version_of "$s")" sdl2 "-lSDL2_ttf -lharfbuzz -lfreetype -lpng16 -lz"
 
 # PNG pictures and Ogg sounds through the libraries' own built-in decoders.
 s="$(source_dir libsdl2-image)"
@@ -148,7 +92,7 @@ if ! built sdl2_image "$s" 1; then
     -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_DEPS_SHARED=OFF
   stamp sdl2_image "$s" 1
 fi
-pc_file SDL2_image "$(version_of "$s")" "-lSDL2_image"
+pc_file SDL2_image "$(version_of "$s")" sdl2 "-lSDL2_image"
 
 s="$(source_dir libsdl2-mixer)"
 if ! built sdl2_mixer "$s" 1; then
@@ -157,7 +101,7 @@ if ! built sdl2_mixer "$s" 1; then
     -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_WAVPACK=OFF -DSDL2MIXER_DEPS_SHARED=OFF
   stamp sdl2_mixer "$s" 1
 fi
-pc_file SDL2_mixer "$(version_of "$s")" "-lSDL2_mixer"
+pc_file SDL2_mixer "$(version_of "$s")" sdl2 "-lSDL2_mixer"
 
 s="$(source_dir box2d)"
 if ! built box2d "$s" 1; then

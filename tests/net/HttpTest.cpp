@@ -5,9 +5,12 @@
 
 #include <atomic>
 #include <chrono>
+#include <mutex>
+#include <optional>
 #include <thread>
 
 #include "engine/net/Http.h"
+#include "engine/net/HttpTransport.h"
 #include "engine/object/GameObject.h"
 #include "engine/platform/HeadlessRunner.h"
 #include "support/LogCapture.h"
@@ -215,6 +218,50 @@ TEST_F(HttpTest, AnAnswerWithoutTheNetworkFinishesInTheNextFrame) {
     EXPECT_EQ(r->networkError(), answer.first == HttpFailure::Network) << answer.second;
     EXPECT_EQ(r->error, answer.second);
   }
+}
+
+// libcurl is opened on the first request. Where it cannot be, every request fails at once with the
+// reason, with or without threads, before and after the failure is known, and the log says it once.
+TEST(HttpTransportTest, WithoutLibcurlEveryRequestFailsWithTheReason) {
+  const std::string missing = "libmindfold2-no-such-curl.so.4";
+  LogCapture log;
+  for (bool threads : {true, false}) {
+    std::optional<testing_support::SingleThreaded> noThreads;
+    if (!threads) noThreads.emplace();
+    std::mutex mutex;
+    std::vector<std::unique_ptr<HttpTransfer>> done;
+    auto transport = CreateHttpTransport(
+        [&](std::unique_ptr<HttpTransfer> t) {
+          std::lock_guard lock(mutex);
+          done.push_back(std::move(t));
+        },
+        missing);
+    auto start = [&](const char* path) {
+      auto t = std::make_unique<HttpTransfer>();
+      t->request = std::make_shared<HttpRequest>();
+      t->request->url = std::string("http://127.0.0.1:9/") + path;
+      transport->Start(std::move(t));
+    };
+    auto finished = [&] {
+      std::lock_guard lock(mutex);
+      return done.size();
+    };
+    start("first");
+    start("second");
+    for (auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+         finished() < 2 && std::chrono::steady_clock::now() < end;) {
+      transport->Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    start("after");  // the library is known to be missing now: no waiting at all
+    ASSERT_EQ(finished(), 3u) << (threads ? "with threads" : "without threads");
+    for (auto& t : done) {
+      EXPECT_EQ(t->failure, HttpFailure::Network) << t->request->url;
+      EXPECT_NE(t->error.find("libcurl"), std::string::npos) << t->error;
+      EXPECT_NE(t->error.find(missing), std::string::npos) << t->error;
+    }
+  }
+  EXPECT_EQ(log.CountContaining(missing, log::Level::Error), 1) << log.All();
 }
 
 }  // namespace
