@@ -49,14 +49,7 @@ if ! built sdl2_ttf "$s" 1; then
 fi
 pc_file SDL2_ttf "$(version_of "$s")" "sdl2 freetype2 harfbuzz" "-lSDL2_ttf"
 
-s="$(source_dir libsdl2-image)"
-if ! built sdl2_image "$s" 1; then
-  cmake_dep sdl2_image "$s" "${SDL_ARGS[@]}" -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF \
-    -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF \
-    -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_DEPS_SHARED=OFF
-  stamp sdl2_image "$s" 1
-fi
-pc_file SDL2_image "$(version_of "$s")" "sdl2" "-lSDL2_image"
+sdl2_image_png
 
 # Ogg Vorbis through libvorbisfile, opened when the mixer starts: the built-in stb_vorbis decoder
 # of this version drops the last 512 samples of a sound (more than half of a short click).

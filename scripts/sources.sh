@@ -62,3 +62,17 @@ Cflags: -I\${includedir}/SDL2
 PC
 }
 version_of() { basename "$1" | sed -E 's/^.*-([0-9]+(\.[0-9]+)*)[^-]*$/\1/'; }
+
+# SDL_image reading PNG only, with its built-in decoder, as both builds use it; through the calling
+# script's cmake_dep and SDL_ARGS.
+sdl2_image_png() {
+  local s
+  s="$(source_dir libsdl2-image)"
+  if ! built sdl2_image "$s" 1; then
+    cmake_dep sdl2_image "$s" "${SDL_ARGS[@]}" -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF \
+      -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF \
+      -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_DEPS_SHARED=OFF
+    stamp sdl2_image "$s" 1
+  fi
+  pc_file SDL2_image "$(version_of "$s")" sdl2 "-lSDL2_image"
+}

@@ -85,14 +85,7 @@ fi
 pc_file SDL2_ttf "$(version_of "$s")" sdl2 "-lSDL2_ttf -lharfbuzz -lfreetype -lpng16 -lz"
 
 # PNG pictures and Ogg sounds through the libraries' own built-in decoders.
-s="$(source_dir libsdl2-image)"
-if ! built sdl2_image "$s" 1; then
-  cmake_dep sdl2_image "$s" "${SDL_ARGS[@]}" -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF \
-    -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF \
-    -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_DEPS_SHARED=OFF
-  stamp sdl2_image "$s" 1
-fi
-pc_file SDL2_image "$(version_of "$s")" sdl2 "-lSDL2_image"
+sdl2_image_png
 
 s="$(source_dir libsdl2-mixer)"
 if ! built sdl2_mixer "$s" 1; then
