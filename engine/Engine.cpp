@@ -64,17 +64,46 @@ void Engine::InsertModule(std::unique_ptr<EngineModule> m) {
   modules_.insert(it, std::move(m));
 }
 
+namespace {
+
+void Add(std::vector<Component*>& list, Component* c, size_t& slot) {
+  slot = list.size();
+  list.push_back(c);
+}
+
+void Remove(std::vector<Component*>& list, size_t& nulls, Component* c, size_t& slot) {
+  if (slot < list.size() && list[slot] == c) {
+    list[slot] = nullptr;
+    ++nulls;
+  }
+  slot = static_cast<size_t>(-1);
+}
+
+// Closes the gaps once they are many and more than half of the list.
+template <class SlotOf>
+void Compact(std::vector<Component*>& list, size_t& nulls, SlotOf slotOf) {
+  if (nulls <= 64 || nulls * 2 <= list.size()) return;
+  std::vector<Component*> kept;
+  kept.reserve(list.size() - nulls);
+  for (Component* c : list)
+    if (c) {
+      slotOf(c) = kept.size();
+      kept.push_back(c);
+    }
+  list.swap(kept);
+  nulls = 0;
+}
+
+}  // namespace
+
 void Engine::Track(Component* c) {
-  c->slot_ = components_.size();
-  components_.push_back(c);
+  Add(components_, c, c->slot_);
+  if (c->frameHooks_) Add(ticking_, c, c->tickSlot_);
 }
 
 void Engine::Untrack(Component* c) {
-  if (c->slot_ < components_.size() && components_[c->slot_] == c) {
-    components_[c->slot_] = nullptr;
-    ++nulls_;
-  }
-  c->slot_ = static_cast<size_t>(-1);
+  Remove(components_, nulls_, c, c->slot_);
+  Remove(ticking_, tickingNulls_, c, c->tickSlot_);
 }
 
 void Engine::QueueDestroy(GameObject* obj) { destroyObjects_.push_back(obj); }
@@ -173,34 +202,36 @@ void Engine::Frame(float realDelta) {
     accumulator_ -= time.fixedDeltaTime;
     time.deltaTime = time.fixedDeltaTime;
     time.inFixedStep = true;
-    size_t n = components_.size();
+    size_t n = ticking_.size();
     for (size_t i = 0; i < n; ++i)
-      if (Component* c = components_[i]; c && c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
+      if (Component* c = ticking_[i];
+          c && (c->frameHooks_ & kFixedUpdateHook) && c->started_ && c->isActiveAndEnabled())
+        c->FixedUpdate();
     EachModule([&time](EngineModule& m) { m.FixedStep(time.fixedDeltaTime); });
     time.inFixedStep = false;
   }
   time.deltaTime = frameDelta;
 
   // Start comes before the first Update; components added during this pass wait for the next frame.
-  size_t n = components_.size();
+  size_t n = ticking_.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
+    Component* c = ticking_[i];
     if (c && !c->started_ && c->isActiveAndEnabled()) {
       c->started_ = true;
       c->Start();
     }
   }
   for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (c && c->started_ && c->isActiveAndEnabled()) c->Update();
+    Component* c = ticking_[i];
+    if (c && (c->frameHooks_ & kUpdateHook) && c->started_ && c->isActiveAndEnabled()) c->Update();
   }
   timers.Step(time.time);
   routines.Step(time.time);
   EachModule([](EngineModule& m) { m.PostUpdate(); });
-  n = components_.size();
+  n = ticking_.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (c && c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
+    Component* c = ticking_[i];
+    if (c && (c->frameHooks_ & kLateUpdateHook) && c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
   }
   EachModule([](EngineModule& m) { m.LateFrame(); });
 
@@ -208,17 +239,8 @@ void Engine::Frame(float realDelta) {
   if (scenes.ProcessPendingLoad()) RunDestroyQueue();
   EachModule([](EngineModule& m) { m.EndFrame(); });
 
-  if (nulls_ > 64 && nulls_ * 2 > components_.size()) {
-    std::vector<Component*> kept;
-    kept.reserve(components_.size() - nulls_);
-    for (Component* c : components_)
-      if (c) {
-        c->slot_ = kept.size();
-        kept.push_back(c);
-      }
-    components_.swap(kept);
-    nulls_ = 0;
-  }
+  Compact(components_, nulls_, [](Component* c) -> size_t& { return c->slot_; });
+  Compact(ticking_, tickingNulls_, [](Component* c) -> size_t& { return c->tickSlot_; });
 }
 
 void Engine::Pause(bool paused) {

@@ -147,6 +147,10 @@ class Engine {
 
   std::vector<Component*> components_;  // every live component, in creation order; nulls compacted
   size_t nulls_ = 0;
+  // The components whose type has a frame hook of its own, in the same order: what the frame's
+  // loops visit.
+  std::vector<Component*> ticking_;
+  size_t tickingNulls_ = 0;
   std::vector<Ref<GameObject>> destroyObjects_;
   std::vector<Ref<Component>> destroyComponents_;
   std::vector<std::unique_ptr<EngineModule>> modules_;

@@ -248,7 +248,11 @@ void ComponentRegistry::Register(const char* name, void (*describe)(TypeBuilder<
   if (!e) return;
   if constexpr (std::is_base_of_v<Component, T>) {
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
-      e->create = [] { return std::unique_ptr<Component>(new T()); };
+      e->create = [] {
+        std::unique_ptr<Component> c(new T());
+        c->frameHooks_ = FrameHooksOf<T>();
+        return c;
+      };
     e->is = [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; };
   }
   TypeBuilder<T> b(*e);

@@ -18,8 +18,10 @@
 // Contact callbacks come from the physics step, after Box2D has finished it, so a handler may destroy,
 // deactivate or change bodies. Pointer callbacks come from the gesture layer. OnApplicationPause and
 // OnApplicationQuit reach every live component.
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
 
 #include "engine/base/Math.h"
 #include "engine/object/Contact.h"
@@ -30,6 +32,11 @@ namespace engine {
 class GameObject;
 class Transform;
 struct TypeEntry;
+
+// The hooks the engine calls every frame. A component whose type has none of them of its own is
+// left out of the frame's loops; one that has only some is visited only for those.
+enum FrameHook : uint8_t { kStartHook = 1, kFixedUpdateHook = 2, kUpdateHook = 4, kLateUpdateHook = 8 };
+inline constexpr uint8_t kAllFrameHooks = kStartHook | kFixedUpdateHook | kUpdateHook | kLateUpdateHook;
 
 class Component : public Object {
  public:
@@ -87,7 +94,28 @@ class Component : public Object {
   bool started_ = false;
   bool onEnableCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroyPending_ = false;
-  size_t slot_ = static_cast<size_t>(-1);  // index in the engine's component list
+  // The frame hooks of its type (FrameHooksOf), set where the type is known; every hook otherwise.
+  uint8_t frameHooks_ = kAllFrameHooks;
+  size_t slot_ = static_cast<size_t>(-1);      // index in the engine's component list
+  size_t tickSlot_ = static_cast<size_t>(-1);  // index in the engine's list of components with hooks
 };
+
+// The frame hooks T overrides. `&T::Update` has type `void (Component::*)()` exactly when T inherits
+// Component's own; a hook that cannot be named from here (an override declared private) counts as
+// overridden.
+template <class T>
+constexpr uint8_t FrameHooksOf() {
+  using Inherited = void (Component::*)();
+  uint8_t hooks = kAllFrameHooks;
+  if constexpr (requires { &T::Start; })
+    if constexpr (std::is_same_v<decltype(&T::Start), Inherited>) hooks &= ~kStartHook;
+  if constexpr (requires { &T::FixedUpdate; })
+    if constexpr (std::is_same_v<decltype(&T::FixedUpdate), Inherited>) hooks &= ~kFixedUpdateHook;
+  if constexpr (requires { &T::Update; })
+    if constexpr (std::is_same_v<decltype(&T::Update), Inherited>) hooks &= ~kUpdateHook;
+  if constexpr (requires { &T::LateUpdate; })
+    if constexpr (std::is_same_v<decltype(&T::LateUpdate), Inherited>) hooks &= ~kLateUpdateHook;
+  return hooks;
+}
 
 }  // namespace engine

@@ -84,7 +84,9 @@ class GameObject : public Object {
   // Adds a component at run time; it is awoken and enabled at once when the object is active.
   template <class T, class... Args>
   T* AddComponent(Args&&... args) {
-    return static_cast<T*>(AddComponent(std::make_unique<T>(std::forward<Args>(args)...)));
+    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    static_cast<Component*>(c.get())->frameHooks_ = FrameHooksOf<T>();
+    return static_cast<T*>(AddComponent(std::move(c)));
   }
   Component* AddComponent(std::unique_ptr<Component> c);
 

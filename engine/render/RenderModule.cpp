@@ -39,7 +39,13 @@ void RenderModule::KeyObject(GameObject* obj) {
       continue;
     }
     auto* r = static_cast<Renderer2D*>(c);
-    key.Add(r->sortingOrder), key.Add(t.position().xy()), key.Add(t.rotation()), key.Add(t.lossyScale());
+    key.Add(r->sortingOrder);
+    // The world place, turn and scale follow from the local values up to the root (cheaper to write
+    // down than to work out; the count ends the chain).
+    size_t depth = 0;
+    for (const Transform* up = &t; up; up = up->parent(), ++depth)
+      key.Add(up->localPosition), key.Add(up->localRotation), key.Add(up->localScale);
+    key.Add(depth);
     r->AddDrawInputs(key);
     renderers_.push_back(r);
   }

@@ -168,6 +168,7 @@ void UiModule::KeyObject(CanvasPart& part, GameObject* obj, size_t& at, bool che
   for (auto& comp : obj->components()) {
     Component* c = comp.get();
     unsigned roles = RolesOf(c);
+    if (!roles) continue;  // neither laid out nor drawn: a script, a sound
     key.Add(c), key.Add(roles << 1 | c->enabled());
     if (!c->enabled()) continue;
     if (roles & kRect) {

@@ -135,4 +135,58 @@ const Situation kSituations[] = {
 INSTANTIATE_TEST_SUITE_P(Situations, LifecycleTest, ::testing::ValuesIn(kSituations),
                          [](const auto& c) { return "case" + std::to_string(c.index); });
 
+// Components with only some of the frame hooks, as the frame loops see them.
+class UpdateOnly : public Component {
+ public:
+  std::string label;
+  void Update() override { g_calls.push_back(label + ":Update"); }
+};
+MF_REGISTER(UpdateOnly) { r.field("label", &UpdateOnly::label); }
+[[maybe_unused]] const bool kUpdateOnlyRegistered =
+    (engine::ComponentRegistry::AddTypeList(&RegisterUpdateOnlyType), true);
+
+class LateBase : public Component {
+ public:
+  std::string label;
+  void LateUpdate() override { g_calls.push_back(label + ":LateUpdate"); }
+};
+class LateStarter : public LateBase {  // its LateUpdate is its base's
+ public:
+  void Start() override { g_calls.push_back(label + ":Start"); }
+};
+class PrivateFixed : public Component {
+ public:
+  std::string label;
+
+ private:
+  void FixedUpdate() override { g_calls.push_back(label + ":FixedUpdate"); }
+};
+class NoFrameHooks : public Component {
+ public:
+  void Awake() override { g_calls.push_back("quiet:Awake"); }
+  void OnEnable() override { g_calls.push_back("quiet:OnEnable"); }
+};
+
+// Whichever way a component was made (from its registered type, by AddComponent<T>, or handed over
+// ready-made), every hook its type has runs, in the order the components came; one with none of
+// them still gets its other calls.
+TEST(FrameHooksTest, EachComponentGetsTheHooksItsTypeHas) {
+  HeadlessRunner run(1, 0.02f);  // one physics step a frame
+  run.engine().scenes.CreateEmptyScene("Test");
+  g_calls.clear();
+  auto* o = GameObject::Create("holder");
+  auto made = ComponentRegistry::Get().Find("UpdateOnly")->create();
+  static_cast<UpdateOnly*>(made.get())->label = "a";
+  o->AddComponent(std::move(made));
+  o->AddComponent<LateStarter>()->label = "b";
+  o->AddComponent<PrivateFixed>()->label = "c";
+  o->AddComponent<NoFrameHooks>();
+  o->AddComponent(std::make_unique<Recorder>("e"));
+  EXPECT_EQ(g_calls, (Steps{"quiet:Awake", "quiet:OnEnable", "e:Awake", "e:OnEnable"}));
+  g_calls.clear();
+  run.Step(2);
+  EXPECT_EQ(g_calls, (Steps{"b:Start", "e:Start", "a:Update", "e:Update", "b:LateUpdate", "e:LateUpdate",
+                            "c:FixedUpdate", "a:Update", "e:Update", "b:LateUpdate", "e:LateUpdate"}));
+}
+
 }  // namespace
