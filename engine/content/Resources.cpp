@@ -572,13 +572,9 @@ void Resources::Preload(std::vector<std::string> resourcePaths) {
 
 // ---- building objects ---------------------------------------------------------------------------
 
-namespace {
-
-// A built object paired with the definition it came from, for resolving references.
-struct Built {
-  const ObjectDef* def;
-  GameObject* obj;
-};
+// Named rather than anonymous: Instantiator holds these, and it cannot be file-local itself, since
+// GameObject and Component name it as their friend.
+namespace building {
 
 class ObjectContext : public ReadContext {
  public:
@@ -638,7 +634,9 @@ struct PendingFields {
   std::shared_ptr<ObjectContext> scope;
 };
 
-}  // namespace
+}  // namespace building
+
+using building::ObjectContext;
 
 class Instantiator {
  public:
@@ -705,7 +703,7 @@ class Instantiator {
   }
 
  private:
-  std::vector<PendingFields> pending_;
+  std::vector<building::PendingFields> pending_;
 };
 
 static std::vector<std::unique_ptr<GameObject>> BuildAll(const Template& tpl, size_t onlyFirst) {

@@ -11,11 +11,11 @@ using namespace enginetest;
 
 namespace {
 
-constexpr float kFrame = 0.125f;
+constexpr float kTick = 0.125f;
 
 class TimeTest : public ::testing::Test {
  protected:
-  TimeTest() : run(1, kFrame) { run.engine().scenes.CreateEmptyScene("Test"); }
+  TimeTest() : run(1, kTick) { run.engine().scenes.CreateEmptyScene("Test"); }
   TimerUtility& timers() { return run.engine().timers; }
   // A Probe on a new object, as the owner of timers and routines.
   Probe* Owner(const char* name = "owner") { return GameObject::Create(name)->AddComponent<Probe>(); }
@@ -80,7 +80,7 @@ struct Alive {
   ~Alive() { --*count; }
 };
 
-Routine Steps(std::vector<std::string>* out, bool* go, int* frames) {
+Routine WaitingSteps(std::vector<std::string>* out, bool* go, int* frames) {
   out->push_back("begin@" + std::to_string(Time().frameCount));
   co_await NextFrame{};
   out->push_back("frame@" + std::to_string(Time().frameCount));
@@ -111,7 +111,7 @@ TEST_F(TimeTest, RoutineWaitsForTheNextFrameSecondsAndACondition) {
   bool go = false;
   int frames = 0;
   auto* s = GameObject::Create("s")->AddComponent<Starter>();
-  s->make = [&] { return Steps(&log, &go, &frames); };
+  s->make = [&] { return WaitingSteps(&log, &go, &frames); };
   run.Step(1);  // frame 1: started in Update, runs up to its first wait
   EXPECT_EQ(log, std::vector<std::string>{"begin@1"});
   run.Step(1);
