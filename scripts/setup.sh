@@ -4,8 +4,10 @@
 #   scripts/setup.sh          install and build
 #   scripts/setup.sh run      ... then start the game
 #   scripts/setup.sh test     ... then check the content and run every test suite
+#   scripts/setup.sh install  only install what is missing
 #   scripts/setup.sh web      the browser version instead, into build-web/ (scripts/web/setup.sh)
 #   scripts/setup.sh web serve  ... then serve it on 127.0.0.1
+#   scripts/setup.sh web install, web deps  only install what is missing, or only that and the libraries
 # Environment: BUILD_DIR (default build), BUILD_TYPE (default RelWithDebInfo), SANITIZE=1 for the
 # address and undefined-behaviour sanitizers, JOBS (default: every core) for parallel builds and tests,
 # DEPS_DIR (default build-deps) for SDL2 and its satellite libraries, built once from Debian source
@@ -18,7 +20,7 @@ if [ "${1:-}" = web ]; then
 fi
 
 PACKAGES=(
-  build-essential cmake ninja-build pkg-config ccache python3 dpkg-dev xz-utils
+  build-essential cmake ninja-build lld pkg-config ccache python3 dpkg-dev xz-utils
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libvorbis-dev libfontconfig-dev
   libbox2d-dev libpugixml-dev nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libfmt-dev zlib1g-dev
   fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
@@ -27,6 +29,7 @@ PACKAGES=(
 
 . scripts/install-missing.sh
 install_missing setup "${PACKAGES[@]}"
+[ "${1:-}" = install ] && exit 0
 
 BUILD_DIR="${BUILD_DIR:-build}"
 BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}"
@@ -51,7 +54,7 @@ case "${1:-}" in
     ;;
   "") ;;
   *)
-    echo "setup: unknown command \"$1\" (run, test, web)" >&2
+    echo "setup: unknown command \"$1\" (run, test, install, web)" >&2
     exit 2
     ;;
 esac
