@@ -3,6 +3,8 @@
 # Debian source packages into a cache, then builds the game with emscripten into build-web/.
 #   scripts/web/setup.sh          (what `scripts/setup.sh web` runs) build the page
 #   scripts/web/setup.sh serve    ... then serve it on 127.0.0.1 and print the address
+#   scripts/web/setup.sh install  only install what is missing
+#   scripts/web/setup.sh deps     only install what is missing and build the libraries
 # Environment: WEB_BUILD_DIR (default build-web), WEB_DEPS_DIR to use a finished dependency cache
 # elsewhere read-only (default WEB_BUILD_DIR/deps, built when missing), JOBS (default: every core),
 # WEB_PORT for serve (default 8020).
@@ -18,6 +20,7 @@ PACKAGES=(
 
 . scripts/install-missing.sh
 install_missing web "${PACKAGES[@]}"
+[ "${1:-}" = install ] && exit 0
 
 WEB_DIR="$(realpath -m "${WEB_BUILD_DIR:-build-web}")"
 JOBS="${JOBS:-$(nproc)}"
@@ -32,6 +35,7 @@ else
   DEPS="$WEB_DIR/deps"
   WEB_DIR="$WEB_DIR" DEPS="$DEPS" JOBS="$JOBS" scripts/web/deps.sh
 fi
+[ "${1:-}" = deps ] && exit 0
 
 python3 scripts/web/subset_fonts.py "$WEB_DIR/fonts" "$ROOT"
 
@@ -52,7 +56,7 @@ case "${1:-}" in
     ;;
   "") ;;
   *)
-    echo "web: unknown command \"$1\" (serve)" >&2
+    echo "web: unknown command \"$1\" (serve, install, deps)" >&2
     exit 2
     ;;
 esac
