@@ -53,13 +53,12 @@ class ChangeKey {
   void Add(Vec2 v) { Add(v.x), Add(v.y); }
   void Add(Vec3 v) { Add(v.x), Add(v.y), Add(v.z); }
   void Add(Color c) { Add(c.r), Add(c.g), Add(c.b), Add(c.a); }
+  // The length, then the bytes four to a word, the last one padded with zeros.
   void Add(std::string_view s) {
     Add(s.size());
-    for (size_t i = 0; i < s.size(); i += 4) {
-      uint32_t w = 0;
-      std::memcpy(&w, s.data() + i, std::min<size_t>(4, s.size() - i));
-      Word(w);
-    }
+    size_t at = next_.size();
+    next_.resize(at + (s.size() + 3) / 4);
+    if (!s.empty()) std::memcpy(next_.data() + at, s.data(), s.size());
   }
   void Add(const std::vector<Vec2>& points) {
     Add(points.size());
