@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
@@ -42,6 +43,23 @@ bool DisplayAvailable(std::string& reason) {
     return false;
   }
   return true;
+}
+
+bool NoGpu(const char* alwaysSoftware, const std::function<bool(const char*)>& exists) {
+#if defined(__linux__) && !defined(__ANDROID__)
+  if (alwaysSoftware && *alwaysSoftware && std::string_view(alwaysSoftware) != "0" &&
+      std::string_view(alwaysSoftware) != "false")
+    return true;
+  // The device nodes GPU drivers open: DRM (Mesa's and most others), NVIDIA's own, WSL's.
+  for (const char* device : {"/dev/dri/renderD128", "/dev/dri/renderD129", "/dev/dri/card0", "/dev/dri/card1",
+                             "/dev/nvidia0", "/dev/dxg"})
+    if (exists(device)) return false;
+  return true;
+#else
+  (void)alwaysSoftware;
+  (void)exists;
+  return false;
+#endif
 }
 
 std::unique_ptr<SdlFrontend> SdlFrontend::Create(const FrontendOptions& options, std::string& error) {
@@ -88,9 +106,24 @@ std::unique_ptr<SdlFrontend> SdlFrontend::Create(const FrontendOptions& options,
       return nullptr;
     }
     SDL_SetWindowMinimumSize(f->window_, 180, 320);
-    f->renderer_ = SDL_CreateRenderer(f->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    // Without a GPU, OpenGL is a software rasteriser with a compiler of its own (Mesa's llvmpipe):
+    // about 80 MB once loaded, and far more while its shader cache is still empty. SDL's software
+    // renderer, which the backend is tuned for, draws the game as fast for a fraction of that.
+    // An explicit SDL_RENDER_DRIVER still decides.
+    bool noGpu =
+        !SDL_getenv("SDL_RENDER_DRIVER") && NoGpu(SDL_getenv("LIBGL_ALWAYS_SOFTWARE"), [](const char* path) {
+          std::error_code ec;
+          return std::filesystem::exists(path, ec);
+        });
+    if (!noGpu)
+      f->renderer_ = SDL_CreateRenderer(f->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!f->renderer_) {
-      log::Warning("RENDER: no accelerated renderer ({}); drawing in software", SDL_GetError());
+      if (noGpu)
+        log::Info("RENDER: no GPU found; drawing in software");
+      else
+        log::Warning("RENDER: no accelerated renderer ({}); drawing in software", SDL_GetError());
+      // The window's own pixels, not an OpenGL texture standing in for them.
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
       f->renderer_ = SDL_CreateRenderer(f->window_, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!f->renderer_) {

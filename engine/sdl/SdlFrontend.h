@@ -6,6 +6,7 @@
 // draw list.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -75,5 +76,9 @@ class SdlFrontend {
 
 // Whether a window can be opened (a display is reachable); a one-line reason when not.
 bool DisplayAvailable(std::string& reason);
+
+// Whether this machine has no GPU to draw with (Linux: LIBGL_ALWAYS_SOFTWARE set, or none of the
+// device nodes GPU drivers open exists), so that OpenGL would only be a software rasteriser.
+bool NoGpu(const char* alwaysSoftware, const std::function<bool(const char*)>& exists);
 
 }  // namespace engine
