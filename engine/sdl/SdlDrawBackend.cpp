@@ -485,7 +485,8 @@ void SdlDrawBackend::Evict() {
   }
   for (auto it = blocks_.begin(); it != blocks_.end();)
     it = it->second.lastUsed + 300 < frame_ ? blocks_.erase(it) : std::next(it);
-  if (widths_.size() > 20000) widths_.clear();
+  for (auto it = widths_.begin(); it != widths_.end();)
+    it = it->second.lastUsed + 300 < frame_ ? widths_.erase(it) : std::next(it);
 #ifdef __GLIBC__
   // Freed pictures stay in the allocator's heap, which only shrinks when asked.
   if (releasedBytes_ > (size_t{8} << 20)) {
@@ -814,11 +815,14 @@ float SdlDrawBackend::RunWidth(std::string_view text, const TextStyle& style) {
 
 float SdlDrawBackend::FaceWidth(FontFace face, int pixels, const std::string& text) {
   std::string key = std::to_string(static_cast<int>(face)) + ':' + std::to_string(pixels) + ':' + text;
-  if (auto it = widths_.find(key); it != widths_.end()) return it->second;
+  if (auto it = widths_.find(key); it != widths_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.width;
+  }
   TTF_Font* f = fonts_.Font(face, pixels);
   int tw = 0, th = 0;
   float w = f && TTF_SizeUTF8(f, text.c_str(), &tw, &th) == 0 ? static_cast<float>(tw) : -1.f;
-  widths_[key] = w;
+  widths_[key] = {w, frame_};
   return w;
 }
 

@@ -54,6 +54,7 @@ class SdlDrawBackend : public TextMeasure {
   size_t cachedTextures() const { return text_.size() + sized_.size() + tiles_.size() + corners_.size(); }
   size_t cachedTextureBytes() const { return textureBytes_; }
   size_t cachedEmoji() const { return emoji_.size(); }
+  size_t cachedWidths() const { return widths_.size(); }
   void SetTextureBudget(size_t bytes) { textureBudget_ = bytes; }
   size_t textureBudget() const;
   // Upright rounded boxes as triangles, as rotated ones are: to compare the two ways.
@@ -178,7 +179,11 @@ class SdlDrawBackend : public TextMeasure {
     uint64_t lastUsed = 0;
   };
   std::unordered_map<std::string, CachedBlock> blocks_;
-  std::unordered_map<std::string, float> widths_;
+  struct CachedWidth {
+    float width = 0;
+    uint64_t lastUsed = 0;
+  };
+  std::unordered_map<std::string, CachedWidth> widths_;
   bool software_ = false;
   std::unordered_map<std::string, Image> images_;
   std::set<std::string> reported_;

@@ -79,6 +79,7 @@ TEST(DrawBackendTest, TextsThatChangeEveryFrameDoNotPileUp) {
     f->Present(list);
   }
   EXPECT_LT(f->backend().cachedTextures(), 400u);
+  EXPECT_LT(f->backend().cachedWidths(), 1000u) << "measured widths go with their texts";
 }
 
 // An emoji growing frame by frame (a pop-in tween) and many texts make a new texture each frame; the
