@@ -1,7 +1,7 @@
 // One frame of drawing on the software renderer at 1080 × 1920, from building the draw list to the
 // finished picture: every shipped level as the player sees it (the game scene's bars and the level),
 // the same with the hint, settings or congratulations panel open over a level or opening, and a
-// synthetic scene of 100 emoji sprites and 20 texts.
+// synthetic scene of 100 emoji sprites and 20 texts; and building that scene's draw list alone.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -166,16 +166,24 @@ void BM_DrawSprites(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawSprites)->Unit(benchmark::kMillisecond);
 
-void BM_BuildDrawList(benchmark::State& state) {
+// The world's commands built from scratch each time (as after a change), and, for `still`, the
+// check alone that finds nothing changed and keeps the last commands.
+void BM_BuildDrawList(benchmark::State& state, bool still) {
   HeadlessRunner run;
   run.engine().scenes.CreateEmptyScene("Bench");
   BuildSpriteScene();
   RenderModule& render = RenderModule::Get();
+  render.Build();
+  uint64_t builds = render.worldBuilds();
   for (auto _ : state) {
+    if (!still) render.Invalidate();
     render.Build();
     benchmark::DoNotOptimize(render.drawList().commands.data());
   }
+  state.counters["world-builds"] =
+      static_cast<double>(render.worldBuilds() - builds) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_BuildDrawList)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_BuildDrawList, changed, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_BuildDrawList, still, true)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
