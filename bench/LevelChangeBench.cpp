@@ -1,6 +1,6 @@
 // The game core's work on a level change (remove the level, hint and congratulations contents,
-// place the next ones, then the frame that destroys the old ones), and the saved records' XML text
-// both ways.
+// place the next ones, then the frame that destroys the old ones) with every template already read,
+// and the saved records' XML text both ways.
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchSupport.h"
@@ -18,12 +18,16 @@ void BM_LevelChange(benchmark::State& state) {
     return;
   }
   game::LevelManager* lm = game::LevelManager::Instance();
-  for (auto _ : state) {
-    // Cycles through the levels: forward to the end content, then back to level 1.
+  // Cycles through the levels: forward to the end content, then back to level 1.
+  auto change = [&] {
     if (lm->CurrentLevelIndex > lm->TotalLevel) lm->CurrentLevelIndex = 0;
     lm->NextLevel();
     run.Step(1);
-  }
+  };
+  // One round untimed first: each engine's template cache starts empty, and in the game the next
+  // level's templates are read ahead while a level is played, so a timed change finds them read.
+  for (int i = 0; i <= lm->TotalLevel; ++i) change();
+  for (auto _ : state) change();
   run.engine().Shutdown();
 }
 BENCHMARK(BM_LevelChange)->Unit(benchmark::kMicrosecond);
