@@ -146,21 +146,6 @@ bool Codec<Color>::Read(const json& j, Color& out, ReadContext&, std::string& er
   return true;
 }
 
-bool Codec<Ref<GameObject>>::Read(const json& j, Ref<GameObject>& out, ReadContext& ctx, std::string& err) {
-  if (j.is_null()) {
-    out = nullptr;
-    return true;
-  }
-  if (!j.is_string()) {
-    err = "expected an object path, got " + JsonTypeName(j);
-    return false;
-  }
-  GameObject* o = nullptr;
-  if (!ctx.FindObject(j.get<std::string>(), o, err)) return false;
-  out = o;
-  return true;
-}
-
 bool Codec<Binding>::Read(const json& j, Binding& out, ReadContext& ctx, std::string& err) {
   if (!j.is_object()) {
     err = "expected a binding object, got " + JsonTypeName(j);

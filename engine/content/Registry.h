@@ -121,17 +121,15 @@ struct Codec<Color> {
   static bool Read(const nlohmann::json&, Color&, ReadContext&, std::string&);
 };
 template <>
-struct Codec<Ref<GameObject>> {
-  static bool Read(const nlohmann::json&, Ref<GameObject>&, ReadContext&, std::string&);
-};
-template <>
 struct Codec<Binding> {
   static bool Read(const nlohmann::json&, Binding&, ReadContext&, std::string&);
 };
 
-template <class C>
-struct Codec<Ref<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
-  static bool Read(const nlohmann::json& j, Ref<C>& out, ReadContext& ctx, std::string& err) {
+// An object path ("Panel/Title"; null for none) to the object, or to the first component of type T
+// on it.
+template <class T>
+struct Codec<Ref<T>, std::enable_if_t<std::is_same_v<T, GameObject> || std::is_base_of_v<Component, T>>> {
+  static bool Read(const nlohmann::json& j, Ref<T>& out, ReadContext& ctx, std::string& err) {
     if (j.is_null()) {
       out = nullptr;
       return true;
@@ -140,12 +138,24 @@ struct Codec<Ref<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
       err = "expected an object path, got " + JsonTypeName(j);
       return false;
     }
-    Component* c = nullptr;
-    auto isA = [](const Component* x) { return dynamic_cast<const C*>(x) != nullptr; };
-    const TypeEntry* t = ComponentRegistry::Get().Find(typeid(C));
-    if (!ctx.FindComponent(j.get<std::string>(), isA, t ? t->name.c_str() : "component", c, err)) return false;
-    out = static_cast<C*>(c);
+    T* found = nullptr;
+    if (!Find(j.get<std::string>(), found, ctx, err)) return false;
+    out = found;
     return true;
+  }
+
+ private:
+  static bool Find(const std::string& path, T*& found, ReadContext& ctx, std::string& err) {
+    if constexpr (std::is_same_v<T, GameObject>) {
+      return ctx.FindObject(path, found, err);
+    } else {
+      Component* c = nullptr;
+      auto isA = [](const Component* x) { return dynamic_cast<const T*>(x) != nullptr; };
+      const TypeEntry* t = ComponentRegistry::Get().Find(typeid(T));
+      if (!ctx.FindComponent(path, isA, t ? t->name.c_str() : "component", c, err)) return false;
+      found = static_cast<T*>(c);
+      return true;
+    }
   }
 };
 
