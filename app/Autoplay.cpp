@@ -10,12 +10,12 @@
 #include "core/LevelEvents.h"
 #include "core/LevelManager.h"
 #include "engine/base/Log.h"
+#include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/object/Scene.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/render/RenderModule.h"
 #include "engine/sdl/SdlFrontend.h"
-#include "engine/time/Time.h"
 #include "persistence/Helper.h"
 #include "persistence/SaverLoader.h"
 

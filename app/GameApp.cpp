@@ -20,6 +20,7 @@
 #include "engine/Engine.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/base/Log.h"
+#include "engine/base/Time.h"
 #include "engine/content/Registry.h"
 #include "engine/content/Resources.h"
 #include "engine/loc/Localization.h"
@@ -31,7 +32,6 @@
 #include "engine/sdl/SdlFrontend.h"
 #include "engine/sdl/SdlMixerAudioBackend.h"
 #include "engine/sdl/SdlServices.h"
-#include "engine/time/Time.h"
 
 namespace game {
 
@@ -140,6 +140,7 @@ class WindowRun {
     fo.offscreen = !o_.screenshot.empty();
     fo.width = o_.width;
     fo.height = o_.height;
+    fo.engine = &engine_;
     std::string err;
     frontend_ = engine::SdlFrontend::Create(fo, err);
     if (!frontend_) {

@@ -25,6 +25,7 @@
 #include "engine/Engine.h"
 #include "engine/Platform.h"
 #include "engine/base/Log.h"
+#include "engine/base/Time.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/net/Http.h"
 #include "engine/object/Scene.h"
@@ -32,7 +33,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderModule.h"
 #include "engine/sdl/SdlFrontend.h"
-#include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "persistence/Helper.h"
@@ -359,7 +359,9 @@ bool Monkey::RunGame(const fs::path& storeDir, long events, bool headless, uint3
   std::unique_ptr<engine::SdlFrontend> frontend;
   if (!headless) {
     std::string err;
-    frontend = engine::SdlFrontend::Create(engine::FrontendOptions{}, err);
+    engine::FrontendOptions fo;
+    fo.engine = &engine;
+    frontend = engine::SdlFrontend::Create(fo, err);
     if (!frontend) return Fault(err);
     engine.GetOrAddModule<engine::RenderModule>();
   }

@@ -15,11 +15,11 @@
 #include "app/SolutionPlayer.h"
 #include "core/LevelManager.h"
 #include "core/SceneCalls.h"
+#include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/object/Scene.h"
 #include "engine/platform/HeadlessRunner.h"
 #include "engine/render/RenderModule.h"
-#include "engine/time/Time.h"
 #include "engine/ui/UiModule.h"
 
 namespace {

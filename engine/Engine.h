@@ -1,8 +1,10 @@
 #pragma once
-// The engine: owns the scenes, timers, routines, the main-thread dispatcher, the platform services and
-// its world's context (time, input, the screen and the parts' state: engine/EngineContext.h), and
-// runs one frame at a time. Exactly one Engine exists at a time; game and engine code reach it
-// through Engine::Get(), and a new Engine starts a fresh world.
+// The engine: owns its world's context (engine/base/EngineContext.h: time, input, the screen, the
+// objects' world with its scenes and timers, the modules, the routines and the parts' state), the
+// scene loader, the main-thread dispatcher and the device services, and runs one frame at a time.
+// Exactly one Engine exists at a time, and a new Engine starts a fresh world. The game reaches it
+// through Engine::Get(); the engine's own parts reach only what they need of the world (World(),
+// Modules(), Audio(), ...), never the Engine.
 //
 // One frame, in order:
 //   time advances → queued input becomes this frame's state → dispatcher drains → modules' PreUpdate
@@ -11,24 +13,23 @@
 //   timers → routines → modules' PostUpdate (tweens) → LateUpdate → modules' LateFrame (render
 //   preparation) → deferred destruction → a pending scene load → modules' EndFrame.
 #include <cstdint>
-#include <iterator>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <vector>
 
+#include "engine/audio/AudioBackend.h"
+#include "engine/base/Dispatcher.h"
 #include "engine/base/EngineContext.h"
 #include "engine/content/SceneManager.h"
 #include "engine/object/EngineModule.h"
 #include "engine/object/GameObject.h"
-#include "engine/time/Dispatcher.h"
+#include "engine/object/TimerUtility.h"
+#include "engine/object/World.h"
 #include "engine/time/Routine.h"
-#include "engine/time/TimerUtility.h"
 
 namespace engine {
 
 class PreferenceStore;
-class AudioBackend;
 class Platform;
 
 struct EngineConfig {
@@ -49,12 +50,15 @@ class Engine {
 
  private:
   ContextScope context_;  // made before and gone after everything below
+  WorldState& world_;     // the scenes, the live components, the destroy queue, the timers
+  ModuleList& modules_;
+  AudioOutput& audio_;
 
  public:
-  SceneManager scenes;
-  TimerUtility timers;
-  RoutineScheduler routines;
   Dispatcher dispatcher;
+  SceneManager scenes;
+  TimerUtility& timers;
+  RoutineScheduler& routines;
   EngineConfig config;
   EngineContext& context() { return context_.context(); }
 
@@ -69,39 +73,29 @@ class Engine {
   void SetAudio(std::unique_ptr<AudioBackend> a);
   void SetPlatform(std::unique_ptr<Platform> p);
 
-  // Modules are looked up by type; the engine owns them.
+  // Modules are looked up by type; the engine's world owns them (engine/object/EngineModule.h).
   template <class M>
   M* module() const {
-    for (auto& m : modules_)
-      if (auto* t = dynamic_cast<M*>(m.get())) return t;
-    return nullptr;
+    return modules_.find<M>();
   }
   template <class M, class... A>
   M& AddModule(A&&... a) {
-    auto m = std::make_unique<M>(std::forward<A>(a)...);
-    M& ref = *m;
-    InsertModule(std::move(m));
-    return ref;
+    return modules_.Add<M>(std::forward<A>(a)...);
   }
   // Visits every module of type M (or derived from it), in module order. A module added by `f` is
   // not visited in this pass.
   template <class M, class F>
   void ForEachModule(F&& f) const {
-    EachModule([&](EngineModule& m) {
-      if (auto* t = dynamic_cast<M*>(&m)) f(*t);
-    });
+    modules_.ForEach<M>(std::forward<F>(f));
   }
   // The module of type M, created on first use.
   template <class M>
   M& GetOrAddModule() {
-    if (M* m = module<M>()) return *m;
-    return AddModule<M>();
+    return modules_.GetOrAdd<M>();
   }
 
   // Application notifications to every live component.
   void Pause(bool paused);
-  // Scene manager side: the active scene is about to be destroyed (modules drop what they hold of it).
-  void NotifySceneUnloading();
   // Asks the main loop to stop; the quit notification and teardown run in Shutdown.
   void RequestQuit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
@@ -109,53 +103,11 @@ class Engine {
   void Shutdown();
   bool isShutDown() const { return shutDown_; }
 
-  // Engine internals used by objects and components.
-  void Track(Component* c);
-  void QueueDestroy(GameObject* obj);
-  void QueueDestroy(Component* c);
-  // Destroys an object tree now: OnDisable and OnDestroy for each component, children first.
-  void DestroyImmediate(std::unique_ptr<GameObject> obj);
-  // Visits every loaded component (including inactive ones).
-  template <class F>
-  void ForEachComponent(F&& f) {
-    for (size_t i = 0; i < components_.size(); ++i)
-      if (Component* c = components_[i]) f(c);
-  }
-  void Untrack(Component* c);
-
  private:
-  void InsertModule(std::unique_ptr<EngineModule> m);
-  // Runs `f` on the modules as they were when the pass began. A module may be created while they
-  // run (the first tween of a scene, made by a tap that completes a level inside the gesture
-  // module's PreUpdate); inserting it moves the list, so it takes part from the next pass on.
-  // Modules are only removed with the engine, so the pointers stay valid for the pass.
-  template <class F>
-  void EachModule(F&& f) const {
-    EngineModule* fixed[32];
-    std::vector<EngineModule*> more;
-    EngineModule** list = fixed;
-    size_t n = modules_.size();
-    if (n > std::size(fixed)) {
-      more.resize(n);
-      list = more.data();
-    }
-    for (size_t i = 0; i < n; ++i) list[i] = modules_[i].get();
-    for (size_t i = 0; i < n; ++i) f(*list[i]);
-  }
-  void RunDestroyQueue();
-  void DestroyComponentNow(Component* c);
+  // The components alive when it is called, as handles: a notification may destroy others.
+  std::vector<Ref<Component>> LiveComponents() const;
 
-  std::vector<Component*> components_;  // every live component, in creation order; nulls compacted
-  size_t nulls_ = 0;
-  // The components whose type has a frame hook of its own, in the same order: what the frame's
-  // loops visit.
-  std::vector<Component*> ticking_;
-  size_t tickingNulls_ = 0;
-  std::vector<Ref<GameObject>> destroyObjects_;
-  std::vector<Ref<Component>> destroyComponents_;
-  std::vector<std::unique_ptr<EngineModule>> modules_;
   std::unique_ptr<PreferenceStore> prefs_;
-  std::unique_ptr<AudioBackend> audio_;
   std::unique_ptr<Platform> platform_;
   float accumulator_ = 0;
   bool quitRequested_ = false;

@@ -1,6 +1,5 @@
 #include "engine/Platform.h"
 
-#include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/base/WebUrl.h"
 
@@ -31,7 +30,7 @@ bool HeadlessPlatform::OpenURL(const std::string& url) {
 
 void HeadlessPlatform::Quit() {
   quitCalled = true;
-  if (Engine::Exists()) Engine::Get().RequestQuit();
+  requestQuit();
 }
 
 }  // namespace engine

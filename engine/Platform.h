@@ -3,6 +3,7 @@
 // folder for saved data. The SDL front end provides the real one; HeadlessPlatform records calls
 // (and, as a scripted play's, opens nothing either).
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,8 +19,12 @@ class Platform {
   // http and https only; anything else is refused and logged. Returns whether it was opened.
   virtual bool OpenURL(const std::string& url) = 0;
   virtual void SetScreenNeverSleep(bool never) = 0;
+  // Ends the game: the main loop of the engine that owns this platform stops.
   virtual void Quit() = 0;
   virtual std::filesystem::path dataPath() = 0;
+
+  // How Quit stops the owning engine's main loop; the engine sets it when the platform is installed.
+  std::function<void()> requestQuit = [] {};
 };
 
 // The device of a scripted play (--autoplay in the window): everything goes to `inner` except
@@ -30,7 +35,10 @@ class ScriptedPlayPlatform : public Platform {
   void Vibrate() override { inner_->Vibrate(); }
   bool OpenURL(const std::string& url) override;  // checked as a real opening is, then logged
   void SetScreenNeverSleep(bool never) override { inner_->SetScreenNeverSleep(never); }
-  void Quit() override { inner_->Quit(); }
+  void Quit() override {
+    inner_->Quit();
+    requestQuit();
+  }
   std::filesystem::path dataPath() override { return inner_->dataPath(); }
 
  private:

@@ -4,8 +4,8 @@
 
 #include "core/GameMaster.h"
 #include "engine/Engine.h"
+#include "engine/base/Time.h"
 #include "engine/content/Registry.h"
-#include "engine/time/Time.h"
 #include "feedback/AutoDestroy.h"
 
 namespace game {

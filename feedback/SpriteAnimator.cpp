@@ -1,7 +1,7 @@
 #include "feedback/SpriteAnimator.h"
 
+#include "engine/base/Time.h"
 #include "engine/content/Registry.h"
-#include "engine/time/Time.h"
 
 namespace game {
 

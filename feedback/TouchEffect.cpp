@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/base/Time.h"
 #include "engine/content/Registry.h"
 #include "engine/object/GameObject.h"
-#include "engine/time/Time.h"
 #include "feedback/AutoDestroy.h"
 
 namespace game {

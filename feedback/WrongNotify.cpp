@@ -1,8 +1,8 @@
 #include "feedback/WrongNotify.h"
 
+#include "engine/base/Time.h"
 #include "engine/content/Registry.h"
 #include "engine/object/GameObject.h"
-#include "engine/time/Time.h"
 #include "feedback/AutoDestroy.h"
 
 namespace game {

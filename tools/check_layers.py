@@ -16,9 +16,8 @@ The engine's folders stand in ranks of their own:
 
 (engine is the files at the top of engine/: Engine, Platform, EngineTypes; the modules are every
 other folder). An engine include may point down or, within a rank, to a folder that does not
-include it back; it fails when it points up or closes a circle. One exception: a source file (never
-a header) below the engine may include engine/Engine.h, to reach the running engine through
-Engine::Get(), until one engine context takes its place. Nothing in engine/ may include a game header.
+include it back; it fails when it points up or closes a circle. Nothing in engine/ may include a game
+header.
 
 SDL (and fontconfig, which only the fonts use) is seen only by the SDL backend: an #include <SDL...>
 or <fontconfig/...> anywhere but engine/sdl/ fails, and so does a file named Sdl... elsewhere.
@@ -59,9 +58,6 @@ LEVEL_MAY_INCLUDE = (
 
 ENGINE_RANKS = {"base": 0, "object": 1, "content": 2, "engine": 4, "platform": 5, "sdl": 5}
 ENGINE_MODULE_RANK = 3  # every other folder of engine/
-
-# The include that may point up from a source file below the engine (see above).
-RUNNING_ENGINE = "engine/Engine.h"
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 SDL_INCLUDE = re.compile(r'^\s*#\s*include\s*<((SDL2/)?SDL\w*\.h|fontconfig/[^>]+)>')
@@ -168,8 +164,6 @@ def check(root):
                 errors.append(f"{where}: the engine never includes a game header")
             elif engine_node(source) != engine_node(target):
                 edge = (engine_node(source), engine_node(target))
-                if target == RUNNING_ENGINE and source.endswith(".cpp"):
-                    continue
                 if engine_rank(edge[1]) > engine_rank(edge[0]):
                     errors.append(f"{where}: points up (engine/{edge[0]} is below engine/{edge[1]})")
                 engine_graph[edge[0]].add(edge[1])
@@ -192,7 +186,7 @@ def check(root):
         errors.append("circle between game folders " + ", ".join(component) + ":\n" +
                       "\n".join(f"    {examples[e]}" for e in inner))
 
-    report.append("engine folder graph (an arrow reads 'includes'; sources' includes of Engine.h left out):")
+    report.append("engine folder graph (an arrow reads 'includes'):")
     for a in sorted(engine_graph, key=lambda n: (engine_rank(n), n)):
         report.append(f"  {a:9} -> {' '.join(sorted(engine_graph[a]))}")
     for component in circles(engine_graph):

@@ -73,10 +73,11 @@ class CheckLayersTest(unittest.TestCase):
             ("engine/sdl/SdlFrontend.cpp", "engine/render/DrawList.h", None),
             ("engine/sdl/SdlFrontend.cpp", "engine/platform/DesktopControls.h", None),
             ("engine/Engine.cpp", "engine/audio/AudioBackend.h", None),
-            ("engine/object/GameObject.cpp", "engine/Engine.h", None),
             ("engine/base/Log.cpp", "engine/object/Object.h", "points up (engine/base is below engine/object)"),
             ("engine/object/Component.cpp", "engine/content/Registry.h", "points up (engine/object is below"),
             ("engine/render/RenderModule.h", "engine/Engine.h", "points up (engine/render is below engine/engine)"),
+            ("engine/object/GameObject.cpp", "engine/Engine.h", "points up (engine/object is below engine/engine)"),
+            ("engine/ui/Canvas.cpp", "engine/Engine.h", "points up (engine/ui is below engine/engine)"),
             ("engine/net/Http.cpp", "engine/Platform.h", "points up (engine/net is below engine/engine)"),
             ("engine/Engine.cpp", "engine/platform/DesktopControls.h", "points up (engine/engine is below"),
         ]

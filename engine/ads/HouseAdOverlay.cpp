@@ -6,10 +6,9 @@
 
 #include <fmt/format.h>
 
-#include "engine/Engine.h"
 #include "engine/ads/MobileAds.h"
+#include "engine/base/Time.h"
 #include "engine/input/Input.h"
-#include "engine/time/Time.h"
 
 namespace engine::ads {
 
@@ -28,9 +27,10 @@ Rect HouseAdOverlay::BannerRect() {
 }
 
 void InstallHouseAdOverlay() {
-  if (!Engine::Exists()) return;
-  Engine::Get().GetOrAddModule<HouseAdInput>();
-  Engine::Get().GetOrAddModule<HouseAdOverlay>();
+  ModuleList* modules = FindModules();
+  if (!modules) return;
+  modules->GetOrAdd<HouseAdInput>();
+  modules->GetOrAdd<HouseAdOverlay>();
 }
 
 void HouseAdInput::PreUpdate() {

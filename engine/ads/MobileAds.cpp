@@ -6,12 +6,12 @@
 #include <map>
 #include <thread>
 
-#include "engine/Engine.h"
 #include "engine/ads/HouseAdOverlay.h"
 #include "engine/base/Assert.h"
 #include "engine/base/EngineContext.h"
 #include "engine/base/Log.h"
 #include "engine/base/Threading.h"
+#include "engine/object/EngineModule.h"
 
 namespace engine::ads {
 
@@ -54,7 +54,8 @@ class AdsThread {
       tasks_.emplace(Now() + std::max(0.0, delaySeconds), std::move(fn));
       cv_.notify_all();
     }
-    if (stepped && Engine::Exists()) Engine::Get().GetOrAddModule<AdsFrameStep>();
+    if (stepped)
+      if (ModuleList* modules = FindModules()) modules->GetOrAdd<AdsFrameStep>();
   }
 
   // The single-threaded form: runs every task due by now on the calling thread, including the ones

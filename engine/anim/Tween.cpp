@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/Engine.h"
 #include "engine/anim/AlphaTarget.h"
 #include "engine/anim/TweenModule.h"
 #include "engine/base/Assert.h"
 #include "engine/base/Log.h"
+#include "engine/base/Time.h"
 #include "engine/object/GameObject.h"
-#include "engine/time/Time.h"
 
 namespace engine {
 
@@ -100,7 +99,7 @@ void Finish(TweenData& t) {
   }
 }
 
-TweenModule& Module() { return Engine::Get().GetOrAddModule<TweenModule>(); }
+TweenModule& Module() { return Modules().GetOrAdd<TweenModule>(); }
 
 TweenData* Make(TweenProperty property, GameObject* target, Vec3 to, float duration, Ease ease) {
   if (!target) {
@@ -295,8 +294,9 @@ Sequence Tween::Sequence() {
 }
 
 int Tween::Kill(GameObject* target) {
-  if (!Engine::Exists()) return 0;
-  auto* m = Engine::Get().module<TweenModule>();
+  ModuleList* modules = FindModules();
+  if (!modules) return 0;
+  auto* m = modules->find<TweenModule>();
   return m ? m->KillTarget(target) : 0;
 }
 
@@ -345,7 +345,7 @@ bool Tween::active() const {
 
 static Sequence& AddStep(Sequence& s, TweenData* seq, TweenData* tween, bool join) {
   if (!seq || !tween) return s;
-  bool adopted = Engine::Get().GetOrAddModule<TweenModule>().Adopt(*seq, tween, join);
+  bool adopted = Module().Adopt(*seq, tween, join);
   MF_ASSERT(adopted, "a sequence takes only new tweens, before it has begun");
   static_cast<void>(adopted);
   return s;

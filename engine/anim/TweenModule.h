@@ -13,6 +13,7 @@
 namespace engine {
 
 class AlphaTarget;
+class Component;
 
 enum class TweenProperty { Position, LocalPosition, LocalScale, Rotation, LocalRotation, Alpha, Call, Sequence };
 

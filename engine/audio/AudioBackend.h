@@ -7,6 +7,8 @@
 #include <set>
 #include <string>
 
+#include "engine/base/EngineContext.h"
+
 namespace engine {
 
 using ClipId = int;   // 0: no clip
@@ -43,5 +45,11 @@ class SilentAudioBackend : public AudioBackend {
   std::set<VoiceId> looping_;
   int lastVoice_ = 0;
 };
+
+// The world's sound: silent until the front end (or a test) installs a backend in the engine.
+struct AudioOutput {
+  std::unique_ptr<AudioBackend> backend = std::make_unique<SilentAudioBackend>();
+};
+inline AudioBackend& Audio() { return *Context().state<AudioOutput>().backend; }  // the current engine's
 
 }  // namespace engine

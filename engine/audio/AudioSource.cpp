@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/Engine.h"
 #include "engine/content/Registry.h"
 
 namespace engine {
@@ -17,7 +16,7 @@ MF_REGISTER(AudioSource) {
 }
 
 void AudioSource::Play() {
-  AudioBackend& audio = Engine::Get().audio();
+  AudioBackend& audio = Audio();
   if (voice_) audio.Stop(voice_);
   voice_ = 0;
   appliedVolume_ = Effective();
@@ -26,14 +25,14 @@ void AudioSource::Play() {
 }
 
 void AudioSource::PlayOneShot(const std::string& clipPath, float volumeScale) {
-  AudioBackend& audio = Engine::Get().audio();
+  AudioBackend& audio = Audio();
   if (clipPath.empty()) return;
   if (ClipId id = audio.LoadClip(clipPath))
     if (VoiceId v = audio.Play(id, Effective() * volumeScale, false)) oneShots_.emplace_back(v, volumeScale);
 }
 
 void AudioSource::Stop() {
-  AudioBackend& audio = Engine::Get().audio();
+  AudioBackend& audio = Audio();
   if (voice_) audio.Stop(voice_);
   voice_ = 0;
   for (auto& [v, scale] : oneShots_) audio.Stop(v);
@@ -41,7 +40,7 @@ void AudioSource::Stop() {
 }
 
 bool AudioSource::isPlaying() const {
-  AudioBackend& audio = Engine::Get().audio();
+  AudioBackend& audio = Audio();
   if (voice_ && audio.IsPlaying(voice_)) return true;
   return std::any_of(oneShots_.begin(), oneShots_.end(), [&](auto& s) { return audio.IsPlaying(s.first); });
 }
@@ -53,7 +52,7 @@ void AudioSource::OnEnable() {
 void AudioSource::OnDisable() { Stop(); }
 
 void AudioSource::LateUpdate() {
-  AudioBackend& audio = Engine::Get().audio();
+  AudioBackend& audio = Audio();
   std::erase_if(oneShots_, [&](auto& s) { return !audio.IsPlaying(s.first); });
   if (Effective() == appliedVolume_) return;
   appliedVolume_ = Effective();

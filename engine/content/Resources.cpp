@@ -10,11 +10,11 @@
 #include <sstream>
 #include <thread>
 
-#include "engine/Engine.h"
 #include "engine/base/EngineContext.h"
 #include "engine/base/Log.h"
 #include "engine/base/Threading.h"
 #include "engine/object/Scene.h"
+#include "engine/object/World.h"
 
 namespace engine {
 
@@ -678,7 +678,7 @@ class Instantiator {
         c->gameObject_ = obj.get();
         target = c.get();
         obj->components_.push_back(std::move(c));
-        Engine::Get().Track(target);
+        World().Track(target);
       }
       target->enabled_ = cdef.enabled;
       pending_.push_back({target, &cdef, scope});

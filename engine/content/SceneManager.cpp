@@ -1,30 +1,34 @@
 #include "engine/content/SceneManager.h"
 
-#include "engine/Engine.h"
+#include "engine/base/Dispatcher.h"
 #include "engine/base/Log.h"
 #include "engine/base/Threading.h"
 #include "engine/content/Resources.h"
+#include "engine/object/EngineModule.h"
+#include "engine/object/World.h"
 
 namespace engine {
 
 const char* LoadSceneModeName(LoadSceneMode mode) { return mode == LoadSceneMode::Single ? "Single" : "Additive"; }
 
-SceneManager::SceneManager()
-    : active_(std::make_unique<Scene>("")), keep_(std::make_unique<Scene>("DontDestroyOnLoad")) {}
+SceneManager::SceneManager(WorldState& world, ModuleList& modules, Dispatcher& dispatcher)
+    : world_(world), modules_(modules), dispatcher_(dispatcher) {}
 
 SceneManager::~SceneManager() {
   if (pendingAsync_ && pendingAsync_->worker.joinable()) pendingAsync_->worker.join();
 }
 
-std::vector<Scene*> SceneManager::loadedScenes() const { return {active_.get(), keep_.get()}; }
+Scene* SceneManager::GetActiveScene() const { return world_.activeScene(); }
+std::array<Scene*, 2> SceneManager::loadedScenes() const { return world_.loadedScenes(); }
+Scene& SceneManager::dontDestroyScene() { return world_.keepScene(); }
+
+void SceneManager::NotifySceneUnloading() {
+  modules_.Each([](EngineModule& m) { m.OnSceneUnloading(); });
+}
 
 Scene& SceneManager::CreateEmptyScene(const std::string& name) {
-  if (active_ && !active_->roots().empty()) Engine::Get().NotifySceneUnloading();
-  if (active_)
-    while (!active_->roots().empty())
-      Engine::Get().DestroyImmediate(active_->RemoveRoot(active_->roots().back().get()));
-  active_ = std::make_unique<Scene>(name);
-  return *active_;
+  if (!world_.activeScene()->roots().empty()) NotifySceneUnloading();
+  return world_.ReplaceActiveScene(name);
 }
 
 void SceneManager::LoadScene(const std::string& name) { pending_ = name; }
@@ -46,7 +50,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
   if (ThreadsAvailable())
     op->worker = std::thread(read);
   else
-    Engine::Get().dispatcher.Post([op, read] { read(); });  // `op` keeps what `read` points at
+    dispatcher_.Post([op, read] { read(); });  // `op` keeps what `read` points at
   return op;
 }
 
@@ -78,29 +82,10 @@ bool SceneManager::ProcessPendingLoad() {
 }
 
 void SceneManager::SwitchTo(const std::string& name, std::shared_ptr<const Template> tpl) {
-  Engine& e = Engine::Get();
-  e.NotifySceneUnloading();
-  for (auto* m : std::vector<Scene*>{active_.get()})
-    if (m) {
-      // Destroy every root of the old scene now (OnDisable, OnDestroy), before the new one wakes.
-      while (!m->roots().empty()) {
-        auto owned = m->RemoveRoot(m->roots().back().get());
-        e.DestroyImmediate(std::move(owned));
-      }
-    }
-  active_ = std::make_unique<Scene>(name);
-  Resources::InstantiateAll(*tpl, *active_);
-  sceneLoaded.Raise(*active_, LoadSceneMode::Single);
-}
-
-void SceneManager::UnloadAll() {
-  Engine& e = Engine::Get();
-  for (Scene* s : {active_.get(), keep_.get()}) {
-    while (!s->roots().empty()) {
-      auto owned = s->RemoveRoot(s->roots().back().get());
-      e.DestroyImmediate(std::move(owned));
-    }
-  }
+  NotifySceneUnloading();
+  Scene& scene = world_.ReplaceActiveScene(name);
+  Resources::InstantiateAll(*tpl, scene);
+  sceneLoaded.Raise(scene, LoadSceneMode::Single);
 }
 
 }  // namespace engine

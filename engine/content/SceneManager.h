@@ -2,6 +2,7 @@
 // Scene loading by name. A scene is the template "Scenes/<name>" under content/. Loads happen at the
 // end of the frame: the active scene's objects are destroyed (except those kept by
 // DontDestroyOnLoad), the new scene is instantiated and `sceneLoaded` is raised with it.
+#include <array>
 #include <atomic>
 #include <memory>
 #include <string>
@@ -34,19 +35,25 @@ class AsyncOperation {
   std::atomic<bool> parsed{false};
 };
 
+class Dispatcher;
+class ModuleList;
+class WorldState;
+
 class SceneManager {
  public:
-  SceneManager();
+  // The scenes live in `world`; `modules` hear when the active one goes; a read without threads
+  // runs from `dispatcher`. The engine builds it with its own.
+  SceneManager(WorldState& world, ModuleList& modules, Dispatcher& dispatcher);
   ~SceneManager();
 
   Event<Scene&, LoadSceneMode> sceneLoaded;
 
   void LoadScene(const std::string& name);
   std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
-  Scene* GetActiveScene() const { return active_.get(); }
+  Scene* GetActiveScene() const;
   // The active scene first, then the scene of the objects that survive scene changes.
-  std::vector<Scene*> loadedScenes() const;
-  Scene& dontDestroyScene() { return *keep_; }
+  std::array<Scene*, 2> loadedScenes() const;
+  Scene& dontDestroyScene();
 
   // A background load whose file is still being read. A headless run that must be the same every
   // time waits for it between frames, so the switch comes at the end of the next frame.
@@ -56,16 +63,16 @@ class SceneManager {
   }
   // Engine side: runs a pending load at the end of the frame. Returns true if a scene was switched.
   bool ProcessPendingLoad();
-  // Destroys every scene's objects (shutdown).
-  void UnloadAll();
   // Makes an empty active scene (tests and start-up).
   Scene& CreateEmptyScene(const std::string& name);
 
  private:
   void SwitchTo(const std::string& name, std::shared_ptr<const Template> tpl);
+  void NotifySceneUnloading();
 
-  std::unique_ptr<Scene> active_;
-  std::unique_ptr<Scene> keep_;
+  WorldState& world_;
+  ModuleList& modules_;
+  Dispatcher& dispatcher_;
   std::string pending_;
   std::shared_ptr<AsyncOperation> pendingAsync_;
 };

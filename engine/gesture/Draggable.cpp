@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/base/Time.h"
 #include "engine/content/Registry.h"
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
-#include "engine/time/Time.h"
 
 namespace engine {
 

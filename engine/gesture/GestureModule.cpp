@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/Engine.h"
 #include "engine/gesture/PointerHandler.h"
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
@@ -24,7 +23,7 @@ void SendPointer(GameObject* obj, const PointerEvent& e, F&& call) {
 
 }  // namespace
 
-GestureModule& GestureModule::Get() { return Engine::Get().GetOrAddModule<GestureModule>(); }
+GestureModule& GestureModule::Get() { return Modules().GetOrAdd<GestureModule>(); }
 
 GameObject* PointerTargetOf(GameObject* hit) {
   for (GameObject* o = hit; o; o = o->parentObject())
@@ -55,7 +54,7 @@ void GestureModule::PreUpdate() {
       continue;
     }
     if (t.phase != TouchPhase::Began || pressed != presses_.end() || Input().IsClaimed(t.fingerId)) continue;
-    PhysicsWorld* world = Engine::Get().module<PhysicsWorld>();
+    PhysicsWorld* world = Modules().find<PhysicsWorld>();
     if (!world) continue;
     for (Collider2D* hit : world->OverlapPointAll(e.worldPosition)) {
       GameObject* target = PointerTargetOf(hit->gameObject());

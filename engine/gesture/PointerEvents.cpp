@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/Time.h"
 #include "engine/input/Input.h"
-#include "engine/time/Time.h"
 
 namespace engine {
 

@@ -8,10 +8,10 @@
 #include <mutex>
 #include <vector>
 
-#include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/base/WebUrl.h"
 #include "engine/net/HttpTransport.h"
+#include "engine/object/EngineModule.h"
 
 namespace engine {
 
@@ -104,7 +104,7 @@ std::shared_ptr<HttpRequest> Http::Answer(const std::string& url, HttpFailure fa
   auto request = t->request;
   t->failure = failure;
   t->error = std::move(error);
-  Engine::Get().GetOrAddModule<HttpClient>().Finish(std::move(t));
+  Modules().GetOrAdd<HttpClient>().Finish(std::move(t));
   return request;
 }
 
@@ -113,7 +113,7 @@ std::shared_ptr<HttpRequest> Http::Get(const std::string& url, HttpCallback onDo
   auto t = NewTransfer(url, std::move(onDone), timeoutSeconds);
   auto request = t->request;
 
-  HttpClient& client = Engine::Get().GetOrAddModule<HttpClient>();
+  HttpClient& client = Modules().GetOrAdd<HttpClient>();
   if (!IsWebUrl(url)) {
     t->failure = HttpFailure::BadUrl;
     t->error = fmt::format("refused \"{}\": only http and https addresses are fetched", url);

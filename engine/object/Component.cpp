@@ -1,10 +1,10 @@
 #include "engine/object/Component.h"
 
-#include "engine/Engine.h"
 #include "engine/base/Assert.h"
 #include "engine/base/Log.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/World.h"
 
 namespace engine {
 
@@ -49,7 +49,7 @@ void Component::InvokeRepeating(const std::string& op, float delay, float period
   auto call = [self, entry] {
     if (Component* c = self.get(); c && c->isActiveAndEnabled()) entry->call(*c, {});
   };
-  auto& timers = Engine::Get().timers;
+  TimerUtility& timers = World().timers;
   if (delay <= 0) {
     call();
     timers.Repeat(this, period, call, name);
@@ -59,13 +59,13 @@ void Component::InvokeRepeating(const std::string& op, float delay, float period
       this, delay,
       [self, call, name, period] {
         call();
-        if (self) Engine::Get().timers.Repeat(self.get(), period, call, name);
+        if (self) World().timers.Repeat(self.get(), period, call, name);
       },
       name);
 }
 
 void Component::CancelInvoke(const std::string& op) {
-  Engine::Get().timers.Stop("invoke:" + std::to_string(reinterpret_cast<uintptr_t>(this)) + ":" + op);
+  World().timers.Stop("invoke:" + std::to_string(reinterpret_cast<uintptr_t>(this)) + ":" + op);
 }
 
 }  // namespace engine

@@ -84,6 +84,7 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class Engine;
+  friend class WorldState;
   friend class ComponentRegistry;
   friend class Instantiator;
 
@@ -96,8 +97,8 @@ class Component : public Object {
   bool destroyPending_ = false;
   // The frame hooks of its type (FrameHooksOf), set where the type is known; every hook otherwise.
   uint8_t frameHooks_ = kAllFrameHooks;
-  size_t slot_ = static_cast<size_t>(-1);      // index in the engine's component list
-  size_t tickSlot_ = static_cast<size_t>(-1);  // index in the engine's list of components with hooks
+  size_t slot_ = static_cast<size_t>(-1);      // index in the world's component list
+  size_t tickSlot_ = static_cast<size_t>(-1);  // index in the world's list of components with hooks
 };
 
 // The frame hooks T overrides. `&T::Update` has type `void (Component::*)()` exactly when T inherits

@@ -1,9 +1,9 @@
 #include "engine/object/GameObject.h"
 
-#include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/Scene.h"
+#include "engine/object/World.h"
 
 namespace engine {
 
@@ -11,8 +11,8 @@ GameObject::GameObject(std::string n) : name(std::move(n)) { transform_.owner_ =
 
 GameObject::~GameObject() {
   children_.clear();
-  if (Engine::Exists())
-    for (auto& c : components_) Engine::Get().Untrack(c.get());
+  if (WorldState* world = FindWorld())
+    for (auto& c : components_) world->Untrack(c.get());
   components_.clear();
 }
 
@@ -21,7 +21,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
 }
 
 GameObject* GameObject::Attach(std::unique_ptr<GameObject> obj, Transform* parent) {
-  if (!parent) return Engine::Get().scenes.GetActiveScene()->AddRoot(std::move(obj));
+  if (!parent) return World().activeScene()->AddRoot(std::move(obj));
   GameObject* raw = obj.get();
   raw->parent_ = parent->owner_;
   raw->SetSceneInTree(parent->owner_->scene_);
@@ -37,13 +37,13 @@ void GameObject::SetSceneInTree(Scene* scene) {
 void GameObject::Destroy(GameObject* obj) {
   if (!obj || obj->destroyPending_) return;
   obj->MarkDestroyPending();
-  Engine::Get().QueueDestroy(obj);
+  World().QueueDestroy(obj);
 }
 
 void GameObject::Destroy(Component* c) {
   if (!c || c->destroyPending_) return;
   c->destroyPending_ = true;
-  Engine::Get().QueueDestroy(c);
+  World().QueueDestroy(c);
 }
 
 void GameObject::MarkDestroyPending() {
@@ -60,8 +60,9 @@ static GameObject* FindActive(GameObject* at, std::string_view name) {
 }
 
 GameObject* GameObject::Find(std::string_view nameOrPath) {
-  if (!Engine::Exists()) return nullptr;
-  for (Scene* s : Engine::Get().scenes.loadedScenes()) {
+  WorldState* world = FindWorld();
+  if (!world) return nullptr;
+  for (Scene* s : world->loadedScenes()) {
     for (auto& root : s->roots()) {
       if (nameOrPath.find('/') != std::string_view::npos) {
         std::string_view path = nameOrPath[0] == '/' ? nameOrPath.substr(1) : nameOrPath;
@@ -82,8 +83,9 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
 }
 
 Component* FindFirstActiveComponent(const std::function<bool(const Component*)>& isA) {
-  if (!Engine::Exists()) return nullptr;
-  for (Scene* s : Engine::Get().scenes.loadedScenes()) {
+  WorldState* world = FindWorld();
+  if (!world) return nullptr;
+  for (Scene* s : world->loadedScenes()) {
     std::vector<GameObject*> stack;
     for (auto it = s->roots().rbegin(); it != s->roots().rend(); ++it) stack.push_back(it->get());
     while (!stack.empty()) {
@@ -101,7 +103,7 @@ Component* FindFirstActiveComponent(const std::function<bool(const Component*)>&
 void GameObject::DontDestroyOnLoad(GameObject* obj) {
   if (!obj) return;
   while (obj->parent_) obj = obj->parent_;  // the whole tree survives, as the common engines do
-  auto& keep = Engine::Get().scenes.dontDestroyScene();
+  Scene& keep = World().keepScene();
   if (obj->scene_ == &keep) return;
   if (!obj->scene_) return;
   auto owned = obj->scene_->RemoveRoot(obj);
@@ -158,7 +160,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->gameObject_ = this;
   components_.push_back(std::move(c));
-  Engine::Get().Track(raw);
+  World().Track(raw);
   if (activeInHierarchy() && !destroyPending_) {
     raw->awoken_ = true;
     raw->Awake();

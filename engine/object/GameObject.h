@@ -97,9 +97,8 @@ class GameObject : public Object {
  private:
   friend class Transform;
   friend class Scene;
-  friend class Engine;
+  friend class WorldState;
   friend class Component;
-  friend class SceneManager;
   friend class Instantiator;
   friend class Resources;
 

@@ -1,8 +1,8 @@
 #include "engine/object/Transform.h"
 
-#include "engine/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
+#include "engine/object/World.h"
 
 namespace engine {
 
@@ -134,7 +134,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (obj->scene_ != newParent->owner_->scene_) obj->SetSceneInTree(newParent->owner_->scene_);
   } else {
     obj->parent_ = nullptr;
-    Scene* s = obj->scene_ ? obj->scene_ : Engine::Get().scenes.GetActiveScene();
+    Scene* s = obj->scene_ ? obj->scene_ : World().activeScene();
     s->AddRoot(std::move(keep));
   }
   if (worldPositionStays) {

@@ -1,6 +1,5 @@
 #include "engine/physics/Collider2D.h"
 
-#include "engine/Engine.h"
 #include "engine/content/Registry.h"
 #include "engine/physics/PhysicsInternal.h"
 
@@ -9,8 +8,9 @@ namespace engine {
 void Collider2D::OnEnable() { PhysicsWorld::Get().Add(this); }
 
 void Collider2D::OnDisable() {
-  if (!Engine::Exists()) return;
-  if (auto* w = Engine::Get().module<PhysicsWorld>()) w->Remove(this);
+  ModuleList* modules = FindModules();
+  if (!modules) return;
+  if (auto* w = modules->find<PhysicsWorld>()) w->Remove(this);
 }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const { return shape_ && shape_->body ? shape_->body->rb : nullptr; }

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Polygon.h"
 #include "engine/object/Scene.h"
+#include "engine/object/World.h"
 #include "engine/physics/PhysicsInternal.h"
 #include "engine/render/Renderer2D.h"
 
@@ -102,7 +102,7 @@ DrawKey DrawKeyOf(GameObject* obj) {
   if (auto* r = obj->GetComponent<Renderer2D>()) k.sortingOrder = r->sortingOrder;
   for (GameObject* o = obj; o; o = o->parentObject()) k.path.push_back(o->transform().GetSiblingIndex());
   int sceneIndex = 0;
-  auto scenes = Engine::Get().scenes.loadedScenes();
+  auto scenes = World().loadedScenes();
   for (size_t i = 0; i < scenes.size(); ++i)
     if (scenes[i] == obj->scene()) sceneIndex = static_cast<int>(i);
   k.path.push_back(sceneIndex);
@@ -542,7 +542,7 @@ PhysicsWorld::~PhysicsWorld() {
   for (auto& s : impl_->shapes) s->collider->shape_ = nullptr;
 }
 
-PhysicsWorld& PhysicsWorld::Get() { return Engine::Get().GetOrAddModule<PhysicsWorld>(); }
+PhysicsWorld& PhysicsWorld::Get() { return Modules().GetOrAdd<PhysicsWorld>(); }
 
 Vec2 PhysicsWorld::gravity() const { return V2(impl_->world.GetGravity()); }
 

@@ -1,8 +1,8 @@
 #include "engine/platform/HeadlessRunner.h"
 
 #include "engine/Engine.h"
+#include "engine/base/Time.h"
 #include "engine/input/Input.h"
-#include "engine/time/Time.h"
 
 namespace engine {
 

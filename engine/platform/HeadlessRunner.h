@@ -7,9 +7,9 @@
 
 #include "engine/Engine.h"
 #include "engine/Platform.h"
+#include "engine/base/Time.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "engine/time/Time.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
 #include "engine/render/Camera.h"
 
-#include "engine/Engine.h"
 #include "engine/content/Registry.h"
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
+#include "engine/object/World.h"
 
 namespace engine {
 
@@ -46,8 +46,9 @@ Vec3 Camera::ScreenToViewportPoint(Vec3 s) const {
 }
 
 Camera* Camera::main() {
-  if (!Engine::Exists()) return nullptr;
-  for (Scene* s : Engine::Get().scenes.loadedScenes())
+  WorldState* world = FindWorld();
+  if (!world) return nullptr;
+  for (Scene* s : world->loadedScenes())
     for (auto& root : s->roots())
       for (Camera* c : root->GetComponentsInChildren<Camera>())
         if (c->isActiveAndEnabled() && c->gameObject()->name != "UICamera") return c;

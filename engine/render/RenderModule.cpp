@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/object/Scene.h"
+#include "engine/object/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer2D.h"
 
 namespace engine {
 
-RenderModule& RenderModule::Get() { return Engine::Get().GetOrAddModule<RenderModule>(); }
+RenderModule& RenderModule::Get() { return Modules().GetOrAdd<RenderModule>(); }
 
 void RenderModule::LateFrame() { Build(); }
 
@@ -53,10 +53,9 @@ void RenderModule::KeyObject(GameObject* obj) {
 }
 
 void RenderModule::Build() {
-  Engine& e = Engine::Get();
   auto keyWorld = [&] {
     worldKey_.Add(Screen().width), worldKey_.Add(Screen().height);
-    for (Scene* s : e.scenes.loadedScenes())
+    for (Scene* s : World().loadedScenes())
       for (auto& root : s->roots()) KeyObject(root.get());
   };
   renderers_.clear();
@@ -79,7 +78,7 @@ void RenderModule::Build() {
 
   list_.Clear();
   list_.commands.insert(list_.commands.end(), world_.begin(), world_.end());
-  e.ForEachModule<DrawSource>([&](DrawSource& source) { source.CollectDraws(list_); });
+  Modules().ForEach<DrawSource>([&](DrawSource& source) { source.CollectDraws(list_); });
 }
 
 }  // namespace engine

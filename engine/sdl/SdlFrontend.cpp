@@ -9,6 +9,7 @@
 
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DesktopControls.h"
 #include "engine/platform/FrameLoop.h"
@@ -16,7 +17,6 @@
 #include "engine/sdl/SdlDrawBackend.h"
 #include "engine/sdl/SdlInput.h"
 #include "engine/sdl/SdlPixels.h"
-#include "engine/time/Time.h"
 
 namespace engine {
 
@@ -137,8 +137,8 @@ std::unique_ptr<SdlFrontend> SdlFrontend::Create(const FrontendOptions& options,
   f->backend_ = std::make_unique<SdlDrawBackend>(f->renderer_);
   if (f->window_)
     if (SDL_Surface* icon = f->backend_->EmojiPicture("\U0001F9E0")) SDL_SetWindowIcon(f->window_, icon);  // brain
-  if (Engine::Exists() && !f->offscreen()) {
-    auto& controls = Engine::Get().GetOrAddModule<DesktopControls>();
+  if (options.engine && !f->offscreen()) {
+    auto& controls = options.engine->GetOrAddModule<DesktopControls>();
     f->input_ = std::make_unique<SdlInput>(controls);
   }
   Screen().width = f->viewport_.width;
@@ -178,11 +178,11 @@ void SdlFrontend::PumpEvents() {
       lastPump_ ? static_cast<float>(now - lastPump_) / static_cast<float>(SDL_GetPerformanceFrequency()) : 0;
   lastPump_ = now;
   if (!window_) return;
-  Engine* engine = Engine::Exists() ? &Engine::Get() : nullptr;
+  Engine* engine = options_.engine;
   auto pause = [&](bool on) {
     if (on == paused_ || !engine) return;
     paused_ = on;
-    if (on && Engine::Exists()) Engine::Get().GetOrAddModule<DesktopControls>().CancelAll();
+    if (on) engine->GetOrAddModule<DesktopControls>().CancelAll();
     engine->Pause(on);
   };
   SDL_Event e;

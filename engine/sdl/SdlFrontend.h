@@ -21,6 +21,7 @@ struct SDL_Surface;
 
 namespace engine {
 
+class Engine;
 class SdlDrawBackend;
 class SdlInput;
 
@@ -30,6 +31,7 @@ struct FrontendOptions {
   int width = 1080;        // offscreen size, or the window's first size (scaled to fit the display)
   int height = 1920;
   std::string title = "Mindfold 2";
+  Engine* engine = nullptr;  // a window's events go to it: input, pause, quit (none without it)
 };
 
 class SdlFrontend {

@@ -4,11 +4,10 @@
 
 #include <algorithm>
 
-#include "engine/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/base/Time.h"
 #include "engine/platform/SavedDataSync.h"
 #include "engine/platform/ScreenShake.h"
-#include "engine/time/Time.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -88,9 +87,7 @@ void SdlPlatform::SetScreenNeverSleep(bool never) {
     SDL_EnableScreenSaver();
 }
 
-void SdlPlatform::Quit() {
-  if (Engine::Exists()) Engine::Get().RequestQuit();
-}
+void SdlPlatform::Quit() { requestQuit(); }
 
 std::unique_ptr<SdlPlatform> CreateSdlPlatform(std::optional<fs::path> dataDirOverride) {
   fs::path dir;

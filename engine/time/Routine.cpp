@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <exception>
 
-#include "engine/Engine.h"
+#include "engine/base/Assert.h"
+#include "engine/base/EngineContext.h"
 #include "engine/base/Log.h"
+#include "engine/base/Time.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
-#include "engine/time/Time.h"
 
 namespace engine {
 
@@ -76,9 +77,16 @@ void RoutineScheduler::Step(float now) {
                  running_.end());
 }
 
-RoutineId StartRoutine(Component* owner, Routine routine) {
-  return Engine::Get().routines.Start(owner, std::move(routine));
+namespace {
+// The running engine's routines (it makes them in its world when it starts).
+RoutineScheduler& Scheduler() {
+  RoutineScheduler* routines = Context().find<RoutineScheduler>();
+  MF_ASSERT(routines, "no Engine (create one first)");
+  return *routines;
 }
-void StopRoutine(RoutineId id) { Engine::Get().routines.Stop(id); }
+}  // namespace
+
+RoutineId StartRoutine(Component* owner, Routine routine) { return Scheduler().Start(owner, std::move(routine)); }
+void StopRoutine(RoutineId id) { Scheduler().Stop(id); }
 
 }  // namespace engine

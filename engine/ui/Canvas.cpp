@@ -1,6 +1,5 @@
 #include "engine/ui/Canvas.h"
 
-#include "engine/Engine.h"
 #include "engine/content/Registry.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UiModule.h"
@@ -24,7 +23,7 @@ Vec2 Canvas::size() const {
 void Canvas::Awake() { UiModule::Get(); }
 void Canvas::OnEnable() { UiModule::Get().AddCanvas(this); }
 void Canvas::OnDisable() {
-  if (auto* ui = Engine::Get().module<UiModule>()) ui->RemoveCanvas(this);
+  if (auto* ui = Modules().find<UiModule>()) ui->RemoveCanvas(this);
 }
 
 MF_REGISTER_ENUM(CanvasRenderMode, {{"ScreenSpaceOverlay", CanvasRenderMode::ScreenSpaceOverlay},

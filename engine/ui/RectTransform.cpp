@@ -1,6 +1,5 @@
 #include "engine/ui/RectTransform.h"
 
-#include "engine/Engine.h"
 #include "engine/content/Registry.h"
 #include "engine/ui/UiModule.h"
 
@@ -31,7 +30,8 @@ void RectTransform::Stretch() {
 }
 
 static const UiNode* NodeOf(const RectTransform& rt) {
-  auto* ui = Engine::Exists() ? Engine::Get().module<UiModule>() : nullptr;
+  ModuleList* modules = FindModules();
+  auto* ui = modules ? modules->find<UiModule>() : nullptr;
   return ui ? ui->Find(rt.gameObject()) : nullptr;
 }
 

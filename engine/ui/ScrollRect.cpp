@@ -1,15 +1,14 @@
 #include "engine/ui/ScrollRect.h"
 
-#include "engine/Engine.h"
+#include "engine/base/Time.h"
 #include "engine/content/Registry.h"
-#include "engine/time/Time.h"
 #include "engine/ui/UiModule.h"
 
 namespace engine {
 
 bool ScrollRect::Bounds(float& top, float& bottom) const {
   RectTransform* c = content.get();
-  auto* ui = Engine::Get().module<UiModule>();
+  auto* ui = Modules().find<UiModule>();
   if (!c || !ui || !laidOut_) return false;
   const UiNode* view = ui->Find(gameObject());
   const UiNode* box = ui->Find(c->gameObject());
@@ -55,7 +54,7 @@ void ScrollRect::OnPress(const UiPointer&) {
 
 void ScrollRect::OnDrag(const UiPointer& p) {
   RectTransform* c = content.get();
-  auto* ui = Engine::Get().module<UiModule>();
+  auto* ui = Modules().find<UiModule>();
   const UiNode* view = ui ? ui->Find(gameObject()) : nullptr;
   if (!c || !view || !dragging_) return;
   const UiMatrix& m = view->fromScreen;

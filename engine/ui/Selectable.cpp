@@ -1,6 +1,5 @@
 #include "engine/ui/Selectable.h"
 
-#include "engine/Engine.h"
 #include "engine/content/Registry.h"
 #include "engine/ui/UiModule.h"
 
@@ -8,13 +7,13 @@ namespace engine {
 
 bool Selectable::IsInteractable() const {
   if (!interactable || !isActiveAndEnabled()) return false;
-  auto* ui = Engine::Get().module<UiModule>();
+  auto* ui = Modules().find<UiModule>();
   const UiNode* n = ui ? ui->Find(gameObject()) : nullptr;
   return !n || n->interactable;
 }
 
 void Selectable::OnDisable() {
-  if (auto* ui = Engine::Get().module<UiModule>()) ui->CancelPress(this);
+  if (auto* ui = Modules().find<UiModule>()) ui->CancelPress(this);
 }
 
 MF_REGISTER(Selectable) {

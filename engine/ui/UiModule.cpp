@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -54,7 +53,7 @@ float UiNode::PixelScale() const {
 
 // ---- module ---------------------------------------------------------------------------------------
 
-UiModule& UiModule::Get() { return Engine::Get().GetOrAddModule<UiModule>(); }
+UiModule& UiModule::Get() { return Modules().GetOrAdd<UiModule>(); }
 
 void UiModule::AddCanvas(Canvas* c) {
   if (std::find(canvases_.begin(), canvases_.end(), c) == canvases_.end()) canvases_.push_back(c);

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "engine/base/Time.h"
 #include "engine/content/Registry.h"
 #include "engine/object/GameObject.h"
-#include "engine/time/Time.h"
 
 namespace game {
 

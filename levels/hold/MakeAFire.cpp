@@ -1,7 +1,7 @@
 #include "levels/hold/MakeAFire.h"
 
+#include "engine/base/Time.h"
 #include "engine/content/Registry.h"
-#include "engine/time/Time.h"
 #include "levels/common/LevelScript.h"
 
 namespace game {

@@ -2,8 +2,8 @@
 
 #include "engine/anim/Tween.h"
 #include "engine/base/Log.h"
+#include "engine/base/Time.h"
 #include "engine/content/Registry.h"
-#include "engine/time/Time.h"
 #include "levels/common/LevelScript.h"
 
 namespace game {

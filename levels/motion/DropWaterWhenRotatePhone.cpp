@@ -1,9 +1,9 @@
 #include "levels/motion/DropWaterWhenRotatePhone.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Time.h"
 #include "engine/content/Registry.h"
 #include "engine/input/Input.h"
-#include "engine/time/Time.h"
 #include "levels/common/LevelScript.h"
 
 namespace game {

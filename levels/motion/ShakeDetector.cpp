@@ -1,7 +1,7 @@
 #include "levels/motion/ShakeDetector.h"
 
 #include "engine/base/Log.h"
-#include "engine/time/Time.h"
+#include "engine/base/Time.h"
 #include "levels/common/LevelScript.h"
 
 namespace game {

@@ -4,10 +4,10 @@
 
 #include "core/CollisionTrigger.h"
 #include "engine/base/Log.h"
+#include "engine/base/Time.h"
 #include "engine/content/Registry.h"
 #include "engine/input/Input.h"
 #include "engine/time/Random.h"
-#include "engine/time/Time.h"
 #include "feedback/SpriteAnimator.h"
 #include "levels/common/LevelScript.h"
 

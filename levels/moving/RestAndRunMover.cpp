@@ -1,9 +1,9 @@
 #include "levels/moving/RestAndRunMover.h"
 
+#include "engine/base/Time.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/time/Random.h"
-#include "engine/time/Time.h"
 
 namespace game {
 

@@ -4,6 +4,7 @@
 
 #include "core/CollisionTrigger.h"
 #include "engine/base/Log.h"
+#include "engine/base/Time.h"
 #include "engine/content/Registry.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
@@ -11,7 +12,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/render/TextRenderer.h"
-#include "engine/time/Time.h"
 #include "levels/common/LevelScript.h"
 
 namespace game {

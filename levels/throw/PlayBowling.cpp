@@ -2,11 +2,11 @@
 
 #include "core/CollisionTrigger.h"
 #include "engine/anim/Tween.h"
+#include "engine/base/Time.h"
 #include "engine/content/Registry.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/time/Random.h"
-#include "engine/time/Time.h"
 #include "levels/common/HandGuide.h"
 #include "levels/common/LevelScript.h"
 

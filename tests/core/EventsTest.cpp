@@ -5,9 +5,9 @@
 #include "core/CollisionTrigger.h"
 #include "core/LevelEvents.h"
 #include "engine/Engine.h"
+#include "engine/base/Time.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
-#include "engine/time/Time.h"
 
 using namespace game;
 using engine::GameObject;

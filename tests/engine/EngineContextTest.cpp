@@ -5,13 +5,15 @@
 
 #include "TestComponents.h"
 #include "engine/ads/MobileAds.h"
+#include "engine/base/Time.h"
 #include "engine/content/Registry.h"
 #include "engine/content/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/loc/Localization.h"
+#include "engine/object/World.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/HeadlessRunner.h"
 #include "engine/platform/ScreenShake.h"
-#include "engine/time/Time.h"
 
 using namespace engine;
 
@@ -39,8 +41,15 @@ TEST(EngineContextTest, ASecondEngineStartsFromDefaults) {
     Localization::SetCurrentLanguage("French");
     ads::Settings().fillDelay = 0;
     ads::MobileAds::Initialize("first");
+    GameObject::DontDestroyOnLoad(GameObject::Create("Kept"));
+    World().timers.Once(nullptr, 5, [] {});
+    PhysicsWorld::Get();
   }
   EXPECT_TRUE(cached.expired()) << "the first world's content went with it";
+  // Between engines there is no world: the parts that may run without one find nothing.
+  EXPECT_EQ(FindWorld(), nullptr);
+  EXPECT_EQ(FindModules(), nullptr);
+  EXPECT_EQ(GameObject::Find("Kept"), nullptr);
 
   HeadlessRunner second;
   EXPECT_EQ(Time().frameCount, 0);
@@ -57,6 +66,9 @@ TEST(EngineContextTest, ASecondEngineStartsFromDefaults) {
   EXPECT_EQ(Localization::CurrentLanguage(), "English");
   EXPECT_EQ(ads::Settings().fillDelay, ads::AdsSettings{}.fillDelay);
   EXPECT_FALSE(ads::MobileAds::initialized());
+  EXPECT_EQ(GameObject::Find("Kept"), nullptr) << "kept objects stay in their own world";
+  EXPECT_EQ(World().timers.size(), 0u);
+  EXPECT_EQ(Modules().find<PhysicsWorld>(), nullptr);
 }
 
 }  // namespace

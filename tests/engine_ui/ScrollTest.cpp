@@ -1,7 +1,7 @@
 // Scroll view with a grid: cell placement, clipping, drag scrolling with its edges, inertia, and
 // buttons inside that still click on a plain tap.
 #include "UiFixture.h"
-#include "engine/time/Time.h"
+#include "engine/base/Time.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/ScrollRect.h"
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/Platform.h"
+#include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/time/Time.h"
 #include "feedback/Effectmanager.h"
 #include "feedback/SpriteAnimator.h"
 #include "ui/UiGameFixture.h"

@@ -5,10 +5,10 @@
 #include "app/SolutionPlayer.h"
 #include "core/LevelEvents.h"
 #include "engine/Engine.h"
+#include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/HeadlessRunner.h"
 #include "engine/render/Camera.h"
-#include "engine/time/Time.h"
 
 using namespace engine;
 using namespace game::autoplay;

@@ -8,7 +8,7 @@
 #include "MonetizationFixture.h"
 #include "engine/ads/MobileAds.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/time/Time.h"
+#include "engine/base/Time.h"
 #include "feedback/AudioManager.h"
 #include "feedback/SfxPlayer.h"
 #include "monetization/GoogleAdmobMediationHelper.h"

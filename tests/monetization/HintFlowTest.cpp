@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "MonetizationFixture.h"
-#include "engine/time/Time.h"
+#include "engine/base/Time.h"
 #include "engine/ui/Text.h"
 #include "monetization/HintButtonUI.h"
 #include "monetization/HintManager.h"

@@ -47,6 +47,19 @@ TEST(ScriptedPlayPlatform, LogsAddressesInsteadOfOpeningThem) {
   platform.Vibrate();
   EXPECT_EQ(device->vibrations, 1);
   EXPECT_EQ(platform.dataPath(), device->dataPath());
+  platform.Quit();  // in no engine: only the device hears it
+  EXPECT_TRUE(device->quitCalled);
+}
+
+// Quitting through the scripted play's platform reaches the device and stops the engine it is in.
+TEST(ScriptedPlayPlatform, QuitStopsTheEngineItIsIn) {
+  HeadlessRunner run;
+  auto inner = std::make_unique<HeadlessPlatform>();
+  HeadlessPlatform* device = inner.get();
+  run.engine().SetPlatform(std::make_unique<ScriptedPlayPlatform>(std::move(inner)));
+  run.engine().platform().Quit();
+  EXPECT_TRUE(device->quitCalled);
+  EXPECT_TRUE(run.engine().quitRequested());
 }
 
 TEST(SdlPlatform, DataFolderAndQuit) {

@@ -1,10 +1,10 @@
-#include "engine/time/TimerUtility.h"
+#include "engine/object/TimerUtility.h"
 
 #include <algorithm>
 
+#include "engine/base/Time.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
-#include "engine/time/Time.h"
 
 namespace engine {
 
