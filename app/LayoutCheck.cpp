@@ -24,6 +24,7 @@
 #include "engine/render/TextRenderer.h"
 #include "engine/sdl/SdlFrontend.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiModule.h"
 #include "monetization/HintPanel.h"
@@ -50,6 +51,26 @@ Rect InkRect(const DrawCommand& c, Vec2 ink) {
               : c.valign == engine::VAlign::Bottom ? c.center.y - box.y / 2 + ink.y
                                                    : c.center.y + ink.y / 2;
   return {left, top - ink.y, ink.x, ink.y};
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+  constexpr float kSlack = 1;
+  return a.x + kSlack < b.x + b.w && b.x + kSlack < a.x + a.w && a.y + kSlack < b.y + b.h &&
+         b.y + kSlack < a.y + a.h;
+}
+
+// Where the emoji pictures among the object's siblings are drawn, in pixels.
+std::vector<Rect> PicturesBeside(GameObject* obj) {
+  std::vector<Rect> out;
+  GameObject* parent = obj->parentObject();
+  if (!parent) return out;
+  for (auto& sibling : parent->children()) {
+    if (sibling.get() == obj || !sibling->activeInHierarchy()) continue;
+    auto* image = sibling->GetComponent<engine::Image>();
+    const engine::UiNode* node = engine::UiModule::Get().Find(sibling.get());
+    if (image && image->enabled() && !image->sprite.empty() && node) out.push_back(node->ScreenBounds());
+  }
+  return out;
 }
 
 bool Inside(const Rect& r, const Rect& outer) {
@@ -140,23 +161,25 @@ class Checker {
       engine::DrawList list;
       text->color.a = std::max(text->color.a, 1.f);
       text->Draw(list, *node);
+      std::vector<Rect> besides = PicturesBeside(obj);
       for (auto& c : list.commands) {
         const Rect* clip = node->clipped ? &node->clip : nullptr;
-        report_.Add(t.file, PathOf(obj, t.root), where_, c.text, Problems(c, clip));
+        report_.Add(t.file, PathOf(obj, t.root), where_, c.text, Problems(c, clip, besides));
       }
     }
     for (auto* text : obj->GetComponents<engine::TextRenderer>()) {
       if (!text->enabled()) continue;
       engine::DrawList list;
       text->Draw(list, engine::Camera::MainView());
-      for (auto& c : list.commands) report_.Add(t.file, PathOf(obj, t.root), where_, c.text, Problems(c, nullptr));
+      for (auto& c : list.commands)
+        report_.Add(t.file, PathOf(obj, t.root), where_, c.text, Problems(c, nullptr, {}));
     }
     for (auto& ch : obj->children()) Walk(t, ch.get(), targets);
   }
 
-  std::vector<std::string> Problems(const DrawCommand& c, const Rect* clip) {
+  std::vector<std::string> Problems(const DrawCommand& c, const Rect* clip, const std::vector<Rect>& besides) {
     Vec2 screen{static_cast<float>(engine::Screen().width), static_cast<float>(engine::Screen().height)};
-    std::vector<std::string> p = LayoutProblems(c, screen, clip, screen.y / 1920.f);
+    std::vector<std::string> p = LayoutProblems(c, screen, clip, screen.y / 1920.f, besides);
     // The readable size is the same in both views: it is told once, at the reference.
     if (!reference_)
       std::erase_if(p, [](const std::string& s) { return s.find("readable") != std::string::npos; });
@@ -262,8 +285,8 @@ bool CheckLanguage(Report& report, Vec2 view, const std::string& where, bool ref
 
 }  // namespace
 
-std::vector<std::string> LayoutProblems(const DrawCommand& c, Vec2 screen, const Rect* clip,
-                                        float referenceScale) {
+std::vector<std::string> LayoutProblems(const DrawCommand& c, Vec2 screen, const Rect* clip, float referenceScale,
+                                        const std::vector<Rect>& besides) {
   std::vector<std::string> out;
   if (c.text.empty()) return out;
   Vec2 box{std::abs(c.size.x), std::abs(c.size.y)};
@@ -285,6 +308,12 @@ std::vector<std::string> LayoutProblems(const DrawCommand& c, Vec2 screen, const
   } else if (!Inside(ink, Rect{0, 0, screen.x, screen.y})) {
     out.push_back("is cut by the edge of the screen");
   }
+  // The letters, without the line spacing above and below them.
+  float leading =
+      std::max(0.f, (b.size.y / static_cast<float>(std::max<size_t>(b.lines.size(), 1)) - fitted.size) / 2);
+  Rect letters{ink.x, ink.y + leading, ink.w, std::max(0.f, ink.h - 2 * leading)};
+  if (std::any_of(besides.begin(), besides.end(), [&](const Rect& r) { return Overlap(letters, r); }))
+    out.push_back("runs into a picture beside it");
   float px = fitted.size / referenceScale;
   if (px < kMinReadableTextPx - 0.5f)
     out.push_back(fmt::format("is drawn at {:.0f} px, under the readable {:.0f} px", px, kMinReadableTextPx));

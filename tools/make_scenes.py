@@ -123,11 +123,13 @@ def fade_pair(panel_path, pop_from=0.6):
     return [fade_in, fade_out]
 
 
-def panel(name, path, box_size, title_key, body, components=None, box_pos=(0, 0)):
+def panel(name, path, box_size, title_key, body, components=None, box_pos=(0, 0), title_inset=60):
     """A modal panel: dimmed backdrop (it keeps presses from what lies below), a rounded box with a
-    title, and its FadeIn / FadeOut. The panel starts collapsed and transparent."""
+    title (`title_inset` narrower than the box, to keep clear of what stands beside it), and its
+    FadeIn / FadeOut. The panel starts collapsed and transparent."""
     box = obj("Box", [rect(box_size, box_pos), image(BOX, 56, 8, BOX_LINE)],
-              ([label("Title", title_key, rect((-60, 150), (0, -40), (0, 1), (1, 1), (0.5, 1)), TITLE_SIZE, INK, True)]
+              ([label("Title", title_key, rect((-title_inset, 150), (0, -40), (0, 1), (1, 1), (0.5, 1)), TITLE_SIZE, INK,
+                      True)]
                if title_key else []) + body)
     kids = [box] + fade_pair(path)
     comps = [stretch(), {"type": "CanvasGroup", "alpha": 0}, image(DIM)] + (components or [])
@@ -265,12 +267,14 @@ def language_dropdown(path):
     """The language drop-down in the main menu's top-left corner, under the hearts: a globe and the
     language's own name; its list opens below it."""
     return obj("Language", [
-        rect((380, 110), (40, -150), (0, 1), (0, 1), (0, 1)), image(TILE[0], 30, 6, TILE[1]),
+        rect((440, 110), (40, -150), (0, 1), (0, 1), (0, 1)), image(TILE[0], 30, 6, TILE[1]),
         {"type": "Dropdown", "captionText": f"{path}/Caption", "itemHeight": 110, "fontSize": 50,
          "onValueChanged": [bind("DropLanguage", "ChangeIndex", path)]},
         {"type": "DropLanguage"}], [
         obj("Globe", [rect((70, 70), (50, 0), (0, 0.5), (0, 0.5)), image(sprite="🌐", raycast=False)]),
-        obj("Caption", [rect((-150, 0), (35, 0), (0, 0), (1, 1)), text(48, INK, True, align="MiddleLeft")]),
+        # Between the globe and the arrow, on one line (shrunk to fit rather than wrapped).
+        obj("Caption", [rect((-170, 0), (25, 0), (0, 0), (1, 1)),
+                        {**text(48, INK, True, align="MiddleLeft"), "wrap": False}]),
         obj("Arrow", [rect((44, 44), (-34, 0), (1, 0.5), (1, 0.5)), image(sprite="🔽", raycast=False)])])
 
 
@@ -449,7 +453,8 @@ def game_panels():
         obj("Content", [rect((-80, -520), (0, 30), (0, 0), (1, 1))]),
         button("NextButton", rect((600, 160), (0, 60), (0.5, 0), (0.5, 0), (0.5, 0)), BLUE, "congrats.next")],
         [{"type": "CongratsPanel", "congratsContainerTransform": f"{cp}/Box/Content",
-          "nextLevelButton": f"{cp}/Box/NextButton", "FadeIn": f"{cp}/FadeIn", "FadeOut": f"{cp}/FadeOut"}])
+          "nextLevelButton": f"{cp}/Box/NextButton", "FadeIn": f"{cp}/FadeIn", "FadeOut": f"{cp}/FadeOut"}],
+        title_inset=440)  # between the two party poppers
 
     sp = f"{root}/SkipPanel"
     skip = obj("SkipPanel", [stretch(), image(DIM)], [

@@ -53,4 +53,17 @@ TEST(LayoutCheckTest, BestFitShrinksALabelIntoItsBoxAndAScrollViewCutsOnlyAtItsS
   EXPECT_EQ(got[0], "is cut by the edge of its scroll view");
 }
 
+// A title between two emoji: centred in a box wider than the gap between them, a long one runs into
+// them; a short one stays clear.
+TEST(LayoutCheckTest, ATextThatRunsIntoAPictureBesideIt) {
+  const std::vector<engine::Rect> poppers{{200, 900, 140, 140}, {740, 900, 140, 140}};
+  auto problems = [&](const char* text) {
+    DrawCommand c = TextAt(text, 72, {540, 970}, {880, 150});
+    c.wrap = false;
+    return game::LayoutProblems(c, {1080, 1920}, nullptr, 1, poppers);
+  };
+  EXPECT_TRUE(problems("Well done!").empty());
+  EXPECT_EQ(problems("Very well done indeed!"), std::vector<std::string>{"runs into a picture beside it"});
+}
+
 }  // namespace
