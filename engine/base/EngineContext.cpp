@@ -6,17 +6,11 @@
 
 namespace engine {
 
-namespace {
-
-EngineContext* g_current = nullptr;
-
 // Never destroyed: code that runs after main (static destructors) may still read it.
-EngineContext& Standby() {
+EngineContext& detail::StandbyContext() {
   static EngineContext* standby = new EngineContext;
   return *standby;
 }
-
-}  // namespace
 
 EngineContext::~EngineContext() {
   // A state's destructor may still read another state of this context: the last made goes first,
@@ -50,15 +44,13 @@ void* EngineContext::Make(size_t slot, std::shared_ptr<void> (*make)()) {
   return state.get();
 }
 
-EngineContext& Context() { return g_current ? *g_current : Standby(); }
-
-ContextScope::ContextScope() : context_(std::make_unique<EngineContext>()), previous_(g_current) {
-  g_current = context_.get();
+ContextScope::ContextScope() : context_(std::make_unique<EngineContext>()), previous_(detail::currentContext) {
+  detail::currentContext = context_.get();
 }
 
 ContextScope::~ContextScope() {
   context_.reset();  // still current while its states go: their destructors may read it
-  g_current = previous_;
+  detail::currentContext = previous_;
 }
 
 }  // namespace engine

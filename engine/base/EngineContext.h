@@ -53,8 +53,16 @@ class EngineContext {
   std::vector<std::shared_ptr<void>> made_;             // owners, in the order made
 };
 
-// The live engine's context, else the standby one.
-EngineContext& Context();
+namespace detail {
+inline EngineContext* currentContext = nullptr;  // set and put back only by ContextScope
+EngineContext& StandbyContext();
+}  // namespace detail
+
+// The live engine's context, else the standby one. Inline because every Time() and Input() read
+// comes through here, many times a frame.
+inline EngineContext& Context() {
+  return detail::currentContext ? *detail::currentContext : detail::StandbyContext();
+}
 
 // Makes a fresh context current for its own life, then puts back the one that was current before.
 // The Engine holds one as its first member, so the context outlives everything the engine destroys.
