@@ -550,9 +550,12 @@ SDL_Texture* SdlDrawBackend::EmojiTexture(Emoji& e, float pixelHeight, int& w, i
 }
 
 SdlDrawBackend::CachedTexture* SdlDrawBackend::SizedEmojiTexture(const std::string& text, Emoji& e, int pixelWidth,
-                                                                 int pixelHeight, int flip, int angleTenths) {
-  auto [it, fresh] =
-      sized_.try_emplace(fmt::format("{}#{}x{}#{}#{}", text, pixelWidth, pixelHeight, flip, angleTenths));
+                                                                 int pixelHeight, int flip, int angleTenths,
+                                                                 SDL_Color tint) {
+  bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+  std::string key = fmt::format("{}#{}x{}#{}#{}", text, pixelWidth, pixelHeight, flip, angleTenths);
+  if (!plain) key += fmt::format("#{:02x}{:02x}{:02x}{:02x}", tint.r, tint.g, tint.b, tint.a);
+  auto [it, fresh] = sized_.try_emplace(std::move(key));
   CachedTexture& s = it->second;
   Use(s.lastUsed);
   if (!fresh) return s.texture ? &s : nullptr;
@@ -572,6 +575,19 @@ SdlDrawBackend::CachedTexture* SdlDrawBackend::SizedEmojiTexture(const std::stri
     if (flip) MirrorSurface(dst, flip & SDL_FLIP_HORIZONTAL, flip & SDL_FLIP_VERTICAL);
   }
   if (!dst) return nullptr;
+  if (!plain) {
+    // As SDL modulates a picture's pixels when it copies it.
+    SDL_LockSurface(dst);
+    for (int y = 0; y < dst->h; ++y) {
+      auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + y * dst->pitch);
+      for (int x = 0; x < dst->w; ++x) {
+        uint32_t p = row[x];
+        auto mod = [&](int shift, uint32_t by) { return (((p >> shift) & 0xFF) * by / 255) << shift; };
+        row[x] = mod(24, tint.a) | mod(16, tint.r) | mod(8, tint.g) | mod(0, tint.b);
+      }
+    }
+    SDL_UnlockSurface(dst);
+  }
   Hold(s, MakeTexture(renderer_, dst), dst->w, dst->h);
   SDL_FreeSurface(dst);
   return s.texture ? &s : nullptr;
@@ -594,13 +610,23 @@ void SdlDrawBackend::DrawEmoji(const std::string& text, Vec2 center, Vec2 size, 
   int flip = (size.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (size.y < 0 ? SDL_FLIP_VERTICAL : 0);
   if (software_ && drawH <= 1024 && drawW <= 1024) {
     int tenths = static_cast<int>(std::lround(std::fmod(-rotation, 360.f) * 10.f));
-    if (CachedTexture* s = SizedEmojiTexture(text, e, static_cast<int>(std::lround(drawW)),
-                                             static_cast<int>(std::lround(drawH)), flip, tenths)) {
-      Tint(s->texture, tint);
-      SDL_FRect at{std::round(center.x - static_cast<float>(s->w) / 2),
-                   std::round(SdlY(center.y) - static_cast<float>(s->h) / 2), static_cast<float>(s->w),
-                   static_cast<float>(s->h)};
-      SDL_RenderCopyF(renderer_, s->texture, nullptr, &at);
+    int w = static_cast<int>(std::lround(drawW)), h = static_cast<int>(std::lround(drawH));
+    SDL_Color ink = ToSdl(tint);
+    if (CachedTexture* s = SizedEmojiTexture(text, e, w, h, flip, tenths, {255, 255, 255, 255})) {
+      CachedTexture* drawn = s;
+      uint32_t packed = (uint32_t{ink.a} << 24) | (uint32_t{ink.r} << 16) | (uint32_t{ink.g} << 8) | ink.b;
+      if (packed != 0xFFFFFFFF) {
+        bool steady = s->tint == packed && s->tintFrame + 1 >= frame_;
+        s->tint = packed;
+        s->tintFrame = frame_;
+        if (steady)
+          if (CachedTexture* baked = SizedEmojiTexture(text, e, w, h, flip, tenths, ink)) drawn = baked;
+      }
+      Tint(drawn->texture, drawn == s ? tint : Color::White());
+      SDL_FRect at{std::round(center.x - static_cast<float>(drawn->w) / 2),
+                   std::round(SdlY(center.y) - static_cast<float>(drawn->h) / 2), static_cast<float>(drawn->w),
+                   static_cast<float>(drawn->h)};
+      SDL_RenderCopyF(renderer_, drawn->texture, nullptr, &at);
       return;
     }
   }

@@ -81,6 +81,10 @@ class SdlDrawBackend : public TextMeasure {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
     uint64_t lastUsed = 0;
+    // A sized emoji's last tint and the frame it was drawn with it: a tint held from one frame to
+    // the next gets its own baked copy, one that changes every frame (a fade) does not.
+    uint32_t tint = 0xFFFFFFFF;
+    uint64_t tintFrame = 0;
   };
   struct Image {
     SDL_Texture* texture = nullptr;
@@ -107,8 +111,10 @@ class SdlDrawBackend : public TextMeasure {
   // angleTenths: clockwise on screen, in tenths of a degree.
   // The software renderer scales pictures slowly on every draw: it keeps copies at the exact pixel
   // sizes in use instead.
+  // With a tint other than opaque white the copy has it baked in: copying a picture under a colour
+  // or alpha modulation takes the software renderer's slow path.
   CachedTexture* SizedEmojiTexture(const std::string& text, Emoji& e, int pixelWidth, int pixelHeight, int flip,
-                                   int angleTenths);
+                                   int angleTenths, SDL_Color tint);
   void Clear(Color background);
   // Copies the backdrop when it shows the list's first commands, drawing into it first what held still;
   // returns how many commands it showed (0: none, the frame is drawn from the start).

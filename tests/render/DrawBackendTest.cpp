@@ -34,6 +34,16 @@ DrawCommand At(DrawKind kind, Vec2 center, Vec2 size) {
   return c;
 }
 
+DrawCommand Box(Vec2 center, Vec2 size, float radius, float outline, Color fill, Color line) {
+  DrawCommand c = At(DrawKind::Shape, center, size);
+  c.shape = ShapeKind::RoundedRect;
+  c.cornerRadius = radius;
+  c.outlineWidth = outline;
+  c.color = fill;
+  c.outlineColor = line;
+  return c;
+}
+
 // Pixels (all four channels) where two pictures differ.
 int DifferingPixels(const PixelImage& x, const PixelImage& y) {
   if (x.width != y.width || x.height != y.height) return -1;
@@ -131,11 +141,7 @@ TEST(DrawBackendTest, ThePictureBehindAPanelIsExactAndRedrawnOnlyWhenWhatIsBehin
   DrawCommand ball = At(DrawKind::Shape, {90, 300}, {70, 70});
   ball.shape = ShapeKind::Ellipse;
   ball.color = {0.9f, 0.3f, 0.2f, 1};
-  DrawCommand button = At(DrawKind::Shape, {180, 120}, {140, 60});
-  button.shape = ShapeKind::RoundedRect;
-  button.cornerRadius = 20;
-  button.outlineWidth = 4;
-  button.color = {0.3f, 0.7f, 0.4f, 0.8f};
+  DrawCommand button = Box({180, 120}, {140, 60}, 20, 4, {0.3f, 0.7f, 0.4f, 0.8f}, Color::Black());
   DrawCommand apple = At(DrawKind::Emoji, {200, 380}, {60, 60});
   apple.text = "\U0001F34E";
   DrawCommand riddle = At(DrawKind::Text, {135, 440}, {250, 40});
@@ -145,12 +151,7 @@ TEST(DrawBackendTest, ThePictureBehindAPanelIsExactAndRedrawnOnlyWhenWhatIsBehin
 
   DrawCommand dim = At(DrawKind::Shape, {135, 240}, {270, 480});
   dim.color = {0, 0, 0, 0.6f};
-  DrawCommand box = At(DrawKind::Shape, {135, 240}, {220, 300});
-  box.shape = ShapeKind::RoundedRect;
-  box.cornerRadius = 24;
-  box.outlineWidth = 6;
-  box.color = {1, 0.98f, 0.94f, 1};
-  box.outlineColor = {0.85f, 0.8f, 0.72f, 1};
+  DrawCommand box = Box({135, 240}, {220, 300}, 24, 6, {1, 0.98f, 0.94f, 1}, {0.85f, 0.8f, 0.72f, 1});
   DrawCommand title = At(DrawKind::Text, {135, 340}, {200, 40});
   title.text = "Hint";
   title.color = Color::Black();
@@ -294,6 +295,43 @@ TEST(DrawBackendTest, TextsAtManySizesDrawAsEachSizeAlone) {
   EXPECT_EQ(measured.size.y, alone.size.y);
 }
 
+// An emoji drawn with the same tint from one frame to the next gets a copy with the tint baked in
+// (SDL copies tinted pictures slowly), which draws what the tinted copy drew up to rounding; one whose
+// alpha changes every frame (a fade) makes no copy per frame.
+TEST(DrawBackendTest, SteadyTintsAreBakedIntoEmojiAndFadesAreNot) {
+  HeadlessRunner run;
+  auto f = Picture();
+  DrawList list;
+  list.background = {0.2f, 0.5f, 0.8f, 1};
+  DrawCommand sun = At(DrawKind::Emoji, {135, 240}, {120, 120});
+  sun.text = "\U0001F31E";
+  sun.color = {1, 0.8f, 0.6f, 0.5f};
+  list.commands = {sun};
+  f->Present(list);
+  auto tinted = f->Capture();
+  size_t textures = f->backend().cachedTextures();
+  f->Present(list);
+  auto baked = f->Capture();
+  ASSERT_TRUE(tinted && baked);
+  EXPECT_EQ(f->backend().cachedTextures(), textures + 1) << "the baked copy";
+  int worst = 0, changed = 0;
+  for (size_t i = 0; i < tinted->pixels.size(); ++i) {
+    Rgba8 p = tinted->pixels[i], q = baked->pixels[i];
+    int d = std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+    worst = std::max(worst, d);
+    changed += d > 0;
+  }
+  EXPECT_LE(worst, 2);
+  EXPECT_GT(changed, 0) << "the sun is drawn";
+  EXPECT_LT(changed, 120 * 120);
+
+  for (int frame = 0; frame < 30; ++frame) {
+    list.commands[0].color.a = 0.1f + 0.03f * static_cast<float>(frame);
+    f->Present(list);
+  }
+  EXPECT_EQ(f->backend().cachedTextures(), textures + 1) << "no copy for each step of a fade";
+}
+
 // Large translucent fills are copied from tiles of their colour; what shows is the blend the colour
 // asks for, up to rounding, over the whole rectangle and nothing outside it or its clip.
 TEST(DrawBackendTest, TranslucentFillsBlendOverTheirWholeRectangle) {
@@ -377,12 +415,7 @@ TEST(DrawBackendTest, RoundedBoxesDrawTheirExactCoverage) {
     list.commands = {stripe};
     f->Present(list);
     auto under = f->Capture();
-    DrawCommand box = At(DrawKind::Shape, k.center, k.size);
-    box.shape = ShapeKind::RoundedRect;
-    box.cornerRadius = k.radius;
-    box.outlineWidth = k.outline;
-    box.color = k.fill;
-    box.outlineColor = k.line;
+    DrawCommand box = Box(k.center, k.size, k.radius, k.outline, k.fill, k.line);
     box.filled = k.filled;
     list.commands.push_back(box);
     f->Present(list);
