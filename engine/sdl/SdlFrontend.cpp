@@ -108,7 +108,7 @@ std::unique_ptr<SdlFrontend> SdlFrontend::Create(const FrontendOptions& options,
     SDL_SetWindowMinimumSize(f->window_, 180, 320);
     // Without a GPU, OpenGL is a software rasteriser with a compiler of its own (Mesa's llvmpipe):
     // about 80 MB once loaded, and far more while its shader cache is still empty. SDL's software
-    // renderer, which the backend is tuned for, draws the game as fast for a fraction of that.
+    // renderer, which the backend is tuned for (and headless pictures use), needs none of that.
     // An explicit SDL_RENDER_DRIVER still decides.
     bool noGpu =
         !SDL_getenv("SDL_RENDER_DRIVER") && NoGpu(SDL_getenv("LIBGL_ALWAYS_SOFTWARE"), [](const char* path) {
