@@ -226,21 +226,21 @@ float SolutionPlayer::Begin(const InputStep& s, float t0) {
     case InputStep::Swipe: {
       auto from = at(s.target);
       if (!from) return 0;
-      // Down in this frame, one move in each frame after, up in the frame of the last move.
+      // Down now and up exactly distance ÷ speed later, with a move about every frame between:
+      // the input's own times make it the same swipe however the frames fall.
       float seconds = s.distance / s.speed;
       int n = std::max(1, static_cast<int>(std::lround(seconds / frame_)));
       engine::Vec2 by = s.direction * (s.distance * engine::Camera::MainView().PixelsPerUnit());
       script_.Press(t0, f, *from);
       for (int i = 1; i <= n; ++i) {
-        float t = t0 + (static_cast<float>(i) + 0.5f) * frame_;
-        engine::Vec2 p = *from + by * (static_cast<float>(i) / static_cast<float>(n));
+        float share = static_cast<float>(i) / static_cast<float>(n);
         if (i < n)
-          script_.Move(t, f, p);
+          script_.Move(t0 + seconds * share, f, *from + by * share);
         else
-          script_.Release(t, f, p);
+          script_.Release(t0 + seconds, f, *from + by);
       }
       fingerAt_[f] = *from + by;
-      return (static_cast<float>(n) + 1) * frame_ + kGap;
+      return seconds + frame_ + kGap;
     }
     case InputStep::PinchBeside: {
       const int held = s.heldFinger;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Time.h"
 #include "engine/gesture/PointerHandler.h"
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
@@ -43,7 +44,7 @@ void GestureModule::PreUpdate() {
   CameraView view = Camera::MainView();
   auto touches = Input().touches;  // handlers may feed input
   for (const Touch& t : touches) {
-    PointerEvent e{t.fingerId, t.position, view.ScreenToWorld(t.position)};
+    PointerEvent e{t.fingerId, t.position, view.ScreenToWorld(t.position), t.time};
     auto pressed =
         std::find_if(presses_.begin(), presses_.end(), [&](const Press& p) { return p.fingerId == t.fingerId; });
     bool lifted = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
@@ -72,7 +73,7 @@ void GestureModule::PreUpdate() {
     }
     Press p = presses_[i];
     presses_.erase(presses_.begin() + static_cast<long>(i));
-    PointerEvent e{p.fingerId, {}, {}};
+    PointerEvent e{p.fingerId, {}, {}, Time().time};
     SendPointer(p.target.get(), e, [](Component& c, const PointerEvent& pe) { c.OnPointerUp(pe); });
   }
 }

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/base/Time.h"
 #include "engine/input/Input.h"
 
 namespace engine {
 
 void PointerEvents::OnPointerDown(const PointerEvent& e) {
-  presses_.push_back({e.fingerId, Time().unscaledTime, e.screenPosition});
+  presses_.push_back({e.fingerId, e.time, e.screenPosition});
   InvokeAll(onFingerDown);
 }
 
@@ -20,7 +19,7 @@ void PointerEvents::OnPointerUp(const PointerEvent& e) {
   presses_.erase(it);
   float pixels =
       math::Distance(p.screen, e.screenPosition) * 1920.f / static_cast<float>(std::max(Screen().height, 1));
-  bool tap = Time().unscaledTime - p.time <= tapMaxTime && pixels <= tapMaxDistance;
+  bool tap = e.time - p.time <= tapMaxTime && pixels <= tapMaxDistance;
   InvokeAll(onFingerUp);
   if (tap) InvokeAll(onTap);
 }

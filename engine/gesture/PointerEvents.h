@@ -3,8 +3,9 @@
 // bindings, each with its fixed argument:
 //   onFingerDown  a finger went down on the object's collider;
 //   onFingerUp    that finger lifted, wherever it is by then;
-//   onTap         after onFingerUp, when the finger lifted within tapMaxTime of going down and
-//                 within tapMaxDistance of where it went down.
+//   onTap         after onFingerUp, when the finger lifted within tapMaxTime of going down (the
+//                 times of the press and the lift themselves, so a slow frame does not spoil a
+//                 quick tap) and within tapMaxDistance of where it went down.
 // Several fingers may press the object at once; each gets its own down, up and tap.
 #include <vector>
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/Time.h"
+
 namespace engine {
 
 const Touch* InputState::FindTouch(int fingerId) const {
@@ -10,14 +12,15 @@ const Touch* InputState::FindTouch(int fingerId) const {
   return nullptr;
 }
 
-void InputState::FingerDown(int id, Vec2 p) { queue_.push_back({Event::Down, id, p, KeyCode::None}); }
-void InputState::FingerMove(int id, Vec2 p) { queue_.push_back({Event::Move, id, p, KeyCode::None}); }
-void InputState::FingerUp(int id, Vec2 p) { queue_.push_back({Event::Up, id, p, KeyCode::None}); }
-void InputState::KeyDown(KeyCode k) { queue_.push_back({Event::KDown, 0, {}, k}); }
-void InputState::KeyUp(KeyCode k) { queue_.push_back({Event::KUp, 0, {}, k}); }
+void InputState::FingerDown(int id, Vec2 p) { Queue(Event::Down, id, p, KeyCode::None); }
+void InputState::FingerMove(int id, Vec2 p) { Queue(Event::Move, id, p, KeyCode::None); }
+void InputState::FingerUp(int id, Vec2 p) { Queue(Event::Up, id, p, KeyCode::None); }
+void InputState::KeyDown(KeyCode k) { Queue(Event::KDown, 0, {}, k); }
+void InputState::KeyUp(KeyCode k) { Queue(Event::KUp, 0, {}, k); }
 
 void InputState::Reset() {
   queue_.clear();
+  age_ = 0;
   touches.clear();
   keysDown_.clear();
   keysHeld_.clear();
@@ -45,6 +48,12 @@ void InputState::BeginFrame() {
   keysDown_.clear();
   keysUp_.clear();
 
+  // The game time of each event new to the queue: its age back from this frame's time, at most to
+  // the frame's start (a frame is cut to maximumDeltaTime of game time however long it really took).
+  const TimeState& clock = Time();
+  for (Event& e : queue_)
+    if (e.time < 0) e.time = clock.time - std::min(e.age, clock.unscaledDeltaTime) * clock.timeScale;
+
   // Apply the queue. A finger that went down this frame keeps its Began phase where it went down: a
   // move or a lift in the same frame, and everything queued after it, waits for the next frame, so no
   // press goes unseen and none is seen off the place it was made (on a slow frame a quick drag
@@ -70,7 +79,7 @@ void InputState::BeginFrame() {
           }
           break;  // otherwise already down
         }
-        touches.push_back({e.id, e.pos, {}, TouchPhase::Began});
+        touches.push_back({e.id, e.pos, {}, TouchPhase::Began, e.time});
         begun.insert(e.id);
         break;
       }
@@ -84,6 +93,7 @@ void InputState::BeginFrame() {
         }
         it->deltaPosition += e.pos - it->position;
         it->position = e.pos;
+        it->time = e.time;
         if (it->phase != TouchPhase::Began && it->deltaPosition != Vec2{}) it->phase = TouchPhase::Moved;
         break;
       }
@@ -97,6 +107,7 @@ void InputState::BeginFrame() {
         }
         it->deltaPosition += e.pos - it->position;
         it->position = e.pos;
+        it->time = e.time;
         it->phase = TouchPhase::Ended;
         break;
       }

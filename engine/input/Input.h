@@ -20,6 +20,10 @@ struct Touch {
   Vec2 position;
   Vec2 deltaPosition;  // movement since the last frame
   TouchPhase phase = TouchPhase::Began;
+  // Game time at which the finger's last event (its press, move or lift) happened, from the event's
+  // own timestamp: within this frame's span, not at its start, so a press and a lift that share a
+  // long frame are still told apart by how long the finger was down.
+  float time = 0;
 };
 
 enum class KeyCode {
@@ -97,7 +101,10 @@ class InputState {
   void ClaimFinger(int fingerId) { claimed_.insert(fingerId); }
   bool IsClaimed(int fingerId) const { return claimed_.count(fingerId) > 0; }
 
-  // Feeding, from input sources (main thread, between frames).
+  // Feeding, from input sources (main thread, between frames). The events fed next happened
+  // `seconds` before the coming frame (0, the default: at the frame); a source with timestamps on
+  // its events sets this while it feeds them.
+  void SetEventAge(float seconds) { age_ = seconds > 0 ? seconds : 0; }
   void FingerDown(int fingerId, Vec2 screen);
   void FingerMove(int fingerId, Vec2 screen);
   void FingerUp(int fingerId, Vec2 screen);
@@ -115,8 +122,12 @@ class InputState {
     int id;
     Vec2 pos;
     KeyCode key;
+    float age;        // seconds before the frame it was fed for
+    float time = -1;  // its game time, from the age, once a frame has begun with it queued
   };
+  void Queue(Event::Kind kind, int id, Vec2 pos, KeyCode key) { queue_.push_back({kind, id, pos, key, age_}); }
   std::deque<Event> queue_;
+  float age_ = 0;
   std::set<int> claimed_;
   std::set<KeyCode> keysDown_, keysHeld_, keysUp_;
   Vec2 pointer_;

@@ -22,6 +22,7 @@ void ScriptedInput::RampAccel(float at, float duration, Vec3 from, Vec3 to) {
 void ScriptedInput::Feed(float now, InputState& input) {
   while (next_ < steps_.size() && steps_[next_].at <= now + 1e-5f) {
     const Step& s = steps_[next_++];
+    input.SetEventAge(now - s.at);  // each step happens at its own time, whatever the frames
     switch (s.kind) {
       case Step::Down:
         input.FingerDown(s.finger, s.pos);
@@ -43,6 +44,7 @@ void ScriptedInput::Feed(float now, InputState& input) {
         break;
     }
   }
+  input.SetEventAge(0);
 }
 
 }  // namespace engine

@@ -17,7 +17,8 @@ class ScriptedInput {
   // Moves the accelerometer linearly from `from` to `to` over [at, at + duration].
   void RampAccel(float at, float duration, Vec3 from, Vec3 to);
 
-  // Feeds every step due at `now` (seconds), in order.
+  // Feeds every step due at `now` (seconds; the time of the coming frame), in order, each timed at
+  // its own moment within the frame.
   void Feed(float now, InputState& input);
   bool finished() const { return next_ >= steps_.size(); }
   size_t size() const { return steps_.size(); }  // the input events scheduled

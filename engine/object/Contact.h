@@ -23,6 +23,7 @@ struct PointerEvent {
   int fingerId = 0;
   Vec2 screenPosition;  // pixels, origin at the bottom left
   Vec2 worldPosition;
+  float time = 0;  // game time of the press or the lift (Touch::time)
 };
 
 }  // namespace engine

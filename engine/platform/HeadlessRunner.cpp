@@ -1,5 +1,7 @@
 #include "engine/platform/HeadlessRunner.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
@@ -23,8 +25,9 @@ void HeadlessRunner::LoadScene(const std::string& name) {
 
 void HeadlessRunner::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
-    // The frame about to run ends at unscaledTime + frameTime; feed what is due by then.
-    script.Feed(Time().unscaledTime + frameTime_ - scriptStart_, Input());
+    // The frame about to run ends at unscaledTime + frameTime (cut as the engine cuts it); feed what
+    // is due by then.
+    script.Feed(Time().unscaledTime + std::min(frameTime_, Time().maximumDeltaTime) - scriptStart_, Input());
     engine_->Frame(frameTime_);
   }
 }

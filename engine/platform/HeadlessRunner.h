@@ -37,6 +37,7 @@ class HeadlessRunner {
   InMemoryPreferenceStore& prefs();
   HeadlessPlatform& platform();
   float frameTime() const { return frameTime_; }
+  void SetFrameTime(float seconds) { frameTime_ = engine_->config.fixedFrameTime = seconds; }
 
  private:
   std::unique_ptr<Engine> engine_;

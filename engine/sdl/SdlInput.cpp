@@ -86,6 +86,10 @@ KeyCode SdlInput::MapKey(int k) {
 }
 
 void SdlInput::Handle(const SDL_Event& e, const GameViewport& view, int windowW, int windowH) {
+  // Timed by the event's own timestamp, not the frame it is pumped for: a quick tap on a slow
+  // frame is still quick. (Where the system's events are read only at the pump, the timestamp is
+  // the pump's and nothing changes.)
+  input_.SetEventAge(static_cast<float>(SDL_GetTicks() - e.common.timestamp) / 1000.f);
   switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
@@ -164,6 +168,7 @@ void SdlInput::Handle(const SDL_Event& e, const GameViewport& view, int windowW,
     default:
       break;
   }
+  input_.SetEventAge(0);
 }
 
 void SdlInput::Update(float dt) {

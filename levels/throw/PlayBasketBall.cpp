@@ -4,7 +4,6 @@
 
 #include "core/CollisionTrigger.h"
 #include "engine/base/Log.h"
-#include "engine/base/Time.h"
 #include "engine/content/Registry.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
@@ -42,12 +41,12 @@ void PlayBasketBall::Update() {
   const engine::Touch& touch = engine::Input().touches[0];
   engine::Vec2 world = engine::Camera::MainView().ScreenToWorld(touch.position);
   if (touch.phase == engine::TouchPhase::Began && isOnTouchBall) {
-    touchTimeStart = engine::Time().time;
+    touchTimeStart = touch.time;
     startPos = world;
   }
   // Any single lift throws, from the start of the last touch that began on the ball.
   if (touch.phase == engine::TouchPhase::Ended) {
-    touchTimeEnd = engine::Time().time;
+    touchTimeEnd = touch.time;
     timeInterval = touchTimeEnd - touchTimeStart;
     endPos = world;
     direction = startPos - endPos;

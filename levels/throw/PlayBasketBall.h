@@ -24,8 +24,8 @@ class PlayBasketBall : public engine::Component {
   bool isBallAboveNet = false;                          // code: risen past the basket, not yet fallen below
   float throwForceScale = 30;                           // scene: from swipe speed to force
   bool isOnTouchBall = false;                           // code: a touch came down on the ball, no throw yet
-  float touchTimeStart = 0;                             // code: game time
-  float touchTimeEnd = 0;                               // code: game time
+  float touchTimeStart = 0;                             // code: game time of the press (its own)
+  float touchTimeEnd = 0;                               // code: game time of the lift (its own)
   float timeInterval = 0;                               // code: seconds
   engine::Vec2 startPos;                                // code: swipe start, world
   engine::Vec2 endPos;                                  // code: swipe end, world

@@ -136,7 +136,8 @@ TEST(InputStateTest, PositionsMovementKeysAndAccelerometer) {
 }
 
 // A slow frame that holds a whole quick drag: the press is seen where it was made, with no
-// movement; the movement and the lift come in the next frame, ending where the finger lifted.
+// movement; the movement and the lift come in the next frame, ending where the finger lifted. Each
+// keeps the time it happened at, not the time of the frame that shows it.
 TEST(InputStateTest, ADragWithinOneFrameBeginsWhereItWasPressed) {
   HeadlessRunner run(1, kFrame);
   run.script.Press(AtFrame(1), 0, {10, 10});
@@ -148,11 +149,30 @@ TEST(InputStateTest, ADragWithinOneFrameBeginsWhereItWasPressed) {
   EXPECT_EQ(Input().touches[0].phase, TouchPhase::Began);
   EXPECT_EQ(Input().touches[0].position, Vec2(10, 10));
   EXPECT_EQ(Input().touches[0].deltaPosition, Vec2(0, 0));
+  EXPECT_NEAR(Input().touches[0].time, AtFrame(1), 1e-5f);
   run.Step(1);
   ASSERT_EQ(Input().touchCount(), 1);
   EXPECT_EQ(Input().touches[0].phase, TouchPhase::Ended);
   EXPECT_EQ(Input().touches[0].position, Vec2(50, 10));
   EXPECT_EQ(Input().touches[0].deltaPosition, Vec2(40, 0));
+  EXPECT_NEAR(Input().touches[0].time, AtFrame(1) + 0.03f, 1e-5f);
+}
+
+// A source with timestamps tells each event's age as it feeds it: the event is timed that far back
+// from the frame's time, but never before the frame began (after a stall, game time did not run).
+TEST(InputStateTest, EventsAreTimedByTheirAgeWithinTheirFrame) {
+  HeadlessRunner run(1, kFrame);
+  run.Step(2);
+  Input().SetEventAge(0.1f);
+  Input().FingerDown(0, {10, 10});
+  Input().SetEventAge(5);
+  Input().FingerDown(1, {20, 20});
+  Input().SetEventAge(0);
+  Input().FingerDown(2, {30, 30});
+  run.Step(1);
+  EXPECT_NEAR(Input().FindTouch(0)->time, 3 * kFrame - 0.1f, 1e-5f);
+  EXPECT_NEAR(Input().FindTouch(1)->time, 2 * kFrame, 1e-5f);
+  EXPECT_NEAR(Input().FindTouch(2)->time, 3 * kFrame, 1e-5f);
 }
 
 }  // namespace

@@ -128,6 +128,7 @@ struct PressCase {
   float hold;   // seconds between down and up
   Vec2 travel;  // world units moved before the lift
   bool tap;
+  float frame = 1.f / 60;  // seconds; past 1/3 s game time is cut, as after a stall
 };
 
 class TapTable : public GestureFixture, public ::testing::WithParamInterface<PressCase> {};
@@ -135,10 +136,11 @@ class TapTable : public GestureFixture, public ::testing::WithParamInterface<Pre
 TEST_P(TapTable, TapLongPressOrDrag) {
   MakeTappable("egg", {0, 0}, script, 7);
   const PressCase& c = GetParam();
+  run.SetFrameTime(c.frame);
   run.script.Press(0.1f, 0, ToScreen({0, 0}));
   if (c.travel != Vec2{}) run.script.Move(0.1f + c.hold / 2, 0, ToScreen(c.travel));
   run.script.Release(0.1f + c.hold, 0, ToScreen(c.travel));
-  run.StepSeconds(c.hold + 0.3f);
+  run.StepSeconds(c.hold + 0.3f + c.frame);
   std::vector<std::string> want = {"down 7", "up 7"};
   if (c.tap) want.push_back("tap 7");
   EXPECT_EQ(g_log, want) << c.name;
@@ -148,7 +150,11 @@ INSTANTIATE_TEST_SUITE_P(Gesture, TapTable,
                          ::testing::Values(PressCase{"quick", 0.1f, {}, true},
                                            PressCase{"quick_small_wobble", 0.15f, {0.1f, 0}, true},
                                            PressCase{"long_press", 0.8f, {}, false},
-                                           PressCase{"drag", 0.15f, {1.5f, 0}, false}),
+                                           PressCase{"drag", 0.15f, {1.5f, 0}, false},
+                                           // The press and the lift share the frame, or lie in two.
+                                           PressCase{"quick_on_a_slow_frame", 0.05f, {}, true, 0.4f},
+                                           PressCase{"quick_across_slow_frames", 0.25f, {}, true, 0.4f},
+                                           PressCase{"long_press_on_slow_frames", 0.8f, {}, false, 0.4f}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(GestureFixture, PressOnNothingOrClaimedByTheUiReachesNoObject) {

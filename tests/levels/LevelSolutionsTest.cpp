@@ -76,8 +76,8 @@ INSTANTIATE_TEST_SUITE_P(Shipped, LevelSolutions,
                          });
 
 // On a slow machine (here ten frames a second, so a press, the start of its drag and its lift share
-// frames) every solution still solves its level; all but the basketball, whose throw is measured
-// over whole frames, so that its bounces, and whether the ball drops in, differ with the frame.
+// frames) every solution still solves its level: the basketball's throws too, since a swipe is
+// timed by its own press and lift, not by the frames they fall in.
 class SlowFrames : public ::testing::TestWithParam<int> {};
 
 TEST_P(SlowFrames, SolutionCompletesTheLevel) {
@@ -92,13 +92,7 @@ TEST_P(SlowFrames, SolutionCompletesTheLevel) {
   engine::log::SetMinLevel(engine::log::Level::Info);
 }
 
-std::vector<int> LevelsButTheBasketball() {
-  std::vector<int> levels = ListPlayableLevels();
-  std::erase(levels, 31);
-  return levels;
-}
-
-INSTANTIATE_TEST_SUITE_P(TenFramesASecond, SlowFrames, ::testing::ValuesIn(LevelsButTheBasketball()),
+INSTANTIATE_TEST_SUITE_P(TenFramesASecond, SlowFrames, ::testing::ValuesIn(ListPlayableLevels()),
                          [](const auto& p) { return "level" + std::to_string(p.param); });
 
 }  // namespace

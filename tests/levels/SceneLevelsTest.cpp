@@ -460,6 +460,38 @@ TEST_F(SceneScripts, BasketballPushIsTheSwipeSpeedFromTheLastTouchOnTheBall) {
   EXPECT_LT(body->velocity().Length(), 1);
 }
 
+// The push is the swipe's own speed, from the times its press and lift were made: the same swipe
+// throws the same at sixty frames a second, at ten, and in stalled frames.
+TEST_F(SceneScripts, BasketballSwipeThrowsTheSameOnFastAndSlowFrames) {
+  auto* s = Script<PlayBasketBall>();
+  GameObject* ball = Add("Ball");
+  s->ball = ball;
+  auto* body = ball->AddComponent<Rigidbody2D>();
+  body->gravityScale = 0;
+  ball->AddComponent<CircleCollider2D>();
+  s->scoreText = Add("Score")->AddComponent<TextRenderer>();
+  s->leftSideNet = s->rightSideNet = Add("Side");
+  Step();
+  for (float frame : {1.f / 60, 0.1f, 0.4f}) {
+    SCOPED_TRACE(frame);
+    run.SetFrameTime(frame);
+    run.RestartScript();
+    body->SetVelocity({});
+    s->TouchOnBall();
+    // From the ball, 0.4 right and 1.5 up in 0.12 s.
+    Vec2 from = Screen(ball->transform().position().xy());
+    Vec2 by = Screen({0.4f, 1.5f}) - Screen({0, 0});
+    run.script.Press(0.01f, 0, from);
+    run.script.Move(0.07f, 0, from + by * 0.5f);
+    run.script.Release(0.13f, 0, from + by);
+    run.StepSeconds(0.2f);
+    run.Step(2);  // the throw's frame has passed, and the physics step that pushes
+    EXPECT_FALSE(s->isOnTouchBall);
+    EXPECT_NEAR(body->velocity().x, 0.4f / 0.12f * 30 * 0.02f, 1e-3f);
+    EXPECT_NEAR(body->velocity().y, 1.5f / 0.12f * 30 * 0.02f, 1e-3f);
+  }
+}
+
 TEST_F(SceneScripts, BowlingThrowsOncePerSwipeAndOnlyATouchedBall) {
   auto* s = Script<PlayBowling>();
   GameObject* ball = Add("ball", {0, -3});

@@ -179,15 +179,18 @@ TEST_F(SolutionPlayerTest, SwipeGlidesFromItsFirstFrameToTheLiftWithoutAPause) {
   EXPECT_EQ(began->Finger(0)->phase, TouchPhase::Began);
   EXPECT_EQ(began->Finger(0)->position, TargetOnScreen());
   int frame = 0;
+  float lifted = -1;
   for (auto f = began + 1; f != frames.end() && f->Finger(0); ++f) {
     ++frame;
     EXPECT_GT(f->Finger(0)->deltaPosition.y, 0) << "frame " << frame << " of the glide stands still";
     if (f->Finger(0)->phase == TouchPhase::Ended) {
       EXPECT_EQ(f->Finger(0)->position, Camera::MainView().WorldToScreen({1, 3.5f}));
+      lifted = f->Finger(0)->time;
       break;
     }
   }
-  EXPECT_EQ(frame, 15) << "1.5 units at 6 units a second is 0.25 s, 15 frames from down to up";
+  EXPECT_NEAR(lifted - began->Finger(0)->time, 0.25f, 1e-4f) << "1.5 units at 6 units a second, down to up";
+  EXPECT_GE(frame, 14) << "a move in every frame between";
 }
 
 TEST_F(SolutionPlayerTest, PinchBesideAHeldFingerLeavesThatFingerStillAndDown) {
