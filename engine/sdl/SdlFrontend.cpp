@@ -17,6 +17,7 @@
 #include "engine/sdl/SdlDrawBackend.h"
 #include "engine/sdl/SdlInput.h"
 #include "engine/sdl/SdlPixels.h"
+#include "engine/sdl/XServer.h"
 
 namespace engine {
 
@@ -45,19 +46,26 @@ bool DisplayAvailable(std::string& reason) {
   return true;
 }
 
-bool NoGpu(const char* alwaysSoftware, const std::function<bool(const char*)>& exists) {
+bool NoGpu(const char* alwaysSoftware, const std::function<bool(const char*)>& exists,
+           const std::function<bool(const char*)>& xExtension) {
 #if defined(__linux__) && !defined(__ANDROID__)
   if (alwaysSoftware && *alwaysSoftware && std::string_view(alwaysSoftware) != "0" &&
       std::string_view(alwaysSoftware) != "false")
     return true;
   // The device nodes GPU drivers open: DRM (Mesa's and most others), NVIDIA's own, WSL's.
-  for (const char* device : {"/dev/dri/renderD128", "/dev/dri/renderD129", "/dev/dri/card0", "/dev/dri/card1",
-                             "/dev/nvidia0", "/dev/dxg"})
-    if (exists(device)) return false;
-  return true;
+  bool device = false;
+  for (const char* node : {"/dev/dri/renderD128", "/dev/dri/renderD129", "/dev/dri/card0", "/dev/dri/card1",
+                           "/dev/nvidia0", "/dev/dxg"})
+    device = device || exists(node);
+  if (!device) return true;
+  // An X server that draws with a GPU offers direct rendering: DRI3 or DRI2 (Mesa's drivers), or
+  // NVIDIA's own GLX. Xvfb and most VNC servers offer none of them.
+  if (xExtension) return !xExtension("DRI3") && !xExtension("DRI2") && !xExtension("NV-GLX");
+  return false;
 #else
   (void)alwaysSoftware;
   (void)exists;
+  (void)xExtension;
   return false;
 #endif
 }
@@ -110,11 +118,12 @@ std::unique_ptr<SdlFrontend> SdlFrontend::Create(const FrontendOptions& options,
     // about 80 MB once loaded, and far more while its shader cache is still empty. SDL's software
     // renderer, which the backend is tuned for (and headless pictures use), needs none of that.
     // An explicit SDL_RENDER_DRIVER still decides.
-    bool noGpu =
-        !SDL_getenv("SDL_RENDER_DRIVER") && NoGpu(SDL_getenv("LIBGL_ALWAYS_SOFTWARE"), [](const char* path) {
-          std::error_code ec;
-          return std::filesystem::exists(path, ec);
-        });
+    auto exists = [](const char* path) {
+      std::error_code ec;
+      return std::filesystem::exists(path, ec);
+    };
+    bool noGpu = !SDL_getenv("SDL_RENDER_DRIVER") &&
+                 NoGpu(SDL_getenv("LIBGL_ALWAYS_SOFTWARE"), exists, XExtensionQuery(f->window_));
     if (!noGpu)
       f->renderer_ = SDL_CreateRenderer(f->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!f->renderer_) {

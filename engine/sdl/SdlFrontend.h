@@ -79,8 +79,12 @@ class SdlFrontend {
 // Whether a window can be opened (a display is reachable); a one-line reason when not.
 bool DisplayAvailable(std::string& reason);
 
-// Whether this machine has no GPU to draw with (Linux: LIBGL_ALWAYS_SOFTWARE set, or none of the
-// device nodes GPU drivers open exists), so that OpenGL would only be a software rasteriser.
-bool NoGpu(const char* alwaysSoftware, const std::function<bool(const char*)>& exists);
+// Whether the window has no GPU to draw with, so that OpenGL would only be a software rasteriser
+// (Linux: LIBGL_ALWAYS_SOFTWARE set; none of the device nodes GPU drivers open exists; or the
+// window's X server offers no direct rendering, as a virtual framebuffer does even on a machine
+// with a GPU). `xExtension` tells whether the X server has an extension; null when the window is
+// not on X11 or its server cannot be asked.
+bool NoGpu(const char* alwaysSoftware, const std::function<bool(const char*)>& exists,
+           const std::function<bool(const char*)>& xExtension = nullptr);
 
 }  // namespace engine

@@ -8,27 +8,40 @@
 
 using namespace engine;
 
-TEST(FrontendTest, OpenGlOnlyWithAGpuDeviceAndNoSoftwareAskedFor) {
+TEST(FrontendTest, OpenGlOnlyWhereAGpuDrawsTheWindowAndNoSoftwareAskedFor) {
+  const std::set<std::string> kXvfb = {"GLX", "MIT-SHM", "Present", "RANDR", "RENDER", "XInputExtension"};
   struct Case {
     const char* alwaysSoftware;
     std::set<std::string> devices;
+    bool onX;
+    std::set<std::string> xExtensions;
     bool noGpu;
   };
   const Case cases[] = {
-      {nullptr, {}, true},  // a virtual display, a container
-      {nullptr, {"/dev/dri/renderD128"}, false},
-      {nullptr, {"/dev/dri/card0"}, false},
-      {nullptr, {"/dev/nvidia0"}, false},
-      {nullptr, {"/dev/dxg"}, false},
-      {"1", {"/dev/dri/renderD128"}, true},
-      {"true", {"/dev/dri/renderD128"}, true},
-      {"0", {"/dev/dri/renderD128"}, false},
-      {"false", {"/dev/dri/renderD128"}, false},
-      {"", {"/dev/dri/renderD128"}, false},
+      {nullptr, {}, false, {}, true},  // a virtual display, a container
+      {nullptr, {"/dev/dri/renderD128"}, false, {}, false},
+      {nullptr, {"/dev/dri/card0"}, false, {}, false},
+      {nullptr, {"/dev/nvidia0"}, false, {}, false},
+      {nullptr, {"/dev/dxg"}, false, {}, false},
+      {"1", {"/dev/dri/renderD128"}, false, {}, true},
+      {"true", {"/dev/dri/renderD128"}, false, {}, true},
+      {"0", {"/dev/dri/renderD128"}, false, {}, false},
+      {"false", {"/dev/dri/renderD128"}, false, {}, false},
+      {"", {"/dev/dri/renderD128"}, false, {}, false},
+      // The window's X server: a virtual framebuffer on a machine with a GPU, and real ones.
+      {nullptr, {"/dev/dri/renderD128"}, true, kXvfb, true},
+      {nullptr, {"/dev/dri/renderD128"}, true, {"DRI3", "DRI2", "GLX", "Present"}, false},
+      {nullptr, {"/dev/dri/card0"}, true, {"DRI2", "GLX"}, false},
+      {nullptr, {"/dev/nvidia0"}, true, {"NV-GLX", "GLX"}, false},
+      {nullptr, {}, true, {"DRI3", "GLX"}, true},  // a remote server's GPU draws nothing here
   };
   for (const Case& c : cases) {
     auto exists = [&](const char* path) { return c.devices.count(path) > 0; };
-    EXPECT_EQ(NoGpu(c.alwaysSoftware, exists), c.noGpu) << (c.alwaysSoftware ? c.alwaysSoftware : "(unset)") << " "
-                                                        << (c.devices.empty() ? "" : *c.devices.begin());
+    std::function<bool(const char*)> x;
+    if (c.onX) x = [&](const char* name) { return c.xExtensions.count(name) > 0; };
+    EXPECT_EQ(NoGpu(c.alwaysSoftware, exists, x), c.noGpu)
+        << (c.alwaysSoftware ? c.alwaysSoftware : "(unset)") << " "
+        << (c.devices.empty() ? "" : *c.devices.begin())
+        << (c.onX ? " on X with " + std::to_string(c.xExtensions.size()) + " extensions" : "");
   }
 }
