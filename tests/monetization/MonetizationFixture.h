@@ -44,6 +44,16 @@ class MonetizationTest : public coretest::CoreTest {
     }
     return done();
   }
+  // Frames in which no game time passes, until the condition holds: for a reply over real HTTP,
+  // which a loaded machine may take seconds to deliver, while no timer of the game comes due (and
+  // starts the next request) in the meantime.
+  bool AwaitReply(const std::function<bool()>& done, double seconds = 30) {
+    const float frame = run->frameTime();
+    run->SetFrameTime(0);
+    bool held = PumpUntil(done, seconds);
+    run->SetFrameTime(frame);
+    return held;
+  }
 };
 
 }  // namespace monetizationtest

@@ -43,22 +43,22 @@ TEST_F(OnlineTest, TheFlagFollowsTheProbeWithinOnePeriod) {
   auto* net = obj->AddComponent<NoInternetPanel>();
   net->probeUrl = Url("/");
   obj->SetActive(true);
-  ASSERT_TRUE(PumpUntil([&] { return probes == 1; }));
-  ASSERT_TRUE(PumpUntil([&] { return net->isInternetConnected; }));
+  ASSERT_TRUE(AwaitReply([&] { return probes == 1; }));
+  ASSERT_TRUE(AwaitReply([&] { return net->isInternetConnected; }));
   EXPECT_TRUE(logs.Has("Internet connected = True"));
 
   status = 503;  // the page now answers with an error: no usable connection
   run->StepSeconds(14.5f);
   EXPECT_TRUE(net->isInternetConnected) << "no probe before 15 s";
   run->StepSeconds(0.6f);
-  ASSERT_TRUE(PumpUntil([&] { return !net->isInternetConnected; }));
+  ASSERT_TRUE(AwaitReply([&] { return !net->isInternetConnected; }));
   EXPECT_TRUE(logs.Has("Internet connected = False"));
   EXPECT_TRUE(logs.Has("check Internet Connection "));
 
   net->probeUrl = "http://127.0.0.1:1/";  // a closed port
   status = 200;
   run->StepSeconds(15.f);
-  ASSERT_TRUE(PumpUntil([&] { return logs.Count("Internet connected = False") >= 2; }));
+  ASSERT_TRUE(AwaitReply([&] { return logs.Count("Internet connected = False") >= 2; }));
   EXPECT_FALSE(net->isInternetConnected);
 
   net->Show();  // the close button closes without touching the flag
