@@ -272,8 +272,9 @@ def language_dropdown(path):
          "onValueChanged": [bind("DropLanguage", "ChangeIndex", path)]},
         {"type": "DropLanguage"}], [
         obj("Globe", [rect((70, 70), (50, 0), (0, 0.5), (0, 0.5)), image(sprite="🌐", raycast=False)]),
-        # Between the globe and the arrow, on one line (shrunk to fit rather than wrapped).
-        obj("Caption", [rect((-170, 0), (25, 0), (0, 0), (1, 1)),
+        # Between the globe and the arrow, on one line (shrunk to fit rather than wrapped), ending
+        # 26 short of the arrow, so that the longest name keeps the gap the others have.
+        obj("Caption", [rect((-192, 0), (14, 0), (0, 0), (1, 1)),
                         {**text(48, INK, True, align="MiddleLeft"), "wrap": False}]),
         obj("Arrow", [rect((44, 44), (-34, 0), (1, 0.5), (1, 0.5)), image(sprite="🔽", raycast=False)])])
 
