@@ -32,7 +32,7 @@ class EffectsTest : public uigametest::UiGameTest {
 };
 
 TEST_F(EffectsTest, NotificationsAppearAtTheReportedPositionsAndLeaveAfterTwoSeconds) {
-  effects->CreateWrongNotify({1.5f, -2, 0});
+  effects->CreateWrongNotify({1.2f, -2, 0});
   run->StepSeconds(0.5f);
   effects->CreateWrongNotify({-1, 3, 0});
   effects->CreateCorrectlyNotify({0, 1, 0});
@@ -41,7 +41,7 @@ TEST_F(EffectsTest, NotificationsAppearAtTheReportedPositionsAndLeaveAfterTwoSec
   for (auto& r : scene().roots())
     if (r->name == "WrongNotify") wrong.push_back(r->transform().position());
   ASSERT_EQ(wrong.size(), 2u);
-  EXPECT_EQ(wrong[0], (engine::Vec3{1.5f, -2, 0}));
+  EXPECT_EQ(wrong[0], (engine::Vec3{1.2f, -2, 0}));
   EXPECT_EQ(wrong[1], (engine::Vec3{-1, 3, 0}));
   ASSERT_NE(Find("CorrectNotify"), nullptr);
   EXPECT_EQ(Find("CorrectNotify")->transform().position(), (engine::Vec3{0, 1, 0}));
@@ -52,6 +52,22 @@ TEST_F(EffectsTest, NotificationsAppearAtTheReportedPositionsAndLeaveAfterTwoSec
   run->StepSeconds(0.5f);
   EXPECT_EQ(CountRoots("WrongNotify"), 0);
   EXPECT_EQ(CountRoots("CorrectNotify"), 0);
+}
+
+// A wrong tap in a corner: the bubble (2.9 × 1 units) moves in just far enough to be seen whole in
+// the 5.625 × 10 view.
+TEST_F(EffectsTest, ANotificationAtTheScreensEdgeIsShownWhole) {
+  effects->CreateWrongNotify({-2.7f, -4.9f, 0});
+  effects->CreateWrongNotify({2.7f, 0.5f, 0});
+  run->Step(1);
+  std::vector<engine::Vec3> at;
+  for (auto& r : scene().roots())
+    if (r->name == "WrongNotify") at.push_back(r->transform().position());
+  ASSERT_EQ(at.size(), 2u);
+  EXPECT_NEAR(at[0].x, -2.8125f + 1.45f + 0.1f, 1e-4f);
+  EXPECT_NEAR(at[0].y, -5 + 0.5f + 0.1f, 1e-4f);
+  EXPECT_NEAR(at[1].x, 2.8125f - 1.45f - 0.1f, 1e-4f);
+  EXPECT_EQ(at[1].y, 0.5f) << "only as far as needed";
 }
 
 struct SettingCase {
