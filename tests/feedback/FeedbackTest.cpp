@@ -27,6 +27,13 @@ class EffectsTest : public uigametest::UiGameTest {
     effects->touchEffectPrefab = "Prefabs/TouchEffect";
     run->Step(1);
   }
+  // Where the scene's notifications of this name stand, oldest first.
+  std::vector<engine::Vec3> Positions(const char* name) {
+    std::vector<engine::Vec3> at;
+    for (auto& r : scene().roots())
+      if (r->name == name) at.push_back(r->transform().position());
+    return at;
+  }
   GameMaster* gm = nullptr;
   Effectmanager* effects = nullptr;
 };
@@ -37,9 +44,7 @@ TEST_F(EffectsTest, NotificationsAppearAtTheReportedPositionsAndLeaveAfterTwoSec
   effects->CreateWrongNotify({-1, 3, 0});
   effects->CreateCorrectlyNotify({0, 1, 0});
   run->Step(1);
-  std::vector<engine::Vec3> wrong;
-  for (auto& r : scene().roots())
-    if (r->name == "WrongNotify") wrong.push_back(r->transform().position());
+  std::vector<engine::Vec3> wrong = Positions("WrongNotify");
   ASSERT_EQ(wrong.size(), 2u);
   EXPECT_EQ(wrong[0], (engine::Vec3{1.2f, -2, 0}));
   EXPECT_EQ(wrong[1], (engine::Vec3{-1, 3, 0}));
@@ -60,9 +65,7 @@ TEST_F(EffectsTest, ANotificationAtTheScreensEdgeIsShownWhole) {
   effects->CreateWrongNotify({-2.7f, -4.9f, 0});
   effects->CreateWrongNotify({2.7f, 0.5f, 0});
   run->Step(1);
-  std::vector<engine::Vec3> at;
-  for (auto& r : scene().roots())
-    if (r->name == "WrongNotify") at.push_back(r->transform().position());
+  std::vector<engine::Vec3> at = Positions("WrongNotify");
   ASSERT_EQ(at.size(), 2u);
   EXPECT_NEAR(at[0].x, -2.8125f + 1.45f + 0.1f, 1e-4f);
   EXPECT_NEAR(at[0].y, -5 + 0.5f + 0.1f, 1e-4f);

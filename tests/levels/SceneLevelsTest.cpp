@@ -67,6 +67,17 @@ class SceneScripts : public ::testing::Test {
     logs.lines.clear();
     return out;
   }
+  // A started basketball script whose ball floats (no gravity) at the origin, for its pushes alone.
+  PlayBasketBall* Basketball() {
+    auto* s = Script<PlayBasketBall>();
+    s->ball = Add("Ball");
+    s->ball->AddComponent<Rigidbody2D>()->gravityScale = 0;
+    s->ball->AddComponent<CircleCollider2D>();
+    s->scoreText = Add("Score")->AddComponent<TextRenderer>();
+    s->leftSideNet = s->rightSideNet = Add("Side");
+    Step();
+    return s;
+  }
   static void Enter(GameObject* a, GameObject* b) { CollisionTrigger::OnEnter.Raise(a, b); }
   static void Exit(GameObject* a, GameObject* b) { CollisionTrigger::OnExit.Raise(a, b); }
 
@@ -421,15 +432,9 @@ TEST_F(SceneScripts, BasketCountsOnlyABallThatFallsInFromAbove) {
 }
 
 TEST_F(SceneScripts, BasketballPushIsTheSwipeSpeedFromTheLastTouchOnTheBall) {
-  auto* s = Script<PlayBasketBall>();
-  GameObject* ball = Add("Ball");
-  s->ball = ball;
-  auto* body = ball->AddComponent<Rigidbody2D>();
-  body->gravityScale = 0;
-  ball->AddComponent<CircleCollider2D>();
-  s->scoreText = Add("Score")->AddComponent<TextRenderer>();
-  s->leftSideNet = s->rightSideNet = Add("Side");
-  Step();
+  auto* s = Basketball();
+  GameObject* ball = s->ball.get();
+  Rigidbody2D* body = s->rbBall.get();
 
   // A flick of 2 units up in about 0.2 s.
   s->TouchOnBall();
@@ -463,15 +468,9 @@ TEST_F(SceneScripts, BasketballPushIsTheSwipeSpeedFromTheLastTouchOnTheBall) {
 // The push is the swipe's own speed, from the times its press and lift were made: the same swipe
 // throws the same at sixty frames a second, at ten, and in stalled frames.
 TEST_F(SceneScripts, BasketballSwipeThrowsTheSameOnFastAndSlowFrames) {
-  auto* s = Script<PlayBasketBall>();
-  GameObject* ball = Add("Ball");
-  s->ball = ball;
-  auto* body = ball->AddComponent<Rigidbody2D>();
-  body->gravityScale = 0;
-  ball->AddComponent<CircleCollider2D>();
-  s->scoreText = Add("Score")->AddComponent<TextRenderer>();
-  s->leftSideNet = s->rightSideNet = Add("Side");
-  Step();
+  auto* s = Basketball();
+  GameObject* ball = s->ball.get();
+  Rigidbody2D* body = s->rbBall.get();
   for (float frame : {1.f / 60, 0.1f, 0.4f}) {
     SCOPED_TRACE(frame);
     run.SetFrameTime(frame);
