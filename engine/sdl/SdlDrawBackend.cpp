@@ -10,6 +10,9 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#if defined(__SSE2__) && defined(__MMX__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/base/Log.h"
 #include "engine/content/Resources.h"
@@ -176,6 +179,50 @@ void BleedEdges(SDL_Surface* s, int passes = 3) {
   SDL_UnlockSurface(s);
 }
 
+#if defined(__SSE2__) && defined(__MMX__)
+// Blends one colour (0xRRGGBB) under a constant alpha over a row of 32-bit pixels with RGB in the low
+// three bytes, bit for bit as SDL's MMX blitter copies a picture without alpha under an alpha
+// modulation: each channel d + ((s − d)·a mod 2¹⁶ >> 8), alpha 128 as the mean rounded down plus the
+// bit both share, the destination's alpha byte kept and OR-ed with its alpha mask. Four pixels a step.
+void BlendRow(uint32_t* row, int n, uint32_t rgb, unsigned alpha, uint32_t amask) {
+  int i = 0;
+  if (alpha == 128) {
+    auto one = [&](uint32_t d) {
+      return ((((rgb & 0xFEFEFE) + (d & 0xFEFEFE)) >> 1) + (rgb & d & 0x010101)) | amask;
+    };
+    const __m128i s = _mm_set1_epi32(static_cast<int>(rgb)), half = _mm_set1_epi32(0xFEFEFE),
+                  low = _mm_set1_epi32(0x010101), am = _mm_set1_epi32(static_cast<int>(amask));
+    const __m128i sHalf = _mm_and_si128(s, half);
+    for (; i + 4 <= n; i += 4) {
+      __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+      __m128i mean = _mm_srli_epi32(_mm_add_epi32(sHalf, _mm_and_si128(d, half)), 1);
+      __m128i r = _mm_or_si128(_mm_add_epi32(mean, _mm_and_si128(_mm_and_si128(s, d), low)), am);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), r);
+    }
+    for (; i < n; ++i) row[i] = one(row[i]);
+    return;
+  }
+  auto a16 = static_cast<short>(alpha);
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i s = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(rgb)), zero);
+  const __m128i a = _mm_set_epi16(0, a16, a16, a16, 0, a16, a16, a16);  // not the alpha byte
+  const __m128i am = _mm_set1_epi32(static_cast<int>(amask));
+  auto blend = [&](__m128i d) {
+    __m128i t = _mm_srli_epi16(_mm_mullo_epi16(_mm_sub_epi16(s, d), a), 8);
+    return _mm_add_epi8(t, d);
+  };
+  for (; i + 4 <= n; i += 4) {
+    __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+    __m128i lo = blend(_mm_unpacklo_epi8(d, zero)), hi = blend(_mm_unpackhi_epi8(d, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), _mm_or_si128(_mm_packus_epi16(lo, hi), am));
+  }
+  for (; i < n; ++i) {
+    __m128i d = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(row[i])), zero);
+    row[i] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(blend(d), zero))) | amask;
+  }
+}
+#endif
+
 // Axis-aligned bounds of a command, for skipping what lies outside the view.
 bool OutsideView(const DrawCommand& c, float w, float h) {
   float r = 0.5f * Vec2{std::abs(c.size.x), std::abs(c.size.y)}.Length();
@@ -204,7 +251,8 @@ bool DimsView(const DrawCommand& c, float w, float h) {
 
 // ---- set-up -------------------------------------------------------------------------------------
 
-SdlDrawBackend::SdlDrawBackend(SDL_Renderer* renderer) : renderer_(renderer) {
+SdlDrawBackend::SdlDrawBackend(SDL_Renderer* renderer, SDL_Surface* target)
+    : renderer_(renderer), target_(target) {
   static bool imageReady = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
   if (!imageReady) log::Warning("RENDER: SDL_image cannot read PNG: {}", IMG_GetError());
   metrics_.width = [this](std::string_view text, const TextStyle& style) { return RunWidth(text, style); };
@@ -786,7 +834,8 @@ void SdlDrawBackend::FillRect(const SDL_Rect& px, SDL_Color color) {
   // picture without an alpha channel under a constant alpha several times faster: large
   // translucent fills (a dimmed screen, a fading panel) are copied from a tile of their colour.
   constexpr int kTiledArea = 4096;
-  if (color.a < 255 && software_ && px.w * px.h >= kTiledArea)
+  if (color.a < 255 && software_ && px.w * px.h >= kTiledArea) {
+    if (BlendIntoTarget(px, color)) return;
     if (CachedTexture* tile = FillTile(color)) {
       SDL_SetTextureAlphaMod(tile->texture, color.a);
       for (int y = px.y; y < px.y + px.h; y += tile->h)
@@ -797,9 +846,52 @@ void SdlDrawBackend::FillRect(const SDL_Rect& px, SDL_Color color) {
         }
       return;
     }
+  }
   SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
   SDL_RenderFillRect(renderer_, &px);
+}
+
+bool SdlDrawBackend::BlendIntoTarget(const SDL_Rect& px, SDL_Color color) {
+#if defined(__SSE2__) && defined(__MMX__)
+  if (!target_ || !directFills_ || SDL_GetRenderTarget(renderer_)) return false;
+  // The tile's copy goes through SDL's MMX blitter for these formats; other formats take other
+  // blitters, whose rounding this does not repeat.
+  const SDL_PixelFormat* f = target_->format;
+  static const bool mmx = SDL_HasMMX() == SDL_TRUE;
+  if (!mmx || f->BytesPerPixel != 4 || f->Rmask != 0xFF0000 || f->Gmask != 0xFF00 || f->Bmask != 0xFF)
+    return false;
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(renderer_, &sx, &sy);
+  if (sx != 1 || sy != 1) return false;
+  // Where SDL would blend: the viewport, the clip within it, the surface.
+  SDL_Rect view, at = px, clip;
+  SDL_RenderGetViewport(renderer_, &view);
+  at.x += view.x;
+  at.y += view.y;
+  SDL_Rect bounds = view;
+  if (SDL_RenderIsClipEnabled(renderer_)) {
+    SDL_RenderGetClipRect(renderer_, &clip);
+    clip.x += view.x;
+    clip.y += view.y;
+    if (!SDL_IntersectRect(&bounds, &clip, &bounds)) return true;
+  }
+  SDL_Rect surface{0, 0, target_->w, target_->h};
+  if (!SDL_IntersectRect(&bounds, &surface, &bounds) || !SDL_IntersectRect(&at, &bounds, &at)) return true;
+  SDL_RenderFlush(renderer_);  // what was drawn before goes below
+  if (SDL_LockSurface(target_) != 0) return false;
+  uint32_t rgb = (uint32_t{color.r} << 16) | (uint32_t{color.g} << 8) | color.b;
+  for (int y = at.y; y < at.y + at.h; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target_->pixels) + y * target_->pitch);
+    BlendRow(row + at.x, at.w, rgb, color.a, f->Amask);
+  }
+  SDL_UnlockSurface(target_);
+  return true;
+#else
+  (void)px;
+  (void)color;
+  return false;
+#endif
 }
 
 SdlDrawBackend::CachedTexture* SdlDrawBackend::FillTile(SDL_Color color) {

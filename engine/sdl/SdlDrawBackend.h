@@ -29,7 +29,9 @@ namespace engine {
 
 class SdlDrawBackend : public TextMeasure {
  public:
-  explicit SdlDrawBackend(SDL_Renderer* renderer);
+  // `target`: the surface a software renderer draws on, when there is one (a headless picture);
+  // large translucent fills are then blended into its pixels directly, as SDL would blend them.
+  explicit SdlDrawBackend(SDL_Renderer* renderer, SDL_Surface* target = nullptr);
   ~SdlDrawBackend() override;
   SdlDrawBackend(const SdlDrawBackend&) = delete;
   SdlDrawBackend& operator=(const SdlDrawBackend&) = delete;
@@ -67,6 +69,8 @@ class SdlDrawBackend : public TextMeasure {
   }
   uint64_t backdropRedraws() const { return backdrop_.redraws; }
   void SetBackdropCache(bool on) { backdropOn_ = on; }
+  // Translucent fills through SDL's texture copies even where they could be blended directly (to compare).
+  void SetDirectFills(bool on) { directFills_ = on; }
 
  private:
   struct Emoji {
@@ -140,6 +144,9 @@ class SdlDrawBackend : public TextMeasure {
                   bool nearTop, bool middleX, bool middleY);
   // Fills whole pixels, blending a translucent colour over what is below.
   void FillRect(const SDL_Rect& px, SDL_Color color);
+  // Blends a large translucent fill straight into the target surface; false where it cannot (another
+  // target is set, or the pixels are not in a format it knows).
+  bool BlendIntoTarget(const SDL_Rect& px, SDL_Color color);
   // A tile of one opaque colour that translucent fills are copied from.
   CachedTexture* FillTile(SDL_Color color);
   // Cached textures not drawn for a while are released (texts that change every frame).
@@ -163,6 +170,8 @@ class SdlDrawBackend : public TextMeasure {
   float SdlY(float y) const { return static_cast<float>(viewHeight_) - y; }
 
   SDL_Renderer* renderer_;
+  SDL_Surface* target_;
+  bool directFills_ = true;
   FontLibrary fonts_;
   TextMetrics metrics_;
   bool cjk_ = false;                    // the text being laid out starts from the CJK face

@@ -143,7 +143,7 @@ std::unique_ptr<SdlFrontend> SdlFrontend::Create(const FrontendOptions& options,
     f->vsync_ = SDL_GetRendererInfo(f->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     f->UpdateViewport();
   }
-  f->backend_ = std::make_unique<SdlDrawBackend>(f->renderer_);
+  f->backend_ = std::make_unique<SdlDrawBackend>(f->renderer_, f->surface_);
   if (f->window_)
     if (SDL_Surface* icon = f->backend_->EmojiPicture("\U0001F9E0")) SDL_SetWindowIcon(f->window_, icon);  // brain
   if (options.engine && !f->offscreen()) {

@@ -379,6 +379,71 @@ TEST(DrawBackendTest, TranslucentFillsBlendOverTheirWholeRectangle) {
   }
 }
 
+// Large translucent fills are blended straight into a headless picture's pixels; what comes out must be
+// what SDL's copy of a fill tile gives, to the bit: over a picture of many colours and alphas (emoji
+// edges leave alpha below 255), at the alphas its blitter treats apart (128) and the ends, in odd
+// widths, clipped, partly outside and inside a letterboxed view.
+TEST(DrawBackendTest, DirectFillsBlendAsSdlsTileCopiesDo) {
+  HeadlessRunner run;
+  DrawList list;
+  list.background = {0.3f, 0.5f, 0.7f, 1};
+  for (int i = 0; i < 6; ++i) {
+    DrawCommand band = At(DrawKind::Shape, {135, 40.f + 80.f * static_cast<float>(i)}, {270, 80});
+    band.color = {0.17f * static_cast<float>(i), 1 - 0.13f * static_cast<float>(i), 0.5f, 1};
+    list.commands.push_back(band);
+  }
+  DrawCommand emoji = At(DrawKind::Emoji, {90, 300}, {120, 120});
+  emoji.text = "\U0001F34E";
+  DrawCommand words = At(DrawKind::Text, {150, 150}, {240, 80});
+  words.text = "Fills over words";
+  words.color = {0.9f, 0.1f, 0.2f, 1};
+  list.commands.insert(list.commands.end(), {emoji, words});
+  const struct {
+    float alpha;
+    Vec2 center, size;
+    bool clipped;
+  } fills[] = {
+      {0.6f, {135, 240}, {270, 480}, false},        // a whole-view dim
+      {128 / 255.f, {100, 200}, {151, 97}, false},  // the blitter's alpha 128
+      {1 / 255.f, {140, 260}, {203, 77}, false},   {254 / 255.f, {60, 350}, {117, 61}, false},
+      {0.33f, {250, 30}, {150, 100}, false},  // partly outside
+      {0.45f, {135, 400}, {201, 59}, true},   // cut by a clip
+  };
+  Color colours[] = {{0, 0, 0, 1}, {1, 1, 1, 1}, {1, 0.5f, 0, 1}, {0.2f, 0.9f, 0.4f, 1}};
+  int n = 0;
+  for (const auto& f : fills) {
+    DrawCommand c = At(DrawKind::Shape, f.center, f.size);
+    c.color = colours[n++ % 4];
+    c.color.a = f.alpha;
+    c.clipped = f.clipped;
+    c.clip = {f.center.x - 50, f.center.y - 40, 99, 80};
+    list.commands.push_back(c);
+  }
+  for (bool letterbox : {false, true}) {
+    SCOPED_TRACE(letterbox ? "letterboxed" : "the whole picture");
+    std::optional<PixelImage> picture[2];
+    size_t textures[2] = {0, 0};
+    for (bool direct : {false, true}) {
+      FrontendOptions fo;
+      fo.offscreen = true;
+      fo.width = letterbox ? 333 : 270;
+      fo.height = 480;
+      fo.letterbox = letterbox;
+      std::string err;
+      auto f = SdlFrontend::Create(fo, err);
+      ASSERT_TRUE(f) << err;
+      f->backend().SetDirectFills(direct);
+      f->backend().SetBackdropCache(false);  // every frame draws its dim afresh
+      f->Present(list);
+      picture[direct] = f->Capture();
+      textures[direct] = f->backend().cachedTextures();
+    }
+    ASSERT_TRUE(picture[0] && picture[1]);
+    EXPECT_EQ(DifferingPixels(*picture[0], *picture[1]), 0);
+    EXPECT_LT(textures[1], textures[0]) << "the direct fills took no fill tiles";
+  }
+}
+
 // Upright rounded boxes are drawn as rectangles along their edges and inside and a picture for each
 // corner. Against the shape's exact coverage (8 × 8 samples per pixel, the fill blended over what is
 // below, the outline over that), only the soft edges may differ, and by little.
