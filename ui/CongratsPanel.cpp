@@ -11,10 +11,13 @@ namespace game {
 void CongratsPanel::Start() { OnClick(nextLevelButton.get(), this, &CongratsPanel::HandleNextLevelButtonClick); }
 
 void CongratsPanel::Show() {
+  shown_ = true;
+  if (engine::GameObject* content = congratsObj.get()) content->SetActive(true);
   if (FadeIn) FadeIn->BeginTransitions();
 }
 
 void CongratsPanel::Hide() {
+  shown_ = false;
   if (FadeOut) FadeOut->BeginTransitions();
 }
 
@@ -22,6 +25,9 @@ void CongratsPanel::SprawnCongrats(const std::shared_ptr<const engine::Template>
   if (!congratsPrefab) return;
   engine::Transform* parent = congratsContainerTransform ? &congratsContainerTransform->transform() : nullptr;
   engine::GameObject* obj = engine::Resources::Instantiate(*congratsPrefab, parent);
+  // The content tells how the level is solved: it waits hidden for the panel to open, rather than
+  // showing in the panel that still fades out over the level it belongs to.
+  if (obj && !shown_) obj->SetActive(false);
   congratsObj = obj;
   engine::log::Info("Sprawn Congrats {}", obj ? obj->name : congratsPrefab->path);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The panel shown after a solved level: the level's own congratulations content (placed and
-// removed by the level manager) and a next button that asks for the next level.
+// removed by the level manager, hidden until the panel opens) and a next button that asks for the
+// next level.
 #include <memory>
 
 #include "core/Singleton.h"
@@ -27,6 +28,9 @@ class CongratsPanel : public Singleton<CongratsPanel> {
   void SprawnCongrats(const std::shared_ptr<const engine::Template>& congratsPrefab);
   void DestroyCongratsObject();
   void HandleNextLevelButtonClick();
+
+ private:
+  bool shown_ = false;  // opened and not closed since
 };
 
 }  // namespace game

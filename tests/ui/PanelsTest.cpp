@@ -111,6 +111,26 @@ TEST_F(PanelsTest, CongratsContentIsPlacedUnderTheContainerAndDestroyedOnce) {
   EXPECT_EQ(logs.CountContaining("Destroy Congrats Obj", engine::log::Level::Info), 1);
 }
 
+// The content tells how its level is solved: placed with the level, it must not show in the panel
+// that is still fading out over that level, only once the panel opens for it. Placed while the
+// panel is open (the level started again), it shows at once.
+TEST_F(PanelsTest, CongratsContentShowsOnlyOnceThePanelOpensForIt) {
+  auto content = [&] { return congrats->congratsObj.get(); };
+  congrats->Show();
+  run->StepSeconds(0.2f);
+  congrats->nextLevelButton->Click();  // the panel fades out while level 1 is placed
+  ASSERT_TRUE(content());
+  EXPECT_FALSE(content()->activeInHierarchy()) << "the new level's answer shows in the fading panel";
+  EXPECT_GT(group->alpha, 0.f) << "the panel is still fading out";
+  run->StepSeconds(0.2f);
+  EXPECT_FALSE(content()->activeInHierarchy());
+  congrats->Show();
+  EXPECT_TRUE(content()->activeInHierarchy());
+  LevelManager::Instance()->ReloadLevel();
+  ASSERT_TRUE(content());
+  EXPECT_TRUE(content()->activeInHierarchy()) << "placed while the panel is open";
+}
+
 TEST_F(PanelsTest, ExitButtonFadesOutAndQuitsInTheSameCall) {
   auto* exitObj = GameObject::Create("ExitConfirmPanel");
   auto* exitGroup = exitObj->AddComponent<engine::CanvasGroup>();
