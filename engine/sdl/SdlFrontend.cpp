@@ -56,7 +56,7 @@ bool NoGpu(const char* alwaysSoftware, const std::function<bool(const char*)>& e
   bool device = false;
   for (const char* node : {"/dev/dri/renderD128", "/dev/dri/renderD129", "/dev/dri/card0", "/dev/dri/card1",
                            "/dev/nvidia0", "/dev/dxg"})
-    device = device || exists(node);
+    if (exists(node)) device = true;
   if (!device) return true;
   // An X server that draws with a GPU offers direct rendering: DRI3 or DRI2 (Mesa's drivers), or
   // NVIDIA's own GLX. Xvfb and most VNC servers offer none of them.

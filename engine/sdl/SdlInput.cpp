@@ -87,8 +87,8 @@ KeyCode SdlInput::MapKey(int k) {
 
 void SdlInput::Handle(const SDL_Event& e, const GameViewport& view, int windowW, int windowH) {
   // Timed by the event's own timestamp, not the frame it is pumped for: a quick tap on a slow
-  // frame is still quick. (Where the system's events are read only at the pump, the timestamp is
-  // the pump's and nothing changes.)
+  // frame is still quick. (Where SDL reads the system's events only at the pump, as on X11, the
+  // timestamp is the pump's, and the timing only as fine as the frames.)
   input_.SetEventAge(static_cast<float>(SDL_GetTicks() - e.common.timestamp) / 1000.f);
   switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:
