@@ -342,16 +342,36 @@ size_t SdlDrawBackend::DrawBackdrop(const DrawList& list) {
   // The picture holds what held still since the frame before: the level below a dim while the dim
   // fades in, then the dim too; or what lies below something that keeps moving behind a panel (a
   // button's pulse). Copying it costs what clearing the view would.
-  if (same > b.held && !ExtendBackdrop(list, same)) return 0;
+  bool shown = false;
+  if (same > b.held && !ExtendBackdrop(list, same, shown)) return 0;
   if (b.held == 0) return 0;
   for (uint64_t* used : b.uses) *used = frame_;
-  SDL_Rect all{0, 0, viewWidth_, viewHeight_};
-  SDL_RenderCopy(renderer_, b.texture, nullptr, &all);
+  if (!shown) CopyBackdrop();
   b.copiedIn = frame_;
   return b.held;
 }
 
-bool SdlDrawBackend::ExtendBackdrop(const DrawList& list, size_t to) {
+void SdlDrawBackend::CopyBackdrop() {
+  SDL_Rect all{0, 0, viewWidth_, viewHeight_};
+  SDL_RenderCopy(renderer_, backdrop_.texture, nullptr, &all);
+}
+
+uint8_t* SdlDrawBackend::ViewPixels(SDL_Texture* like) {
+  if (!target_ || !directPixels_ || SDL_GetRenderTarget(renderer_)) return nullptr;
+  Uint32 format = 0;
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(renderer_, &sx, &sy);
+  if (SDL_QueryTexture(like, &format, nullptr, nullptr, nullptr) != 0 || format != target_->format->format ||
+      sx != 1 || sy != 1)
+    return nullptr;
+  SDL_Rect view;
+  SDL_RenderGetViewport(renderer_, &view);
+  if (view.x < 0 || view.y < 0 || view.x + viewWidth_ > target_->w || view.y + viewHeight_ > target_->h)
+    return nullptr;  // shaken partly out of the picture
+  return static_cast<uint8_t*>(target_->pixels) + view.y * target_->pitch + view.x * 4;
+}
+
+bool SdlDrawBackend::ExtendBackdrop(const DrawList& list, size_t to, bool& shown) {
   Backdrop& b = backdrop_;
   if (b.texture && (b.textureW != viewWidth_ || b.textureH != viewHeight_)) ReleaseBackdrop();
   if (!b.texture) {
@@ -369,6 +389,30 @@ bool SdlDrawBackend::ExtendBackdrop(const DrawList& list, size_t to) {
     b.textureH = viewHeight_;
     // In the budget, though never released by it: what the level drew below the dim goes first.
     textureBytes_ += backdropBytes();
+  }
+  if (uint8_t* pixels = ViewPixels(b.texture)) {
+    // Where the frame's pixels can be read, what held still is drawn into the frame as usual and then
+    // copied into the picture: drawing it into the picture and copying that into the frame would cost
+    // the drawing and a copy more.
+    if (b.held > 0) {
+      CopyBackdrop();
+    } else {
+      Clear(list.background);
+      ++b.redraws;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    drawingBackdrop_ = true;
+    for (size_t i = b.held; i < to; ++i) DrawCommand(list.commands[i]);
+    drawingBackdrop_ = false;
+    SDL_RenderFlush(renderer_);
+    if (SDL_UpdateTexture(b.texture, nullptr, pixels, target_->pitch) != 0) {
+      ForgetBackdrop();  // the frame is right; the picture is not
+      shown = true;
+      return false;
+    }
+    b.held = to;
+    shown = true;
+    return true;
   }
   SDL_Rect viewport;
   SDL_RenderGetViewport(renderer_, &viewport);
@@ -854,7 +898,7 @@ void SdlDrawBackend::FillRect(const SDL_Rect& px, SDL_Color color) {
 
 bool SdlDrawBackend::BlendIntoTarget(const SDL_Rect& px, SDL_Color color) {
 #if defined(__SSE2__) && defined(__MMX__)
-  if (!target_ || !directFills_ || SDL_GetRenderTarget(renderer_)) return false;
+  if (!target_ || !directPixels_ || SDL_GetRenderTarget(renderer_)) return false;
   // The tile's copy goes through SDL's MMX blitter for these formats; other formats take other
   // blitters, whose rounding this does not repeat.
   const SDL_PixelFormat* f = target_->format;

@@ -69,8 +69,9 @@ class SdlDrawBackend : public TextMeasure {
   }
   uint64_t backdropRedraws() const { return backdrop_.redraws; }
   void SetBackdropCache(bool on) { backdropOn_ = on; }
-  // Translucent fills through SDL's texture copies even where they could be blended directly (to compare).
-  void SetDirectFills(bool on) { directFills_ = on; }
+  // Leaves the target surface's pixels to SDL even where the backend could use them directly (large
+  // translucent fills blended by SDL's texture copies, the picture behind a panel drawn on its own), to compare.
+  void SetDirectPixels(bool on) { directPixels_ = on; }
 
  private:
   struct Emoji {
@@ -123,7 +124,12 @@ class SdlDrawBackend : public TextMeasure {
   // Copies the backdrop when it shows the list's first commands, drawing into it first what held still;
   // returns how many commands it showed (0: none, the frame is drawn from the start).
   size_t DrawBackdrop(const DrawList& list);
-  bool ExtendBackdrop(const DrawList& list, size_t to);
+  // Adds the list's commands up to `to` to the picture; `shown`: the frame shows them already.
+  bool ExtendBackdrop(const DrawList& list, size_t to, bool& shown);
+  void CopyBackdrop();
+  // The target surface's pixels where the view starts, when a picture like `like` can be copied
+  // straight out of them (null: they cannot be read, or are not in its format).
+  uint8_t* ViewPixels(SDL_Texture* like);
   void ForgetBackdrop();
   void ReleaseBackdrop();
   // Marks a cache entry used in this frame (and by the backdrop, while drawing into it).
@@ -171,7 +177,7 @@ class SdlDrawBackend : public TextMeasure {
 
   SDL_Renderer* renderer_;
   SDL_Surface* target_;
-  bool directFills_ = true;
+  bool directPixels_ = true;
   FontLibrary fonts_;
   TextMetrics metrics_;
   bool cjk_ = false;                    // the text being laid out starts from the CJK face

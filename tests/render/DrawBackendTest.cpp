@@ -132,9 +132,12 @@ TEST(DrawBackendTest, TexturesStayInTheBudgetAndComeBackTheSame) {
 // a panel's life (growing and fading in, still, its own changes, changes behind it, a level that keeps
 // moving behind it, closing) draws exactly what drawing everything draws, and the picture is drawn
 // afresh only when something behind the dim changed.
-TEST(DrawBackendTest, ThePictureBehindAPanelIsExactAndRedrawnOnlyWhenWhatIsBehindChanges) {
+// framePixels: the picture is copied out of the frame's pixels (a headless picture), or drawn as a
+// render target of its own (a window).
+void CheckThePictureBehindAPanel(bool framePixels) {
   HeadlessRunner run;
   auto cached = Picture(), direct = Picture();
+  cached->backend().SetDirectPixels(framePixels);
   direct->backend().SetBackdropCache(false);
   DrawList level;
   level.background = {0.95f, 0.9f, 0.8f, 1};
@@ -221,6 +224,13 @@ TEST(DrawBackendTest, ThePictureBehindAPanelIsExactAndRedrawnOnlyWhenWhatIsBehin
   EXPECT_EQ(cached->backend().cachedTextures(), textures);
   for (int i = 0; i < 200; ++i) cached->Present(frame());
   EXPECT_EQ(cached->backend().backdropBytes(), 0u);
+}
+
+TEST(DrawBackendTest, ThePictureBehindAPanelIsExactAndRedrawnOnlyWhenWhatIsBehindChanges) {
+  for (bool framePixels : {true, false}) {
+    SCOPED_TRACE(framePixels ? "copied out of the frame" : "drawn on its own");
+    CheckThePictureBehindAPanel(framePixels);
+  }
 }
 
 // Emoji pictures count in the budget too: a long session through many emoji (every level has its
@@ -432,7 +442,7 @@ TEST(DrawBackendTest, DirectFillsBlendAsSdlsTileCopiesDo) {
       std::string err;
       auto f = SdlFrontend::Create(fo, err);
       ASSERT_TRUE(f) << err;
-      f->backend().SetDirectFills(direct);
+      f->backend().SetDirectPixels(direct);
       f->backend().SetBackdropCache(false);  // every frame draws its dim afresh
       f->Present(list);
       picture[direct] = f->Capture();
