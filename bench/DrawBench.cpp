@@ -1,7 +1,7 @@
 // One frame of drawing on the software renderer at 1080 × 1920, from building the draw list to the
 // finished picture: every shipped level as the player sees it (the game scene's bars and the level),
-// the same with the hint, settings or congratulations panel open over a level or opening, and a
-// synthetic scene of 100 emoji sprites and 20 texts; and building that scene's draw list alone.
+// the same with the hint, settings or congratulations panel open over a level or opening, a level
+// zoomed a step every frame, and a synthetic scene of 100 emoji sprites and 20 texts; and building that scene's draw list alone.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -125,6 +125,33 @@ BENCHMARK_CAPTURE(BM_DrawPanelOpening, congrats_level1, 1, "CongratsPanel", fals
 BENCHMARK_CAPTURE(BM_DrawPanelOpening, hint_level1_direct, 1, "HintPanel", true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DrawPanelOpening, congrats_level1_direct, 1, "CongratsPanel", true)
     ->Unit(benchmark::kMillisecond);
+
+// A level's picture zoomed in and out a step every frame, as two fingers zoom it (level 18's garden,
+// 1 to 3.5 times and back over 120 frames): every emoji in it drawn at a new size each frame.
+void BM_DrawZoom(benchmark::State& state, int level, const char* zoomed) {
+  bench::QuietOffline();
+  HeadlessRunner run;
+  auto frontend = SoftwareFrontend(state);
+  if (!frontend) return;
+  GameObject* target = bench::OpenLevel(run, level) ? GameObject::Find(zoomed) : nullptr;
+  if (!target) {
+    state.SkipWithError("the game scene or the zoomed object did not open");
+    run.engine().Shutdown();
+    return;
+  }
+  RenderModule& render = RenderModule::Get();
+  int frame = 0;
+  for (auto _ : state) {
+    float t = static_cast<float>(frame++ % 120) / 60.f;
+    float scale = 1 + 2.5f * (t < 1 ? t : 2 - t);
+    target->transform().localScale = {scale, scale};
+    render.Build();
+    frontend->Present(render.drawList());
+  }
+  state.counters["textures"] = static_cast<double>(frontend->backend().cachedTextures());
+  run.engine().Shutdown();
+}
+BENCHMARK_CAPTURE(BM_DrawZoom, garden_level18, 18, "Garden")->Unit(benchmark::kMillisecond);
 
 // One benchmark per level that has a scripted play, that is every shipped level.
 const bool kLevelsRegistered = [] {

@@ -549,6 +549,8 @@ void SdlDrawBackend::KeepInBudget() {
 
 void SdlDrawBackend::Evict() {
   KeepInBudget();
+  // A size not drawn in the frame just ended has stopped holding still.
+  if (!pending_.empty()) std::erase_if(pending_, [&](const auto& r) { return r.second.lastUsed + 1 < frame_; });
   if (frame_ % 60 != 0) return;
   if (backdrop_.texture && backdrop_.lastUsed + 120 < frame_) ReleaseBackdrop();
   auto sweep = [&](auto& cache, uint64_t keep) {
@@ -617,7 +619,7 @@ SdlDrawBackend::Emoji& SdlDrawBackend::EmojiFor(const std::string& text) {
   return e;
 }
 
-SDL_Texture* SdlDrawBackend::EmojiTexture(Emoji& e, float pixelHeight, int& w, int& h) {
+size_t SdlDrawBackend::EmojiLevel(Emoji& e, float pixelHeight) {
   // The smallest copy still at least as tall as the target: linear filtering never shrinks by more
   // than half, which keeps small emoji from looking grainy.
   size_t level = 0;
@@ -634,28 +636,59 @@ SDL_Texture* SdlDrawBackend::EmojiTexture(Emoji& e, float pixelHeight, int& w, i
     }
     ++level;
   }
+  return level;
+}
+
+SDL_Texture* SdlDrawBackend::EmojiTexture(Emoji& e, float pixelHeight) {
+  size_t level = EmojiLevel(e, pixelHeight);
   if (!e.textures[level] && (e.textures[level] = MakeTexture(renderer_, e.levels[level])))
     textureBytes_ += PictureBytes(e.levels[level]->w, e.levels[level]->h);
-  w = e.levels[0]->w;
-  h = e.levels[0]->h;
   return e.textures[level];
 }
 
-SdlDrawBackend::CachedTexture* SdlDrawBackend::SizedEmojiTexture(const std::string& text, Emoji& e, int pixelWidth,
-                                                                 int pixelHeight, int flip, int angleTenths,
-                                                                 SDL_Color tint) {
-  bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+SdlDrawBackend::CachedTexture* SdlDrawBackend::SizedEmoji(const std::string& text, Emoji& e, int pixelWidth,
+                                                          int pixelHeight, int flip, int angleTenths,
+                                                          SDL_Color tint) {
   std::string key = fmt::format("{}#{}x{}#{}#{}", text, pixelWidth, pixelHeight, flip, angleTenths);
-  if (!plain) key += fmt::format("#{:02x}{:02x}{:02x}{:02x}", tint.r, tint.g, tint.b, tint.a);
-  auto [it, fresh] = sized_.try_emplace(std::move(key));
-  CachedTexture& s = it->second;
+  bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+  auto found = [&](const std::string& k) -> CachedTexture* {
+    auto it = sized_.find(k);
+    if (it == sized_.end()) return nullptr;
+    Use(it->second.lastUsed);
+    return &it->second;
+  };
+  // While a size changes from frame to frame (a zoom, a pop-in) no copy is made; a size held still
+  // gets one, and a tint held still at that size a copy of its own. One whose tint changes every
+  // frame (a fade) is drawn from the untinted copy.
+  if (!plain) {
+    std::string baked = fmt::format("{}#{:02x}{:02x}{:02x}{:02x}", key, tint.r, tint.g, tint.b, tint.a);
+    if (CachedTexture* s = found(baked)) return s->texture ? s : nullptr;
+    if (HeldStill(baked)) return MakeSizedEmoji(baked, e, pixelWidth, pixelHeight, flip, angleTenths, tint);
+  }
+  if (CachedTexture* s = found(key)) return s->texture ? s : nullptr;
+  if (!HeldStill(key)) return nullptr;
+  return MakeSizedEmoji(key, e, pixelWidth, pixelHeight, flip, angleTenths, {255, 255, 255, 255});
+}
+
+bool SdlDrawBackend::HeldStill(const std::string& key) {
+  auto [it, fresh] = pending_.try_emplace(key);
+  Run& r = it->second;
+  if (fresh || r.lastUsed + 1 < frame_) r.since = frame_;
+  r.lastUsed = frame_;
+  // What goes into the picture behind a panel held still already, and may not be drawn again for a
+  // long while.
+  return drawingBackdrop_ || frame_ + 1 >= r.since + kSteadyFrames;
+}
+
+SdlDrawBackend::CachedTexture* SdlDrawBackend::MakeSizedEmoji(const std::string& key, Emoji& e, int pixelWidth,
+                                                              int pixelHeight, int flip, int angleTenths,
+                                                              SDL_Color tint) {
+  bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+  pending_.erase(key);
+  CachedTexture& s = sized_[key];
   Use(s.lastUsed);
-  if (!fresh) return s.texture ? &s : nullptr;
-  int w0, h0;
-  EmojiTexture(e, static_cast<float>(pixelHeight), w0, h0);  // makes the halved copies needed
-  SDL_Surface* src = e.levels[0];
-  for (SDL_Surface* level : e.levels)
-    if (level->h >= pixelHeight) src = level;
+  s.baked = !plain;
+  SDL_Surface* src = e.levels[EmojiLevel(e, static_cast<float>(pixelHeight))];
   int w = std::max(1, pixelWidth);
   pixelHeight = std::max(1, pixelHeight);
   SDL_Surface* dst = nullptr;
@@ -691,7 +724,6 @@ void SdlDrawBackend::DrawEmoji(const std::string& text, Vec2 center, Vec2 size, 
   if (e.missing) return;
   // Stretched over the command's size, as images are; the callers keep the picture's proportions.
   float drawW = std::abs(size.x), drawH = std::abs(size.y);
-  int w0 = 0, h0 = 0;
   if (drawH < 0.5f || drawW < 0.5f) return;
   float referenceHeight = drawH * 1920.f / static_cast<float>(std::max(viewHeight_, 1));
   if (referenceHeight > 3.3f * static_cast<float>(e.levels[0]->h) && reported_.insert("big:" + text).second)
@@ -703,26 +735,26 @@ void SdlDrawBackend::DrawEmoji(const std::string& text, Vec2 center, Vec2 size, 
   if (software_ && drawH <= 1024 && drawW <= 1024) {
     int tenths = static_cast<int>(std::lround(std::fmod(-rotation, 360.f) * 10.f));
     int w = static_cast<int>(std::lround(drawW)), h = static_cast<int>(std::lround(drawH));
-    SDL_Color ink = ToSdl(tint);
-    if (CachedTexture* s = SizedEmojiTexture(text, e, w, h, flip, tenths, {255, 255, 255, 255})) {
-      CachedTexture* drawn = s;
-      uint32_t packed = (uint32_t{ink.a} << 24) | (uint32_t{ink.r} << 16) | (uint32_t{ink.g} << 8) | ink.b;
-      if (packed != 0xFFFFFFFF) {
-        bool steady = s->tint == packed && s->tintFrame + 1 >= frame_;
-        s->tint = packed;
-        s->tintFrame = frame_;
-        if (steady)
-          if (CachedTexture* baked = SizedEmojiTexture(text, e, w, h, flip, tenths, ink)) drawn = baked;
-      }
-      Tint(drawn->texture, drawn == s ? tint : Color::White());
-      SDL_FRect at{std::round(center.x - static_cast<float>(drawn->w) / 2),
-                   std::round(SdlY(center.y) - static_cast<float>(drawn->h) / 2), static_cast<float>(drawn->w),
-                   static_cast<float>(drawn->h)};
-      SDL_RenderCopyF(renderer_, drawn->texture, nullptr, &at);
+    auto whole = [&](float cw, float ch) {
+      return SDL_FRect{std::round(center.x - cw / 2), std::round(SdlY(center.y) - ch / 2), cw, ch};
+    };
+    if (CachedTexture* s = SizedEmoji(text, e, w, h, flip, tenths, ToSdl(tint))) {
+      Tint(s->texture, s->baked ? Color::White() : tint);
+      SDL_FRect at = whole(static_cast<float>(s->w), static_cast<float>(s->h));
+      SDL_RenderCopyF(renderer_, s->texture, nullptr, &at);
       return;
     }
+    // A size not held still yet: the renderer scales the picture the copy would be made from, with
+    // the same filter and to the same whole pixels, which draws what the copy would.
+    if (flip == 0 && tenths == 0)
+      if (SDL_Texture* t = EmojiTexture(e, static_cast<float>(h))) {
+        Tint(t, tint);
+        SDL_FRect at = whole(static_cast<float>(w), static_cast<float>(h));
+        SDL_RenderCopyF(renderer_, t, nullptr, &at);
+        return;
+      }
   }
-  SDL_Texture* t = EmojiTexture(e, drawH, w0, h0);
+  SDL_Texture* t = EmojiTexture(e, drawH);
   if (!t) return;
   Tint(t, tint);
   SDL_FRect dst{center.x - drawW / 2, SdlY(center.y) - drawH / 2, drawW, drawH};
@@ -1071,8 +1103,7 @@ void SdlDrawBackend::DrawText(const engine::DrawCommand& c) {
           if (e.missing) continue;
           float h = piece.style.size * 1.15f;
           float w = h * static_cast<float>(e.levels[0]->w) / static_cast<float>(e.levels[0]->h);
-          int w0, h0;
-          SDL_Texture* t = EmojiTexture(e, h, w0, h0);
+          SDL_Texture* t = EmojiTexture(e, h);
           if (t) {
             Tint(t, {1, 1, 1, color.a});
             // Sit the picture on the baseline with a little below it, as the letters' descent.

@@ -86,11 +86,14 @@ class SdlDrawBackend : public TextMeasure {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
     uint64_t lastUsed = 0;
-    // A sized emoji's last tint and the frame it was drawn with it: a tint held from one frame to
-    // the next gets its own baked copy, one that changes every frame (a fade) does not.
-    uint32_t tint = 0xFFFFFFFF;
-    uint64_t tintFrame = 0;
+    bool baked = false;  // a sized emoji with its tint in its pixels
   };
+  // A sized emoji without its copy yet, drawn in every frame since `since`.
+  struct Run {
+    uint64_t since = 0, lastUsed = 0;
+  };
+  // Frames in a row a size (or a size and a tint) is drawn before it gets its copy.
+  static constexpr uint64_t kSteadyFrames = 3;
   struct Image {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
@@ -112,14 +115,21 @@ class SdlDrawBackend : public TextMeasure {
   };
 
   Emoji& EmojiFor(const std::string& text);
-  SDL_Texture* EmojiTexture(Emoji& e, float pixelHeight, int& w, int& h);
+  // The index of the picture an emoji drawn pixelHeight tall is scaled from, making the halved
+  // copies on the way; and its texture.
+  size_t EmojiLevel(Emoji& e, float pixelHeight);
+  SDL_Texture* EmojiTexture(Emoji& e, float pixelHeight);
   // angleTenths: clockwise on screen, in tenths of a degree.
   // The software renderer scales pictures slowly on every draw: it keeps copies at the exact pixel
-  // sizes in use instead.
-  // With a tint other than opaque white the copy has it baked in: copying a picture under a colour
-  // or alpha modulation takes the software renderer's slow path.
-  CachedTexture* SizedEmojiTexture(const std::string& text, Emoji& e, int pixelWidth, int pixelHeight, int flip,
-                                   int angleTenths, SDL_Color tint);
+  // sizes that hold still from frame to frame instead (null: none yet, or none can be made).
+  // A tint other than opaque white that holds still too is baked into the copy: copying a picture
+  // under a colour or alpha modulation takes the software renderer's slow path.
+  CachedTexture* SizedEmoji(const std::string& text, Emoji& e, int pixelWidth, int pixelHeight, int flip,
+                            int angleTenths, SDL_Color tint);
+  CachedTexture* MakeSizedEmoji(const std::string& key, Emoji& e, int pixelWidth, int pixelHeight, int flip,
+                                int angleTenths, SDL_Color tint);
+  // Whether a sized emoji without a copy has been drawn in enough frames in a row, this one included.
+  bool HeldStill(const std::string& key);
   void Clear(Color background);
   // Copies the backdrop when it shows the list's first commands, drawing into it first what held still;
   // returns how many commands it showed (0: none, the frame is drawn from the start).
@@ -185,6 +195,7 @@ class SdlDrawBackend : public TextMeasure {
   std::unordered_map<std::string, Emoji> emoji_;
   std::unordered_map<std::string, CachedTexture> text_;
   std::unordered_map<std::string, CachedTexture> sized_;
+  std::unordered_map<std::string, Run> pending_;       // by the key its copy would have
   std::unordered_map<uint32_t, CachedTexture> tiles_;  // by 0xRRGGBB
   std::unordered_map<std::string, CachedTexture> corners_;
   std::vector<CoverageRun> runs_;

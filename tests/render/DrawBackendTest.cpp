@@ -305,25 +305,29 @@ TEST(DrawBackendTest, TextsAtManySizesDrawAsEachSizeAlone) {
   EXPECT_EQ(measured.size.y, alone.size.y);
 }
 
-// An emoji drawn with the same tint from one frame to the next gets a copy with the tint baked in
-// (SDL copies tinted pictures slowly), which draws what the tinted copy drew up to rounding; one whose
-// alpha changes every frame (a fade) makes no copy per frame.
+// An emoji drawn with the same tint from frame to frame gets a copy with the tint baked in (SDL copies
+// tinted pictures slowly), which draws what the tinted picture drew up to rounding, also beside the
+// same emoji at the same size in another tint; one whose alpha changes every frame (a fade) is drawn
+// from one untinted copy.
 TEST(DrawBackendTest, SteadyTintsAreBakedIntoEmojiAndFadesAreNot) {
   HeadlessRunner run;
   auto f = Picture();
   DrawList list;
   list.background = {0.2f, 0.5f, 0.8f, 1};
-  DrawCommand sun = At(DrawKind::Emoji, {135, 240}, {120, 120});
+  DrawCommand sun = At(DrawKind::Emoji, {135, 160}, {90, 90});
   sun.text = "\U0001F31E";
   sun.color = {1, 0.8f, 0.6f, 0.5f};
-  list.commands = {sun};
+  DrawCommand blue = sun;
+  blue.center.y = 340;
+  blue.color = {0.4f, 0.6f, 1, 1};
+  list.commands = {sun, blue};
   f->Present(list);
   auto tinted = f->Capture();
   size_t textures = f->backend().cachedTextures();
-  f->Present(list);
+  for (int i = 0; i < 5; ++i) f->Present(list);
   auto baked = f->Capture();
   ASSERT_TRUE(tinted && baked);
-  EXPECT_EQ(f->backend().cachedTextures(), textures + 1) << "the baked copy";
+  EXPECT_EQ(f->backend().cachedTextures(), textures + 2) << "a baked copy for each tint, and no other";
   int worst = 0, changed = 0;
   for (size_t i = 0; i < tinted->pixels.size(); ++i) {
     Rgba8 p = tinted->pixels[i], q = baked->pixels[i];
@@ -332,14 +336,67 @@ TEST(DrawBackendTest, SteadyTintsAreBakedIntoEmojiAndFadesAreNot) {
     changed += d > 0;
   }
   EXPECT_LE(worst, 2);
-  EXPECT_GT(changed, 0) << "the sun is drawn";
-  EXPECT_LT(changed, 120 * 120);
+  EXPECT_GT(changed, 0) << "the suns are drawn";
+  EXPECT_LT(changed, 2 * 90 * 90);
 
   for (int frame = 0; frame < 30; ++frame) {
     list.commands[0].color.a = 0.1f + 0.03f * static_cast<float>(frame);
     f->Present(list);
   }
-  EXPECT_EQ(f->backend().cachedTextures(), textures + 1) << "no copy for each step of a fade";
+  EXPECT_EQ(f->backend().cachedTextures(), textures + 3) << "one untinted copy, none for each step of a fade";
+}
+
+// An emoji whose size changes every frame (a zoom, a pop-in) makes no sized copy per frame; once its
+// size holds still it gets the exact copy and draws what an emoji drawn at that size from the start
+// draws. Upright, it draws the same pixels all along.
+TEST(DrawBackendTest, EmojiGrowingAndThenStillEndWithTheirExactCopy) {
+  HeadlessRunner run;
+  struct Case {
+    const char* what;
+    float rotation;
+    bool mirrored;
+    Color tint;
+  };
+  const Case cases[] = {
+      {"upright", 0, false, Color::White()},
+      {"turned", 20, false, Color::White()},
+      {"mirrored", 0, true, Color::White()},
+      {"tinted", 0, false, {1, 0.7f, 0.5f, 0.6f}},
+  };
+  auto emoji = [](const Case& c, float size) {
+    DrawCommand tree = At(DrawKind::Emoji, {135.3f, 240.6f}, {c.mirrored ? -size : size, size});
+    tree.text = "\U0001F333";
+    tree.rotation = c.rotation;
+    tree.color = c.tint;
+    DrawList list;
+    list.background = {0.9f, 0.6f, 0.3f, 1};
+    list.commands = {tree};
+    return list;
+  };
+  // The picture of an emoji drawn at one size for a few frames on a fresh backend.
+  auto still = [&](const Case& c, float size) {
+    auto g = Picture();
+    for (int i = 0; i < 5; ++i) g->Present(emoji(c, size));
+    return g->Capture();
+  };
+  for (const Case& c : cases) {
+    auto f = Picture();
+    for (int frame = 0; frame <= 70; ++frame) {
+      float size = 20.f + static_cast<float>(frame);
+      f->Present(emoji(c, size));
+      ASSERT_EQ(f->backend().cachedTextures(), 0u) << c.what << ", frame " << frame;
+      if (c.rotation == 0 && !c.mirrored && c.tint == Color::White() && frame % 35 == 0) {
+        auto moving = f->Capture(), exact = still(c, size);
+        ASSERT_TRUE(moving && exact);
+        EXPECT_EQ(DifferingPixels(*moving, *exact), 0) << c.what << ", frame " << frame;
+      }
+    }
+    for (int i = 0; i < 5; ++i) f->Present(emoji(c, 96));
+    EXPECT_EQ(f->backend().cachedTextures(), 1u) << c.what;
+    auto held = f->Capture(), exact = still(c, 96);
+    ASSERT_TRUE(held && exact);
+    EXPECT_EQ(DifferingPixels(*held, *exact), 0) << c.what;
+  }
 }
 
 // Large translucent fills are copied from tiles of their colour; what shows is the blend the colour
