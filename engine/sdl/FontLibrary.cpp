@@ -93,6 +93,12 @@ TTF_Font* FontLibrary::Font(FontFace face, int pixels) {
   return font;
 }
 
+void FontLibrary::ForgetGlyphs(FontFace face) {
+  OpenFace& open = open_[static_cast<size_t>(face)];
+  // Setting the size it has empties the font's glyph cache and changes nothing else.
+  if (open.font && open.pixels > 0) TTF_SetFontSize(open.font, open.pixels);
+}
+
 std::optional<FontLibrary::LineMetrics> FontLibrary::Metrics(FontFace face, int pixels) {
   auto key = std::make_pair(static_cast<int>(face), PixelSize(face, pixels));
   if (auto it = metrics_.find(key); it != metrics_.end()) return it->second;

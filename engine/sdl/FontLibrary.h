@@ -44,6 +44,8 @@ class FontLibrary {
   // open font per size costs a few hundred KB, and fitted texts try many sizes): the pointer is at
   // this size until the next call for the same face.
   TTF_Font* Font(FontFace face, int pixels);
+  // Lets go of the glyph pictures SDL_ttf keeps for the face (until its size changes, otherwise).
+  void ForgetGlyphs(FontFace face);
   // The font's ascent and line skip at a pixel size, without changing the size of the open font.
   struct LineMetrics {
     int ascent = 0;

@@ -146,35 +146,62 @@ SDL_Surface* TurnedCopy(SDL_Surface* src, int outW, int outH, bool mirrorX, bool
 // as a dark seam around every scaled emoji.
 void BleedEdges(SDL_Surface* s, int passes = 3) {
   SDL_LockSurface(s);
+  const int w = s->w, h = s->h;
   auto row = [&](int y) { return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch); };
-  std::vector<uint8_t> known(static_cast<size_t>(s->w) * s->h);
-  for (int y = 0; y < s->h; ++y)
-    for (int x = 0; x < s->w; ++x) known[static_cast<size_t>(y) * s->w + x] = (row(y)[x] >> 24) != 0;
-  std::vector<std::pair<int, uint32_t>> fills;
-  for (int pass = 0; pass < passes; ++pass) {
-    fills.clear();
-    for (int y = 0; y < s->h; ++y)
-      for (int x = 0; x < s->w; ++x) {
-        if (known[static_cast<size_t>(y) * s->w + x]) continue;
-        uint32_t r = 0, g = 0, b = 0, n = 0;
-        for (int dy = -1; dy <= 1; ++dy)
-          for (int dx = -1; dx <= 1; ++dx) {
-            int nx = x + dx, ny = y + dy;
-            if (nx < 0 || ny < 0 || nx >= s->w || ny >= s->h || !known[static_cast<size_t>(ny) * s->w + nx])
-              continue;
-            uint32_t p = row(ny)[nx];
-            r += (p >> 16) & 0xFF;
-            g += (p >> 8) & 0xFF;
-            b += p & 0xFF;
-            ++n;
-          }
-        if (n) fills.push_back({y * s->w + x, ((r / n) << 16) | ((g / n) << 8) | (b / n)});
-      }
-    if (fills.empty()) break;
-    for (auto [i, rgb] : fills) {
-      row(i / s->w)[i % s->w] = rgb;  // alpha stays 0
-      known[static_cast<size_t>(i)] = 1;
+  const size_t n = static_cast<size_t>(w) * static_cast<size_t>(h);
+  std::vector<uint8_t> known(n), across(n), queued(n);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) known[static_cast<size_t>(y) * w + x] = (row(y)[x] >> 24) != 0;
+  // Each pass fills the transparent pixels next to a coloured one: first those by the picture (a 3 × 3
+  // neighbourhood, found a row and then a column at a time), then those by what the pass before filled.
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      size_t i = static_cast<size_t>(y) * w + x;
+      across[i] = known[i] | (x > 0 && known[i - 1]) | (x + 1 < w && known[i + 1]);
     }
+  std::vector<std::pair<int, int>> edge;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      size_t i = static_cast<size_t>(y) * w + x;
+      if (!known[i] && (across[i] | (y > 0 && across[i - w]) | (y + 1 < h && across[i + w])))
+        edge.push_back({x, y});
+    }
+  auto around = [&](int x, int y, auto&& visit) {
+    for (int ny = std::max(y - 1, 0); ny <= std::min(y + 1, h - 1); ++ny)
+      for (int nx = std::max(x - 1, 0); nx <= std::min(x + 1, w - 1); ++nx)
+        visit(nx, ny, static_cast<size_t>(ny) * w + nx);
+  };
+  struct Fill {
+    int x, y;
+    uint32_t rgb;
+  };
+  std::vector<Fill> fills;
+  for (int pass = 0; pass < passes && !edge.empty(); ++pass) {
+    fills.clear();
+    for (auto [x, y] : edge) {
+      uint32_t r = 0, g = 0, b = 0, count = 0;
+      around(x, y, [&](int nx, int ny, size_t j) {
+        if (!known[j]) return;
+        uint32_t p = row(ny)[nx];
+        r += (p >> 16) & 0xFF;
+        g += (p >> 8) & 0xFF;
+        b += p & 0xFF;
+        ++count;
+      });
+      if (count) fills.push_back({x, y, ((r / count) << 16) | ((g / count) << 8) | (b / count)});
+    }
+    for (const Fill& f : fills) {
+      row(f.y)[f.x] = f.rgb;  // alpha stays 0
+      known[static_cast<size_t>(f.y) * w + f.x] = 1;
+    }
+    edge.clear();
+    for (const Fill& f : fills)
+      around(f.x, f.y, [&](int nx, int ny, size_t j) {
+        if (!known[j] && !queued[j]) {
+          queued[j] = 1;
+          edge.push_back({nx, ny});
+        }
+      });
   }
   SDL_UnlockSurface(s);
 }
@@ -601,8 +628,11 @@ SdlDrawBackend::Emoji& SdlDrawBackend::EmojiFor(const std::string& text) {
   size_t i = 0;
   uint32_t first = DecodeUtf8(text, i);
   SDL_Surface* s = nullptr;
-  if (font && fonts_.Covers(FontFace::Emoji, first))
+  if (font && fonts_.Covers(FontFace::Emoji, first)) {
     s = TTF_RenderUTF8_Blended(font, text.c_str(), {255, 255, 255, 255});
+    // Colour glyphs are large, and the picture made here is kept instead.
+    fonts_.ForgetGlyphs(FontFace::Emoji);
+  }
   SDL_Surface* argb = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
   if (s) SDL_FreeSurface(s);
   if (!argb) {
