@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "app/GameStart.h"
+#include "engine/ads/MobileAds.h"
 #include "engine/base/Log.h"
 #include "engine/net/Http.h"
 #include "engine/object/Scene.h"
@@ -18,9 +19,23 @@ inline void QuietOffline() {
   engine::Http::SetOffline(true);
 }
 
+// The ads network answers loads on its own thread after a delay of real time, so whether the banner
+// had come by the time a benchmark starts timing (or came while it timed) depended on how long the
+// start took. Its clock is held from the start, and moved past the delay once the level is up: every
+// run then shows what a player sees a few seconds in, the banner loaded and shown.
+inline void HoldAdsClock() { engine::ads::MobileAds::UseTestClock(true); }
+inline void AdsAnswered(engine::HeadlessRunner& run) {
+  // The game scene's ads facade asks for its ads a few frames after the scene comes up.
+  run.StepUntil([] { return engine::ads::MobileAds::loadRequests() > 0; }, 2);
+  engine::ads::MobileAds::AdvanceTestClock(engine::ads::Settings().fillDelay);
+  run.Step(2);  // the answers are handed to the main thread, and the banner shows
+}
+
 // The game's normal start with `level` chosen in the level grid, stepped until the game scene is up
-// (scenes load on a worker thread, so this waits in real time too) and `settle` seconds after.
+// (scenes load on a worker thread, so this waits in real time too), the ads answered and `settle`
+// seconds after.
 inline bool OpenLevel(engine::HeadlessRunner& run, int level, float settle = 2) {
+  HoldAdsClock();
   game::GameStart::Options start;
   start.level = level;
   start.highestLevel = level;  // levels above TotalLevel (not all shipped yet) open too
@@ -31,6 +46,7 @@ inline bool OpenLevel(engine::HeadlessRunner& run, int level, float settle = 2) 
     run.Step(1);
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
+  AdsAnswered(run);
   run.StepSeconds(settle);
   return true;
 }

@@ -4,7 +4,9 @@
 // zoomed a step every frame, and a synthetic scene of 100 emoji sprites and 20 texts; and building that scene's draw list alone.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/AutoplaySolution.h"
 #include "bench/BenchSupport.h"
@@ -22,6 +24,13 @@
 using namespace engine;
 
 namespace {
+
+// Drawing on the software renderer is mostly memory traffic, which the machine's other work slows by
+// up to 1.7x for seconds at a time (levels 15 and 41 most): with --benchmark_repetitions, the least of
+// the repetitions is reported beside the median, as the figure that such load does not move.
+double Least(const std::vector<double>& v) { return v.empty() ? 0 : *std::min_element(v.begin(), v.end()); }
+void InMs(benchmark::internal::Benchmark* b) { b->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Least); }
+void InUs(benchmark::internal::Benchmark* b) { b->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Least); }
 
 std::unique_ptr<SdlFrontend> SoftwareFrontend(benchmark::State& state) {
   FrontendOptions fo;
@@ -81,14 +90,13 @@ void BM_DrawPanel(benchmark::State& state, int level, const char* panel, float a
   }
   run.engine().Shutdown();
 }
-BENCHMARK_CAPTURE(BM_DrawPanel, hint_level1, 1, "HintPanel")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_DrawPanel, settings_level1, 1, "SettingPanel")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_DrawPanel, congrats_level1, 1, "CongratsPanel")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_DrawPanel, congrats_fading_level1, 1, "CongratsPanel", 0.1f)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_DrawPanel, hint_level1_direct, 1, "HintPanel", 1, true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_DrawPanel, settings_level1_direct, 1, "SettingPanel", 1, true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_DrawPanel, congrats_level1_direct, 1, "CongratsPanel", 1, true)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawPanel, hint_level1, 1, "HintPanel")->Apply(InMs);
+BENCHMARK_CAPTURE(BM_DrawPanel, settings_level1, 1, "SettingPanel")->Apply(InMs);
+BENCHMARK_CAPTURE(BM_DrawPanel, congrats_level1, 1, "CongratsPanel")->Apply(InMs);
+BENCHMARK_CAPTURE(BM_DrawPanel, congrats_fading_level1, 1, "CongratsPanel", 0.1f)->Apply(InMs);
+BENCHMARK_CAPTURE(BM_DrawPanel, hint_level1_direct, 1, "HintPanel", 1, true)->Apply(InMs);
+BENCHMARK_CAPTURE(BM_DrawPanel, settings_level1_direct, 1, "SettingPanel", 1, true)->Apply(InMs);
+BENCHMARK_CAPTURE(BM_DrawPanel, congrats_level1_direct, 1, "CongratsPanel", 1, true)->Apply(InMs);
 
 // Every frame of a panel's opening in turn (its pop-in, its fade, the first still frames), each
 // frame one game frame later: what a player sees each time a panel opens. Only the drawing list's
@@ -120,11 +128,10 @@ void BM_DrawPanelOpening(benchmark::State& state, int level, const char* panel, 
   }
   run.engine().Shutdown();
 }
-BENCHMARK_CAPTURE(BM_DrawPanelOpening, hint_level1, 1, "HintPanel", false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_DrawPanelOpening, congrats_level1, 1, "CongratsPanel", false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_DrawPanelOpening, hint_level1_direct, 1, "HintPanel", true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_DrawPanelOpening, congrats_level1_direct, 1, "CongratsPanel", true)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawPanelOpening, hint_level1, 1, "HintPanel", false)->Apply(InMs);
+BENCHMARK_CAPTURE(BM_DrawPanelOpening, congrats_level1, 1, "CongratsPanel", false)->Apply(InMs);
+BENCHMARK_CAPTURE(BM_DrawPanelOpening, hint_level1_direct, 1, "HintPanel", true)->Apply(InMs);
+BENCHMARK_CAPTURE(BM_DrawPanelOpening, congrats_level1_direct, 1, "CongratsPanel", true)->Apply(InMs);
 
 // A level's picture zoomed in and out a step every frame, as two fingers zoom it (level 18's garden,
 // 1 to 3.5 times and back over 120 frames): every emoji in it drawn at a new size each frame.
@@ -157,7 +164,7 @@ BENCHMARK_CAPTURE(BM_DrawZoom, garden_level18, 18, "Garden")->Unit(benchmark::kM
 const bool kLevelsRegistered = [] {
   for (int level : game::autoplay::ListSolutionLevels())
     benchmark::RegisterBenchmark(("BM_DrawLevel/" + std::to_string(level)).c_str(), BM_DrawLevel, level)
-        ->Unit(benchmark::kMillisecond);
+        ->Apply(InMs);
   return true;
 }();
 
@@ -191,7 +198,7 @@ void BM_DrawSprites(benchmark::State& state) {
   BuildSpriteScene();
   if (auto frontend = SoftwareFrontend(state)) DrawFrames(state, *frontend);
 }
-BENCHMARK(BM_DrawSprites)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawSprites)->Apply(InMs);
 
 // The world's commands built from scratch each time (as after a change), and, for `still`, the
 // check alone that finds nothing changed and keeps the last commands.
@@ -210,7 +217,7 @@ void BM_BuildDrawList(benchmark::State& state, bool still) {
   state.counters["world-builds"] =
       static_cast<double>(render.worldBuilds() - builds) / static_cast<double>(state.iterations());
 }
-BENCHMARK_CAPTURE(BM_BuildDrawList, changed, false)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_BuildDrawList, still, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_BuildDrawList, changed, false)->Apply(InUs);
+BENCHMARK_CAPTURE(BM_BuildDrawList, still, true)->Apply(InUs);
 
 }  // namespace

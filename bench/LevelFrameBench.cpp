@@ -34,7 +34,9 @@ struct Session {
     Close();
     run = std::make_unique<engine::HeadlessRunner>();
     engine::RenderModule::Get();  // headless runs build no draw list unless something draws
+    bench::HoldAdsClock();
     if (!OpenLevel(*run, level, why)) return false;
+    bench::AdsAnswered(*run);
     player = std::make_unique<SolutionPlayer>(play, PlacedLevel());
     return true;
   }
