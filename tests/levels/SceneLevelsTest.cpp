@@ -433,7 +433,6 @@ TEST_F(SceneScripts, BasketCountsOnlyABallThatFallsInFromAbove) {
 
 TEST_F(SceneScripts, BasketballPushIsTheSwipeSpeedFromTheLastTouchOnTheBall) {
   auto* s = Basketball();
-  GameObject* ball = s->ball.get();
   Rigidbody2D* body = s->rbBall.get();
 
   // A flick of 2 units up in about 0.2 s.
