@@ -1,6 +1,7 @@
 #include "core/LoadLevelGameObjects.h"
 
 #include "engine/base/Log.h"
+#include "engine/render/RenderModule.h"
 
 namespace game {
 
@@ -42,8 +43,10 @@ LoadLevelGameObjects::TemplatePtr LoadLevelGameObjects::LoadCongratsObject(int l
 }
 
 void LoadLevelGameObjects::PrepareLevel(int level, bool end) {
-  engine::Resources::Preload(
-      {LevelPath(end ? "End" : std::to_string(level)), HintPath(level), CongratsPath(level)});
+  std::string levelPath = LevelPath(end ? "End" : std::to_string(level));
+  engine::Resources::Preload({levelPath, HintPath(level), CongratsPath(level)});
+  // Its first frame shows the level alone (the hint and the congratulations wait for their panels).
+  engine::RenderModule::Get().DrawSoon({levelPath});
 }
 
 }  // namespace game

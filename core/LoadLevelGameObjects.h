@@ -20,8 +20,8 @@ class LoadLevelGameObjects {
   static TemplatePtr LoadCongratsObject(int level);
 
   // Starts reading the three templates of `level` in the background (the end content's for `end`),
-  // so that placing that level next finds them read and checked. Problems are still reported by the
-  // loads above.
+  // so that placing that level next finds them read and checked, and names the level as what the
+  // drawing will show soon. Problems are still reported by the loads above.
   static void PrepareLevel(int level, bool end);
 };
 

@@ -557,6 +557,34 @@ std::shared_ptr<const Template> Resources::Load(std::string_view resourcePath) {
   return tpl;
 }
 
+std::shared_ptr<const Template> Resources::Cached(std::string_view resourcePath) {
+  std::lock_guard lock(CacheMutex());
+  auto it = Cache().find(resourcePath);
+  return it != Cache().end() ? it->second : nullptr;
+}
+
+namespace {
+
+void VisitTexts(const nlohmann::json& value, const std::function<void(const std::string&)>& visit) {
+  if (value.is_string()) {
+    visit(value.get_ref<const std::string&>());
+  } else if (value.is_structured()) {
+    for (const auto& v : value) VisitTexts(v, visit);
+  }
+}
+
+void VisitTexts(const ObjectDef& def, const std::function<void(const std::string&)>& visit) {
+  if (def.prefab) Resources::ForEachText(*def.prefab, visit);
+  for (const ComponentDef& c : def.components) VisitTexts(c.fields, visit);
+  for (const ObjectDef& child : def.children) VisitTexts(child, visit);
+}
+
+}  // namespace
+
+void Resources::ForEachText(const Template& tpl, const std::function<void(const std::string&)>& visit) {
+  for (const ObjectDef& root : tpl.roots) VisitTexts(root, visit);
+}
+
 void Resources::FinishPreloads() { Preloads().Stop(); }
 
 void Resources::Preload(std::vector<std::string> resourcePaths) {

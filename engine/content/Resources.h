@@ -16,6 +16,7 @@
 //       "children": [ ...objects... ] } ] }
 // References name objects of the same file by path from a root ("Canvas/Panel/Text").
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -80,6 +81,10 @@ class Resources {
  public:
   // Cached; null (with the problems logged) when the file is missing or malformed.
   static std::shared_ptr<const Template> Load(std::string_view resourcePath);
+  // The template if it is read already (by a Load or ahead); null otherwise. Never reads or waits.
+  static std::shared_ptr<const Template> Cached(std::string_view resourcePath);
+  // Every text the template's field values hold (its prefabs' included), in file order.
+  static void ForEachText(const Template& tpl, const std::function<void(const std::string&)>& visit);
   // Reads and checks these files on a worker thread into the cache, so that a later Load finds them
   // ready (a level prepares the next one while it is played). Quiet: a missing or faulty file is
   // left to Load, which reports it. A Load of the file in hand waits for it; the others it reads

@@ -55,6 +55,9 @@ struct DrawCommand {
 struct DrawList {
   std::vector<DrawCommand> commands;
   Color background{0.96f, 0.93f, 0.86f, 1};
+  // Content that later frames are likely to show (resource paths of templates, such as the next
+  // level's): a backend may make its pictures ahead, in frames with time to spare.
+  std::vector<std::string> soon;
   void Clear() { commands.clear(); }
 };
 

@@ -36,6 +36,9 @@ class RenderModule : public EngineModule {
   uint64_t worldBuilds() const { return worldBuilds_; }
   // The next Build builds the world's commands afresh.
   void Invalidate() { worldKey_.Invalidate(); }
+  // Names the content later frames are likely to show, in place of what was named before; the draw
+  // list carries it to the backend.
+  void DrawSoon(std::vector<std::string> templatePaths) { list_.soon = std::move(templatePaths); }
 
  private:
   enum Kind : uint8_t { kOther, kRenderer, kCamera };

@@ -321,6 +321,7 @@ FontFace SdlDrawBackend::TextFace(bool bold) const {
 // ---- the frame ----------------------------------------------------------------------------------
 
 void SdlDrawBackend::Draw(const DrawList& list, int viewWidth, int viewHeight) {
+  uint64_t start = SDL_GetPerformanceCounter();
   viewWidth_ = viewWidth;
   viewHeight_ = viewHeight;
   size_t from = DrawBackdrop(list);
@@ -329,6 +330,9 @@ void SdlDrawBackend::Draw(const DrawList& list, int viewWidth, int viewHeight) {
   for (size_t i = from; i < list.commands.size(); ++i) DrawCommand(list.commands[i]);
   ++frame_;
   Evict();
+  // An emoji picture takes about a millisecond to make: a frame drawn in under 6 ms still ends
+  // within a 120 Hz frame with one more.
+  MakeSoon(list.soon, SDL_GetPerformanceCounter() - start < SDL_GetPerformanceFrequency() * 6 / 1000);
 }
 
 void SdlDrawBackend::Clear(Color background) {
@@ -647,6 +651,28 @@ SdlDrawBackend::Emoji& SdlDrawBackend::EmojiFor(const std::string& text) {
   e.textures.push_back(nullptr);
   textureBytes_ += PictureBytes(argb->w, argb->h);
   return e;
+}
+
+void SdlDrawBackend::MakeSoon(const std::vector<std::string>& paths, bool timeToSpare) {
+  Soon& s = soon_;
+  if (paths != s.paths) s = Soon{paths, std::vector<bool>(paths.size()), {}, 0};
+  std::vector<FaceRun> runs;
+  for (size_t i = 0; i < s.paths.size(); ++i) {
+    std::shared_ptr<const Template> tpl = s.gathered[i] ? nullptr : Resources::Cached(s.paths[i]);
+    if (!tpl) continue;
+    s.gathered[i] = true;
+    // Emoji are named by the texts of sprites and of texts alike, and keyed by their text alone.
+    Resources::ForEachText(*tpl, [&](const std::string& text) {
+      fonts_.SplitRuns(text, FontFace::Sans, runs);
+      for (const FaceRun& r : runs)
+        if (r.face == FontFace::Emoji && std::find(s.emoji.begin(), s.emoji.end(), r.text) == s.emoji.end())
+          s.emoji.push_back(r.text);
+    });
+  }
+  if (timeToSpare && s.made < s.emoji.size()) EmojiFor(s.emoji[s.made++]);
+  // Kept however long the content takes to come (a player reading the congratulations).
+  for (size_t i = 0; i < s.made; ++i)
+    if (auto it = emoji_.find(s.emoji[i]); it != emoji_.end()) it->second.lastUsed = frame_;
 }
 
 size_t SdlDrawBackend::EmojiLevel(Emoji& e, float pixelHeight) {

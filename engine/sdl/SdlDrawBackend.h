@@ -38,6 +38,7 @@ class SdlDrawBackend : public TextMeasure {
 
   // Draws the list into the renderer's current viewport, which shows the game view of
   // viewWidth × viewHeight pixels (the list's coordinates), clearing it to the list's background.
+  // A frame drawn quickly also makes one emoji picture of the content the list names as coming.
   void Draw(const DrawList& list, int viewWidth, int viewHeight);
   // Draws one command (the list's coordinates).
   void DrawCommand(const engine::DrawCommand& c);
@@ -98,6 +99,14 @@ class SdlDrawBackend : public TextMeasure {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
   };
+  // The emoji that coming content names, made ahead one a frame and kept while it stays named, so
+  // that the frame that first shows the content (a level's first) does not make them all at once.
+  struct Soon {
+    std::vector<std::string> paths;  // the content, as the list names it
+    std::vector<bool> gathered;      // whose emoji are listed (a template still being read is not)
+    std::vector<std::string> emoji;  // each once, in the content's order
+    size_t made = 0;                 // the first `made` are made
+  };
   // What lies behind a large translucent fill (the dim under a panel): the commands up to it that are
   // the same as in the frame before are drawn into a texture and copied while they stay the same.
   struct Backdrop {
@@ -131,6 +140,7 @@ class SdlDrawBackend : public TextMeasure {
   // Whether a sized emoji without a copy has been drawn in enough frames in a row, this one included.
   bool HeldStill(const std::string& key);
   void Clear(Color background);
+  void MakeSoon(const std::vector<std::string>& paths, bool timeToSpare);
   // Copies the backdrop when it shows the list's first commands, drawing into it first what held still;
   // returns how many commands it showed (0: none, the frame is drawn from the start).
   size_t DrawBackdrop(const DrawList& list);
@@ -201,6 +211,7 @@ class SdlDrawBackend : public TextMeasure {
   std::vector<CoverageRun> runs_;
   bool boxesAsTriangles_ = false;
   Backdrop backdrop_;
+  Soon soon_;
   bool backdropOn_ = true;
   bool drawingBackdrop_ = false;
   std::vector<uint32_t> cornerPixels_;

@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/content/Resources.h"
 #include "engine/platform/HeadlessRunner.h"
 #include "engine/render/TextLayout.h"
 #include "engine/sdl/SdlDrawBackend.h"
 #include "engine/sdl/SdlFrontend.h"
 #include "support/LogCapture.h"
+#include "support/ScratchContent.h"
 
 using namespace engine;
 
@@ -257,6 +259,49 @@ TEST(DrawBackendTest, EmojiPicturesOfPastFramesAreReleasedPastTheBudget) {
   // One emoji holds about 120 KB: its full-size picture (136 x 128), halved copies, a sized copy.
   EXPECT_LE(f->backend().cachedEmoji(), budget / (100 * 1024) + 1);
   EXPECT_LE(most, budget + 300 * 1024);
+}
+
+// Emoji that coming content names (a sprite, a text, a prefab's text) are made ahead, one a drawn
+// frame, once the content is read, and kept while it is named: the frame that shows it makes none
+// and draws what a backend that made nothing ahead draws.
+TEST(DrawBackendTest, EmojiOfComingContentAreMadeAheadAndKeptUntilItComes) {
+  HeadlessRunner run;
+  testing_support::ScratchContent content;
+  content.Write("Soon/Sign", R"({"objects": [{"name": "Sign",
+      "components": [{"type": "TextRenderer", "text": "Hip 🎉 hip"}]}]})");
+  content.Write("Soon/Level", R"({"objects": [{"name": "Level",
+      "components": [{"type": "SpriteRenderer", "sprite": "🐤"}],
+      "children": [{"name": "Chick", "components": [{"type": "SpriteRenderer", "sprite": "🐥"}]},
+                   {"name": "Sign", "prefab": "Soon/Sign"}]}]})");
+  auto f = Picture();
+  DrawList waiting;
+  waiting.soon = {"Soon/Level"};
+  f->Present(waiting);
+  EXPECT_EQ(f->backend().cachedEmoji(), 0u) << "nothing is read yet";
+  ASSERT_TRUE(Resources::Load("Soon/Level"));
+  for (size_t made = 1; made <= 3; ++made) {
+    f->Present(waiting);
+    EXPECT_EQ(f->backend().cachedEmoji(), made);
+  }
+  for (int i = 0; i < 700; ++i) f->Present(waiting);  // past the sweep of pictures not drawn
+  EXPECT_EQ(f->backend().cachedEmoji(), 3u);
+
+  DrawList shown = waiting;
+  DrawCommand chick = At(DrawKind::Emoji, {80, 300}, {90, 85});
+  chick.text = "🐤";
+  DrawCommand sign = At(DrawKind::Text, {135, 150}, {0, 0});
+  sign.text = "Hip 🎉 hip";
+  sign.color = Color::Black();
+  shown.commands = {chick, sign};
+  f->Present(shown);
+  EXPECT_EQ(f->backend().cachedEmoji(), 3u) << "the frame made an emoji picture again";
+  auto fresh = Picture();
+  fresh->Present(shown);
+  EXPECT_EQ(DifferingPixels(*f->Capture(), *fresh->Capture()), 0);
+
+  DrawList later;  // the content came and went; nothing is named any more
+  for (int i = 0; i < 700; ++i) f->Present(later);
+  EXPECT_EQ(f->backend().cachedEmoji(), 0u);
 }
 
 // Texts at many sizes (a best-fit text tries several) share one open font per face: a text drawn
