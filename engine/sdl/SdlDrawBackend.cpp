@@ -936,18 +936,28 @@ void SdlDrawBackend::DrawCorner(const RoundedBox& b, const engine::DrawCommand& 
   if (fresh) {
     // The outline over the fill, composed into one straight-alpha colour per pixel.
     cornerPixels_.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
+    // A pixel's colour follows from its two coverages alone, and most pixels (the fill's inside, the
+    // outline's solid band, the outside) repeat those of the pixel before.
+    float lastFill = 0, lastOutline = 0;
+    uint32_t last = 0;
     for (int j = 0; j < h; ++j)
       for (int i = 0; i < w; ++i) {
         float d = b.Distance(fx + static_cast<float>(i) + 0.5f, fy + static_cast<float>(j) + 0.5f);
         float af = b.FillAt(d) * c.color.a, ao = b.OutlineAt(d) * c.outlineColor.a;
-        float a = ao + af * (1 - ao);
-        if (a <= 0) continue;
-        auto mix = [&](float under, float over) { return (over * ao + under * af * (1 - ao)) / a; };
-        Color px{mix(c.color.r, c.outlineColor.r), mix(c.color.g, c.outlineColor.g),
-                 mix(c.color.b, c.outlineColor.b), a};
-        SDL_Color s = ToSdl(px);
-        cornerPixels_[static_cast<size_t>(j) * w + i] =
-            (uint32_t{s.a} << 24) | (uint32_t{s.r} << 16) | (uint32_t{s.g} << 8) | s.b;
+        if (af != lastFill || ao != lastOutline) {
+          lastFill = af;
+          lastOutline = ao;
+          last = 0;
+          float a = ao + af * (1 - ao);
+          if (a > 0) {
+            auto mix = [&](float under, float over) { return (over * ao + under * af * (1 - ao)) / a; };
+            Color px{mix(c.color.r, c.outlineColor.r), mix(c.color.g, c.outlineColor.g),
+                     mix(c.color.b, c.outlineColor.b), a};
+            SDL_Color s = ToSdl(px);
+            last = (uint32_t{s.a} << 24) | (uint32_t{s.r} << 16) | (uint32_t{s.g} << 8) | s.b;
+          }
+        }
+        cornerPixels_[static_cast<size_t>(j) * w + i] = last;
       }
     Hold(tex, SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h), w, h);
     if (tex.texture) {
