@@ -277,7 +277,8 @@ bool InvokeOperation(GameObject* obj, std::string_view op, const BindArg& arg) {
     return false;
   }
   for (auto& c : obj->components()) {
-    const TypeEntry* t = ComponentRegistry::Get().Find(typeid(*c));
+    Component& component = *c;  // typeid(*c) would hold a call, which clang warns of
+    const TypeEntry* t = ComponentRegistry::Get().Find(typeid(component));
     const OpEntry* entry = t ? t->FindOp(op) : nullptr;
     if (!entry) continue;
     bool fits = (entry->arg == ArgKind::None && std::holds_alternative<std::monostate>(arg)) ||
@@ -287,7 +288,7 @@ bool InvokeOperation(GameObject* obj, std::string_view op, const BindArg& arg) {
                 (entry->arg == ArgKind::String && std::holds_alternative<std::string>(arg)) ||
                 (entry->arg == ArgKind::Object && std::holds_alternative<Ref<GameObject>>(arg));
     if (!fits) continue;
-    entry->call(*c, arg);
+    entry->call(component, arg);
     return true;
   }
   log::Warning("INVOKE: \"{}\" has no component with operation \"{}\"", obj->name, op);

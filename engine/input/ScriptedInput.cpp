@@ -24,22 +24,22 @@ void ScriptedInput::Feed(float now, InputState& input) {
     const Step& s = steps_[next_++];
     input.SetEventAge(now - s.at);  // each step happens at its own time, whatever the frames
     switch (s.kind) {
-      case Step::Down:
+      case Step::Kind::Down:
         input.FingerDown(s.finger, s.pos);
         break;
-      case Step::Move:
+      case Step::Kind::Move:
         input.FingerMove(s.finger, s.pos);
         break;
-      case Step::Up:
+      case Step::Kind::Up:
         input.FingerUp(s.finger, s.pos);
         break;
-      case Step::KeyDown:
+      case Step::Kind::KeyDown:
         input.KeyDown(s.key);
         break;
-      case Step::KeyUp:
+      case Step::Kind::KeyUp:
         input.KeyUp(s.key);
         break;
-      case Step::Accel:
+      case Step::Kind::Accel:
         input.SetAcceleration(s.accel);
         break;
     }

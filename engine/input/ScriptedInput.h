@@ -9,11 +9,13 @@ namespace engine {
 
 class ScriptedInput {
  public:
-  void Press(float at, int finger, Vec2 screen) { Add({at, Step::Down, finger, screen, KeyCode::None, {}}); }
-  void Move(float at, int finger, Vec2 screen) { Add({at, Step::Move, finger, screen, KeyCode::None, {}}); }
-  void Release(float at, int finger, Vec2 screen) { Add({at, Step::Up, finger, screen, KeyCode::None, {}}); }
-  void Key(float at, KeyCode key, bool down) { Add({at, down ? Step::KeyDown : Step::KeyUp, 0, {}, key, {}}); }
-  void Accel(float at, Vec3 g) { Add({at, Step::Accel, 0, {}, KeyCode::None, g}); }
+  void Press(float at, int finger, Vec2 screen) { Add({at, Step::Kind::Down, finger, screen, KeyCode::None, {}}); }
+  void Move(float at, int finger, Vec2 screen) { Add({at, Step::Kind::Move, finger, screen, KeyCode::None, {}}); }
+  void Release(float at, int finger, Vec2 screen) { Add({at, Step::Kind::Up, finger, screen, KeyCode::None, {}}); }
+  void Key(float at, KeyCode key, bool down) {
+    Add({at, down ? Step::Kind::KeyDown : Step::Kind::KeyUp, 0, {}, key, {}});
+  }
+  void Accel(float at, Vec3 g) { Add({at, Step::Kind::Accel, 0, {}, KeyCode::None, g}); }
   // Moves the accelerometer linearly from `from` to `to` over [at, at + duration].
   void RampAccel(float at, float duration, Vec3 from, Vec3 to);
 
@@ -31,7 +33,8 @@ class ScriptedInput {
  private:
   struct Step {
     float at;
-    enum Kind { Down, Move, Up, KeyDown, KeyUp, Accel } kind;
+    // Scoped, so that Move and Accel do not hide the methods of the same names.
+    enum class Kind { Down, Move, Up, KeyDown, KeyUp, Accel } kind;
     int finger = 0;
     Vec2 pos;
     KeyCode key = KeyCode::None;
