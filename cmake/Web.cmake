@@ -19,3 +19,16 @@ file(GLOB_RECURSE MF_WEB_DATA CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/* ${
 set_property(TARGET mindfold2 APPEND PROPERTY LINK_DEPENDS ${MF_WEB_DATA})
 
 configure_file(${CMAKE_SOURCE_DIR}/app/web/index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)
+
+# The browser test's check of the sound decoder: the page's SDL_mixer on the shipped sounds, in a
+# page of its own (tests/support/MixerFrameCount.*).
+add_executable(mixer_frame_count ${CMAKE_SOURCE_DIR}/tests/support/MixerFrameCount.cpp)
+set_target_properties(mixer_frame_count PROPERTIES SUFFIX ".js")
+target_link_libraries(mixer_frame_count PRIVATE PkgConfig::SDL2)
+target_link_options(mixer_frame_count PRIVATE -O2 -sENVIRONMENT=web -sEXIT_RUNTIME=1
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/library_funcs.json
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content/Sounds@/Sounds")
+file(GLOB MF_WEB_SOUNDS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/Sounds/*)
+set_property(TARGET mixer_frame_count APPEND PROPERTY LINK_DEPENDS ${MF_WEB_SOUNDS})
+configure_file(${CMAKE_SOURCE_DIR}/tests/support/MixerFrameCount.html ${CMAKE_BINARY_DIR}/mixer_frame_count.html
+               COPYONLY)

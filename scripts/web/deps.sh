@@ -29,15 +29,22 @@ cmake_dep() {
 
 ZLIB_ARGS=(-DZLIB_INCLUDE_DIR="$DEPS/include" -DZLIB_LIBRARY="$DEPS/lib/libz.a")
 
+# A library of a few C sources, compiled directly into $DEPS/lib/libNAME.a (FLAGS split into words):
+#   c_lib NAME SOURCE_FOLDER "FLAGS" SOURCE... (without the .c)
+c_lib() {
+  local name="$1" dir="$2" flags="$3"
+  shift 3
+  rm -rf "${WORK:?}/$name" && mkdir -p "$WORK/$name"
+  printf '%s\n' "$@" | xargs -P "$JOBS" -I{} emcc -O2 $flags -c "$dir/{}.c" -o "$WORK/$name/{}.o"
+  rm -f "$DEPS/lib/lib$name.a"
+  emar rcs "$DEPS/lib/lib$name.a" "$WORK/$name"/*.o
+}
+
 # zlib's own CMake fails under emscripten; its handful of sources are compiled directly.
 s="$(source_dir zlib)"
 if ! built zlib "$s" 1; then
-  rm -rf "$WORK/zlib" && mkdir -p "$WORK/zlib"
-  printf '%s\n' adler32 compress crc32 deflate gzclose gzlib gzread gzwrite infback inffast \
-    inflate inftrees trees uncompr zutil |
-    xargs -P "$JOBS" -I{} emcc -O2 -DHAVE_UNISTD_H -c "$s/{}.c" -o "$WORK/zlib/{}.o"
-  rm -f "$DEPS/lib/libz.a"
-  emar rcs "$DEPS/lib/libz.a" "$WORK"/zlib/*.o
+  c_lib z "$s" -DHAVE_UNISTD_H adler32 compress crc32 deflate gzclose gzlib gzread gzwrite infback \
+    inffast inflate inftrees trees uncompr zutil
   cp "$s/zlib.h" "$s/zconf.h" "$DEPS/include/"
   stamp zlib "$s" 1
 fi
@@ -84,17 +91,45 @@ if ! built sdl2_ttf "$s" 1; then
 fi
 pc_file SDL2_ttf "$(version_of "$s")" sdl2 "-lSDL2_ttf -lharfbuzz -lfreetype -lpng16 -lz"
 
-# PNG pictures and Ogg sounds through the libraries' own built-in decoders.
+# PNG pictures through SDL_image's built-in decoder.
 sdl2_image_png
 
-s="$(source_dir libsdl2-mixer)"
-if ! built sdl2_mixer "$s" 1; then
-  cmake_dep sdl2_mixer "$s" "${SDL_ARGS[@]}" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF \
-    -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF \
-    -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_WAVPACK=OFF -DSDL2MIXER_DEPS_SHARED=OFF
-  stamp sdl2_mixer "$s" 1
+# Ogg Vorbis through libvorbisfile, as on the desktop: SDL_mixer's built-in stb_vorbis decoder of
+# this version drops the last 512 samples of a sound it resamples (more than half of a short click,
+# at the game's 44100 Hz). libogg and libvorbis are a few sources each, compiled directly (a CMake
+# configure under emcc costs a link per check); libogg's one configured header says the page has
+# <stdint.h>.
+s="$(source_dir libogg)"
+if ! built ogg "$s" 1; then
+  mkdir -p "$DEPS/include/ogg"
+  sed -e 's/@INCLUDE_[A-Z_]*_H@/1/' -e 's/@SIZE\([0-9]*\)@/int\1_t/' -e 's/@USIZE\([0-9]*\)@/uint\1_t/' \
+    "$s/include/ogg/config_types.h.in" >"$DEPS/include/ogg/config_types.h"
+  cp "$s/include/ogg/ogg.h" "$s/include/ogg/os_types.h" "$DEPS/include/ogg/"
+  c_lib ogg "$s/src" "-I$DEPS/include" bitwise framing
+  stamp ogg "$s" 1
 fi
-pc_file SDL2_mixer "$(version_of "$s")" sdl2 "-lSDL2_mixer"
+
+s="$(source_dir libvorbis)"
+if ! built vorbis "$s" 1; then
+  mkdir -p "$DEPS/include/vorbis"
+  cp "$s"/include/vorbis/*.h "$DEPS/include/vorbis/"
+  VORBIS_FLAGS="-DHAVE_ALLOCA_H -I$s/lib -I$DEPS/include"
+  c_lib vorbis "$s/lib" "$VORBIS_FLAGS" mdct smallft block envelope window lsp lpc analysis \
+    synthesis psy info floor1 floor0 res0 mapping0 registry codebook sharedbook lookup bitrate
+  c_lib vorbisfile "$s/lib" "$VORBIS_FLAGS" vorbisfile
+  stamp vorbis "$s" 1
+fi
+
+s="$(source_dir libsdl2-mixer)"
+if ! built sdl2_mixer "$s" 2; then
+  cmake_dep sdl2_mixer "$s" "${SDL_ARGS[@]}" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF \
+    -DSDL2MIXER_VORBIS=VORBISFILE -DSDL2MIXER_VORBIS_VORBISFILE_SHARED=OFF \
+    -Dvorbisfile_LIBRARY="$DEPS/lib/libvorbisfile.a" -Dvorbisfile_INCLUDE_PATH="$DEPS/include" \
+    -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF \
+    -DSDL2MIXER_MP3=OFF -DSDL2MIXER_WAVPACK=OFF -DSDL2MIXER_DEPS_SHARED=OFF
+  stamp sdl2_mixer "$s" 2
+fi
+pc_file SDL2_mixer "$(version_of "$s")" sdl2 "-lSDL2_mixer -lvorbisfile -lvorbis -logg"
 
 s="$(source_dir box2d)"
 if ! built box2d "$s" 1; then

@@ -2,7 +2,8 @@
 """The browser version played in headless Chromium, through the DevTools protocol, as a phone would:
 a fresh start with its language panel tapped through, level 1 solved with touches, a shake level
 solved with the accelerometer, then a reload that must keep the progress. Each stage's screenshot
-must show a picture, not a blank screen.
+must show a picture, not a blank screen. Before that, every shipped sound is decoded with the page's
+own SDL_mixer and must keep all of its samples.
 
     browser_test.py BUILD_WEB_DIR [--shots DIR]
 
@@ -12,6 +13,7 @@ folder on 127.0.0.1 and the browser is told not to reach out.
 import argparse
 import base64
 import functools
+import glob
 import http.server
 import json
 import os
@@ -23,6 +25,7 @@ import sys
 import tempfile
 import threading
 import time
+import urllib.parse
 import urllib.request
 import zlib
 
@@ -32,6 +35,9 @@ except ImportError:  # Debian's package, when another Python runs this
     sys.path.append("/usr/lib/python3/dist-packages")
     import websocket
 
+# The format the game opens its mixer in (engine/sdl/SdlMixerAudioBackend.cpp).
+GAME_MIXER_RATE, GAME_MIXER_CHANNELS = 44100, 2
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 # A phone's screen in CSS pixels, at twice the density.
 PHONE = {"width": 405, "height": 720, "deviceScaleFactor": 2, "mobile": True}
 STANDARD_GRAVITY = 9.80665
@@ -206,6 +212,71 @@ def colour_spread(png):
     return len(colours), max(colours.values()) / sum(colours.values())
 
 
+def ogg_length(path):
+    """The sample rate and the length in samples per channel of a one-stream Ogg Vorbis file: the
+    granule position of its last page that has one."""
+    with open(path, "rb") as f:
+        data = f.read()
+    pos, rate, length = 0, None, None
+    while pos < len(data):
+        if data[pos:pos + 4] != b"OggS" or pos + 27 > len(data):
+            raise Failure(f"{path}: no Ogg page at byte {pos}")
+        granule = struct.unpack_from("<q", data, pos + 6)[0]
+        segments = data[pos + 26]
+        body = pos + 27 + segments
+        if rate is None:  # the first packet is the identification header
+            if data[body:body + 7] != b"\x01vorbis":
+                raise Failure(f"{path}: not an Ogg Vorbis file")
+            rate = struct.unpack_from("<I", data, body + 12)[0]
+        if granule != -1:
+            length = granule
+        pos = body + sum(data[pos + 27:body])
+    if length is None:
+        raise Failure(f"{path}: no page gives the stream's length")
+    return rate, length
+
+
+def check_sound_lengths(game, base_url):
+    """Decodes every shipped Ogg sound with the page's SDL_mixer into the game's mixer format
+    (mixer_frame_count.html) and compares its length with the file's own; returns how many were
+    checked."""
+    files = sorted(glob.glob(os.path.join(ROOT, "content", "Sounds", "*.ogg")))
+    if not files:
+        raise Failure("no Ogg sound in content/Sounds")
+    want, args = {}, [str(GAME_MIXER_RATE), str(GAME_MIXER_CHANNELS)]
+    for path in files:
+        rate, length = ogg_length(path)
+        name = "/Sounds/" + os.path.basename(path)  # where the check's page has them
+        want[name] = length * GAME_MIXER_RATE / rate
+        args.append(name)
+    tools, seen = game.tools, len(game.tools.console)
+    query = urllib.parse.urlencode([("a", a) for a in args])
+    tools.call("Page.navigate", url=f"{base_url}/mixer_frame_count.html?{query}")
+    end = time.monotonic() + 60
+    while (status := tools.evaluate("document.body && document.body.dataset.exit")) is None:
+        thrown = any(line.startswith("exception: ") for line in tools.console[seen:])
+        if thrown or time.monotonic() > end:
+            raise Failure("the sound check " + ("failed" if thrown else "did not end within 60 s") + ":\n  " +
+                          "\n  ".join(tools.console[seen:][-25:]))
+        tools.pump(0.1)
+    got, wrong = {}, []
+    for line in tools.console[seen:]:
+        count, _, name = line.partition(" ")
+        if count == "error":
+            wrong.append(name)
+        elif count.isdigit():
+            got[name] = int(count)
+    for name, length in want.items():
+        if name in got and abs(got[name] - length) >= 1:
+            wrong.append(f"{name}: {got[name]} of its {length:g} samples at {GAME_MIXER_RATE} Hz")
+        elif name not in got and not any(w.startswith(name + ":") for w in wrong):
+            wrong.append(f"{name}: not decoded")
+    if status != "0" or wrong:
+        raise Failure(f"the page's sound decoder does not keep every sample (exit status {status}):\n  " +
+                      "\n  ".join(wrong or tools.console[seen:][-10:]))
+    return len(files)
+
+
 def serve(folder):
     class Handler(http.server.SimpleHTTPRequestHandler):
         extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm"}
@@ -253,8 +324,6 @@ def start_chromium(profile):
 
 def play(game, url):
     tools = game.tools
-    for method in ("Runtime.enable", "Page.enable"):
-        tools.call(method)
     tools.call("Emulation.setDeviceMetricsOverride", **PHONE)
     tools.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
     # Chromium sends device motion only once each of its three sensors has a reading.
@@ -349,7 +418,12 @@ def main():
     try:
         proc, ws = start_chromium(profile)
         game = Game(DevTools(ws), opts.shots)
-        report = play(game, f"http://127.0.0.1:{server.server_address[1]}/index.html")
+        base_url = f"http://127.0.0.1:{server.server_address[1]}"
+        for method in ("Runtime.enable", "Page.enable"):
+            game.tools.call(method)
+        sounds = check_sound_lengths(game, base_url)
+        report = play(game, base_url + "/index.html")
+        report["sounds decoded in full"] = sounds
         for k, v in report.items():
             print(f"browser test: {k}: {v}")
         print("browser test: passed")
