@@ -706,6 +706,8 @@ class Instantiator {
         c->gameObject_ = obj.get();
         target = c.get();
         obj->components_.push_back(std::move(c));
+        ++obj->componentChanges_;
+        if (target->worldDrawn_) obj->CountWorldDrawn(1);
         World().Track(target);
       }
       target->enabled_ = cdef.enabled;
@@ -714,6 +716,7 @@ class Instantiator {
     for (auto& chdef : def.children) {
       auto ch = Build(chdef, scope);
       ch->parent_ = obj.get();
+      obj->CountWorldDrawn(ch->worldDrawnBelow_);
       obj->children_.push_back(std::move(ch));
     }
     return obj;

@@ -81,6 +81,11 @@ class Component : public Object {
   virtual void OnPointerDown(const PointerEvent& e) {}
   virtual void OnPointerUp(const PointerEvent& e) {}
 
+ protected:
+  // For the types the world's drawing reads (renderers, cameras), from their constructor: their
+  // objects count them, so the drawing can pass over trees that hold none.
+  void MarkWorldDrawn() { worldDrawn_ = true; }
+
  private:
   friend class GameObject;
   friend class Engine;
@@ -95,6 +100,7 @@ class Component : public Object {
   bool started_ = false;
   bool onEnableCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroyPending_ = false;
+  bool worldDrawn_ = false;
   // The frame hooks of its type (FrameHooksOf), set where the type is known; every hook otherwise.
   uint8_t frameHooks_ = kAllFrameHooks;
   size_t slot_ = static_cast<size_t>(-1);      // index in the world's component list

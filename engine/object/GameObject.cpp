@@ -26,6 +26,7 @@ GameObject* GameObject::Attach(std::unique_ptr<GameObject> obj, Transform* paren
   raw->parent_ = parent->owner_;
   raw->SetSceneInTree(parent->owner_->scene_);
   parent->owner_->children_.push_back(std::move(obj));
+  parent->owner_->CountWorldDrawn(raw->worldDrawnBelow_);
   return raw;
 }
 
@@ -44,6 +45,11 @@ void GameObject::Destroy(Component* c) {
   if (!c || c->destroyPending_) return;
   c->destroyPending_ = true;
   World().QueueDestroy(c);
+}
+
+void GameObject::CountWorldDrawn(int n) {
+  if (n == 0) return;
+  for (GameObject* o = this; o; o = o->parent_) o->worldDrawnBelow_ += n;
 }
 
 void GameObject::MarkDestroyPending() {
@@ -160,6 +166,8 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->gameObject_ = this;
   components_.push_back(std::move(c));
+  ++componentChanges_;
+  if (raw->worldDrawn_) CountWorldDrawn(1);
   World().Track(raw);
   if (activeInHierarchy() && !destroyPending_) {
     raw->awoken_ = true;

@@ -93,6 +93,12 @@ class GameObject : public Object {
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
   const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
   GameObject* parentObject() const { return parent_; }
+  // Whether this object or one below it holds a component the world's drawing reads (a renderer or
+  // a camera, destroyed or not, enabled or not, active or not).
+  bool hasWorldDrawnBelow() const { return worldDrawnBelow_ > 0; }
+  // Goes up each time a component is added to this object or removed from it: while it holds, the
+  // component list is the one seen before, and what was worked out from their types still holds.
+  uint32_t componentChanges() const { return componentChanges_; }
 
  private:
   friend class Transform;
@@ -116,12 +122,16 @@ class GameObject : public Object {
   // Runs Awake/OnEnable (becoming active) or OnDisable (becoming inactive) over the subtree.
   void RefreshActivation();
   void MarkDestroyPending();
+  // Adds `n` to the count of world-drawn components below this object and every object above it.
+  void CountWorldDrawn(int n);
 
   Transform transform_;
   Scene* scene_ = nullptr;
   GameObject* parent_ = nullptr;
   bool activeSelf_ = true;
   bool destroyPending_ = false;
+  int worldDrawnBelow_ = 0;  // on this object and its subtree
+  uint32_t componentChanges_ = 0;
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<std::unique_ptr<GameObject>> children_;
 };

@@ -127,10 +127,12 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     keep = obj->scene_->RemoveRoot(obj);
   }
   if (!keep) return;
+  if (obj->parent_) obj->parent_->CountWorldDrawn(-obj->worldDrawnBelow_);
 
   if (newParent) {
     obj->parent_ = newParent->owner_;
     newParent->owner_->children_.push_back(std::move(keep));
+    newParent->owner_->CountWorldDrawn(obj->worldDrawnBelow_);
     if (obj->scene_ != newParent->owner_->scene_) obj->SetSceneInTree(newParent->owner_->scene_);
   } else {
     obj->parent_ = nullptr;

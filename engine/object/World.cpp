@@ -115,7 +115,9 @@ void WorldState::RunDestroyQueue() {
       for (auto it = o->components_.begin(); it != o->components_.end(); ++it)
         if (it->get() == c) {
           Untrack(c);
+          if (c->worldDrawn_) o->CountWorldDrawn(-1);
           o->components_.erase(it);
+          ++o->componentChanges_;
           break;
         }
     }
@@ -130,6 +132,7 @@ void WorldState::RunDestroyQueue() {
           if (it->get() == o) {
             owned = std::move(*it);
             p->children_.erase(it);
+            p->CountWorldDrawn(-o->worldDrawnBelow_);
             break;
           }
       } else if (o->scene_) {

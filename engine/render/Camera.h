@@ -22,6 +22,8 @@ struct CameraView {
 
 class Camera : public Component {
  public:
+  Camera() { MarkWorldDrawn(); }
+
   float orthographicSize = 5;
   Color backgroundColor{0.96f, 0.93f, 0.86f, 1};
 

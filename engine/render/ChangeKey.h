@@ -3,9 +3,10 @@
 // world's renderers), written as a list of words in a fixed order, so that a later frame can tell
 // whether anything it reads has changed without building that part again.
 //
-// Each frame the current values are written afresh between Begin and End; End compares them with
-// the ones written the time before. Floats are compared by their bits and texts by their bytes, so
-// "unchanged" means building that part again would give exactly the same result.
+// Each frame the current values are written afresh between Begin and End, each compared in place
+// with the word written there the time before and written over it where it differs. Floats are
+// compared by their bits and texts by their bytes, so "unchanged" means building that part again
+// would give exactly the same result.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -17,48 +18,66 @@
 
 namespace engine {
 
+static_assert(sizeof(float) == 4 && sizeof(Vec2) == 8 && sizeof(Vec3) == 12 && sizeof(Color) == 16,
+              "keyed as their floats");
+
 class ChangeKey {
  public:
   void Begin() {
-    next_.clear();
+    at_ = 0;
+    same_ = recorded_;
     unknown_ = false;
   }
   // Whether anything differs from what was written the time before (always after Invalidate, and
   // the first time).
   bool End() {
-    bool changed = !recorded_ || unknown_ || next_ != words_;
-    words_.swap(next_);
+    bool changed = !same_ || unknown_ || at_ != words_.size();
+    words_.resize(at_);
     recorded_ = true;
     return changed;
   }
+  // Whether everything written since Begin is as it was the time before. Once it is false End will
+  // read as changed, so a pass that only asks whether anything changed may stop writing.
+  bool same() const { return same_ && !unknown_; }
   // The next End reads as changed.
   void Invalidate() { recorded_ = false; }
   // A value that cannot be compared: End reads as changed (a drawable type that does not say what it
   // reads is built every frame).
   void AddUnknown() { unknown_ = true; }
 
-  void Add(float v) {
-    uint32_t w;
-    std::memcpy(&w, &v, sizeof w);
-    Word(w);
-  }
+  void Add(float v) { Put(&v, 1); }
   template <class T>
   requires std::is_integral_v<T> || std::is_enum_v<T>
   void Add(T v) {
     auto u = static_cast<uint64_t>(v);
-    Word(static_cast<uint32_t>(u));
-    if constexpr (sizeof(T) > 4) Word(static_cast<uint32_t>(u >> 32));
+    uint32_t w[2] = {static_cast<uint32_t>(u), static_cast<uint32_t>(u >> 32)};
+    Put(w, sizeof(T) > 4 ? 2 : 1);
   }
   void Add(const void* p) { Add(reinterpret_cast<uintptr_t>(p)); }
-  void Add(Vec2 v) { Add(v.x), Add(v.y); }
-  void Add(Vec3 v) { Add(v.x), Add(v.y), Add(v.z); }
-  void Add(Color c) { Add(c.r), Add(c.g), Add(c.b), Add(c.a); }
+  // Their floats in order.
+  void Add(Vec2 v) { Put(&v, 2); }
+  void Add(Vec3 v) { Put(&v, 3); }
+  void Add(Color c) { Put(&c, 4); }
+  // A plain struct of 4-byte values without padding (floats, 32-bit integers), as its words in one go.
+  template <class T>
+  void AddPlain(const T& v) {
+    static_assert(std::is_trivially_copyable_v<T> && sizeof(T) % 4 == 0);
+    Put(&v, sizeof(T) / 4);
+  }
   // The length, then the bytes four to a word, the last one padded with zeros.
   void Add(std::string_view s) {
     Add(s.size());
-    size_t at = next_.size();
-    next_.resize(at + (s.size() + 3) / 4);
-    if (!s.empty()) std::memcpy(next_.data() + at, s.data(), s.size());
+    AddBytes(s);
+  }
+  // The bytes alone, for a text whose length is already in the key.
+  void AddBytes(std::string_view s) {
+    size_t full = s.size() / 4;
+    if (full) Put(s.data(), full);
+    if (size_t rest = s.size() - full * 4) {
+      uint32_t last = 0;
+      std::memcpy(&last, s.data() + full * 4, rest);
+      Put(&last, 1);
+    }
   }
   void Add(const std::vector<Vec2>& points) {
     Add(points.size());
@@ -66,9 +85,31 @@ class ChangeKey {
   }
 
  private:
-  void Word(uint32_t w) { next_.push_back(w); }
+  // n words (a value's bytes as they are in memory), compared with the words recorded in their place
+  // and written over them where they differ.
+  void Put(const void* v, size_t n) {
+    if (at_ + n <= words_.size()) {
+      uint32_t* old = words_.data() + at_;
+      if (std::memcmp(old, v, n * sizeof(uint32_t)) != 0) {
+        std::memcpy(old, v, n * sizeof(uint32_t));
+        same_ = false;
+      }
+      at_ += n;
+    } else {
+      Append(v, n);
+    }
+  }
+  // Past the end of what was recorded.
+  [[gnu::noinline]] void Append(const void* v, size_t n) {
+    words_.resize(at_ + n);
+    std::memcpy(words_.data() + at_, v, n * sizeof(uint32_t));
+    at_ += n;
+    same_ = false;
+  }
 
-  std::vector<uint32_t> words_, next_;
+  std::vector<uint32_t> words_;  // as recorded, written over in place as the next pass differs
+  size_t at_ = 0;                // the next word
+  bool same_ = false;            // every word since Begin equals the recorded one
   bool recorded_ = false;
   bool unknown_ = false;
 };

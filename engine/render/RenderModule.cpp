@@ -23,7 +23,8 @@ RenderModule::Kind RenderModule::KindOf(const Component* c) {
 }
 
 void RenderModule::KeyObject(GameObject* obj) {
-  if (!obj->activeSelf() || obj->destroyPending()) return;
+  // Trees without a renderer or a camera (the UI's canvases) add nothing.
+  if (!obj->activeSelf() || obj->destroyPending() || !obj->hasWorldDrawnBelow()) return;
   ChangeKey& key = worldKey_;
   for (auto& comp : obj->components()) {
     Component* c = comp.get();
@@ -43,8 +44,15 @@ void RenderModule::KeyObject(GameObject* obj) {
     // The world place, turn and scale follow from the local values up to the root (cheaper to write
     // down than to work out; the count ends the chain).
     size_t depth = 0;
-    for (const Transform* up = &t; up; up = up->parent(), ++depth)
-      key.Add(up->localPosition), key.Add(up->localRotation), key.Add(up->localScale);
+    for (const Transform* up = &t; up; up = up->parent(), ++depth) {
+      struct {
+        Vec3 position;
+        float rotation;
+        Vec2 scale;
+      } local{up->localPosition, up->localRotation, up->localScale};
+      static_assert(sizeof(local) == 6 * 4);
+      key.AddPlain(local);
+    }
     key.Add(depth);
     r->AddDrawInputs(key);
     renderers_.push_back(r);

@@ -12,6 +12,8 @@ namespace engine {
 
 class Renderer2D : public Component, public AlphaTarget {
  public:
+  Renderer2D() { MarkWorldDrawn(); }
+
   int sortingOrder = 0;
   Color color = Color::White();
 

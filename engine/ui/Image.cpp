@@ -42,8 +42,21 @@ void Image::Draw(DrawList& list, const UiNode& node) const {
 }
 
 void Image::AddDrawInputs(ChangeKey& key) const {
-  key.Add(color), key.Add(stateTint), key.Add(sprite), key.Add(image), key.Add(cornerRadius);
-  key.Add(outlineWidth), key.Add(outlineColor), key.Add(fill), key.Add(preserveAspect);
+  struct {
+    Color color, stateTint, outlineColor;
+    float cornerRadius, outlineWidth;
+    uint32_t flags, spriteSize, imageSize;
+  } in{color,
+       stateTint,
+       outlineColor,
+       cornerRadius,
+       outlineWidth,
+       uint32_t{fill} | uint32_t{preserveAspect} << 1,
+       static_cast<uint32_t>(sprite.size()),
+       static_cast<uint32_t>(image.size())};
+  static_assert(sizeof(in) == 17 * 4);
+  key.AddPlain(in);
+  key.AddBytes(sprite), key.AddBytes(image);
 }
 
 MF_REGISTER(Image) {

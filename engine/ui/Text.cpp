@@ -22,8 +22,20 @@ void Text::Draw(DrawList& list, const UiNode& node) const {
 }
 
 void Text::AddDrawInputs(ChangeKey& key) const {
-  key.Add(color), key.Add(stateTint), key.Add(text), key.Add(fontSize), key.Add(alignment), key.Add(wrap);
-  key.Add(bold), key.Add(rich), key.Add(bestFit), key.Add(minFontSize);
+  struct {
+    Color color, stateTint;
+    float fontSize, minFontSize;
+    uint32_t flags, textSize;
+  } in{color,
+       stateTint,
+       fontSize,
+       minFontSize,
+       static_cast<uint32_t>(alignment) << 4 | uint32_t{wrap} | uint32_t{bold} << 1 | uint32_t{rich} << 2 |
+           uint32_t{bestFit} << 3,
+       static_cast<uint32_t>(text.size())};
+  static_assert(sizeof(in) == 12 * 4);
+  key.AddPlain(in);
+  key.AddBytes(text);
 }
 
 MF_REGISTER_ENUM(TextAnchor, {{"UpperLeft", TextAnchor::UpperLeft},

@@ -83,10 +83,29 @@ unsigned UiModule::RolesOf(const Component* c) const {
   });
 }
 
-void UiModule::UpdateLooks(GameObject* obj, UiNode& node) {
+void UiModule::NoteRoles(CanvasPart& part) {
+  part.nodeRoles.resize(part.nodes.size());
+  part.roles.clear();
+  for (size_t i = 0; i < part.nodes.size(); ++i) {
+    GameObject* obj = part.nodes[i].object.get();
+    part.nodeRoles[i] = {obj ? obj->componentChanges() : 0, static_cast<uint32_t>(part.roles.size())};
+    if (obj)
+      for (auto& comp : obj->components()) part.roles.push_back(RolesOf(comp.get()));
+  }
+}
+
+const unsigned* UiModule::KnownRoles(const CanvasPart& part, size_t i, const GameObject* obj) const {
+  if (i >= part.nodeRoles.size() || part.nodes[i].object.get() != obj) return nullptr;
+  const NodeRoles& known = part.nodeRoles[i];
+  return known.changes == obj->componentChanges() ? part.roles.data() + known.first : nullptr;
+}
+
+void UiModule::UpdateLooks(GameObject* obj, UiNode& node, const unsigned* roles) {
+  // A look that adds a component puts it last: the ones before keep their known roles.
+  size_t known = roles ? obj->components().size() : 0;
   for (size_t i = 0; i < obj->components().size(); ++i) {
     Component* c = obj->components()[i].get();
-    if (c->enabled() && (RolesOf(c) & kSelectable)) {
+    if (c->enabled() && ((i < known ? roles[i] : RolesOf(c)) & kSelectable)) {
       node.hasControl = true;
       static_cast<Selectable*>(c)->UpdateLook(node);
     }
@@ -98,7 +117,8 @@ void UiModule::Invalidate() {
 }
 
 void UiModule::Layout() {
-  std::vector<Canvas*> order;
+  std::vector<Canvas*>& order = order_;
+  order.clear();
   for (Canvas* c : canvases_) {
     if (!c->isActiveAndEnabled() || c->gameObject()->destroyPending()) continue;
     // A canvas inside another canvas is laid out as part of it.
@@ -115,8 +135,8 @@ void UiModule::Layout() {
 
   // The parts in the new order, each kept, made, or laid out again where its key changed.
   bool moved = order.size() != parts_.size();
-  std::vector<std::unique_ptr<CanvasPart>> parts;
-  parts.reserve(order.size());
+  std::vector<std::unique_ptr<CanvasPart>>& parts = nextParts_;
+  parts.clear();
   for (Canvas* c : order) {
     auto it = std::find_if(parts_.begin(), parts_.end(), [&](auto& p) { return p && p->canvas.get() == c; });
     if (it == parts_.end()) {
@@ -129,13 +149,16 @@ void UiModule::Layout() {
     }
     CanvasPart& part = *parts.back();
     // Controls set their looks first (a button's tint, a slider's fill), so the check sees them.
-    for (UiNode& n : part.nodes)
-      if (GameObject* o = n.hasControl ? n.object.get() : nullptr) UpdateLooks(o, n);
+    for (size_t i = 0; i < part.nodes.size(); ++i) {
+      UiNode& n = part.nodes[i];
+      if (GameObject* o = n.hasControl ? n.object.get() : nullptr) UpdateLooks(o, n, KnownRoles(part, i, o));
+    }
     part.key.Begin();
     KeyCanvas(part, true);
     if (!part.key.End()) continue;
     ++canvasLayouts_;
     LayoutCanvas(part);
+    NoteRoles(part);
     part.drawn = false;
     // What it was laid out from (the controls' looks may have changed in the layout).
     part.key.Begin();
@@ -143,7 +166,8 @@ void UiModule::Layout() {
     part.key.End();
     moved = true;
   }
-  parts_ = std::move(parts);
+  parts_.swap(parts);
+  parts.clear();
   if (!moved) return;
   index_.clear();
   for (auto& p : parts_)
@@ -160,20 +184,37 @@ void UiModule::KeyCanvas(CanvasPart& part, bool checking) {
 
 void UiModule::KeyObject(CanvasPart& part, GameObject* obj, size_t& at, bool checking) {
   ChangeKey& key = part.key;
+  // While checking, the first difference settles it: the canvas is laid out and keyed again.
+  if (checking && !key.same()) return;
+  const unsigned* known = KnownRoles(part, at, obj);
   if (checking && (at >= part.nodes.size() || part.nodes[at].object.get() != obj)) key.AddUnknown();
   ++at;
   const Transform& t = obj->transform();
-  key.Add(t.localPosition.xy()), key.Add(t.localRotation), key.Add(t.localScale);
-  for (auto& comp : obj->components()) {
-    Component* c = comp.get();
-    unsigned roles = RolesOf(c);
+  struct {
+    Vec2 position;
+    float rotation;
+    Vec2 scale;
+  } place{t.localPosition.xy(), t.localRotation, t.localScale};
+  static_assert(sizeof(place) == 5 * 4);
+  key.AddPlain(place);
+  const auto& comps = obj->components();
+  for (size_t i = 0; i < comps.size(); ++i) {
+    Component* c = comps[i].get();
+    unsigned roles = known ? known[i] : RolesOf(c);
     if (!roles) continue;  // neither laid out nor drawn: a script, a sound
-    key.Add(c), key.Add(roles << 1 | c->enabled());
+    uint64_t address = reinterpret_cast<uintptr_t>(c);
+    struct {
+      uint32_t low, high, rolesEnabled;
+    } which{static_cast<uint32_t>(address), static_cast<uint32_t>(address >> 32), roles << 1 | c->enabled()};
+    key.AddPlain(which);
     if (!c->enabled()) continue;
     if (roles & kRect) {
       auto* r = static_cast<const RectTransform*>(c);
-      key.Add(r->anchorMin), key.Add(r->anchorMax), key.Add(r->pivot), key.Add(r->sizeDelta),
-          key.Add(r->anchoredPosition);
+      struct {
+        Vec2 anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition;
+      } rect{r->anchorMin, r->anchorMax, r->pivot, r->sizeDelta, r->anchoredPosition};
+      static_assert(sizeof(rect) == 10 * 4);
+      key.AddPlain(rect);
     }
     if (roles & kGroup) {
       auto* g = static_cast<const CanvasGroup*>(c);
@@ -213,7 +254,7 @@ void UiModule::LayoutCanvas(CanvasPart& part) {
     root.blocksRaycasts = g->blocksRaycasts;
   }
   part.nodes.push_back(std::move(root));
-  UpdateLooks(obj, part.nodes.back());
+  UpdateLooks(obj, part.nodes.back(), nullptr);
   for (auto& ch : obj->children()) LayoutObject(part, ch.get(), 0, nullptr);
 }
 
@@ -290,7 +331,7 @@ void UiModule::LayoutObject(CanvasPart& part, GameObject* obj, size_t parentInde
 
   size_t self = nodes.size();
   nodes.push_back(std::move(n));
-  UpdateLooks(obj, nodes.back());  // before the children: a slider places its fill and handle here
+  UpdateLooks(obj, nodes.back(), nullptr);  // before the children: a slider places its fill and handle here
 
   int i = 0;
   for (auto& ch : obj->children()) {

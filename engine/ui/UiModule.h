@@ -89,19 +89,32 @@ class UiModule : public EngineModule, public DrawSource {
     bool dragging = false;
   };
 
+  // What a laid-out object's components are to the layout, as of its layout: roles[first + i] is
+  // the role of its i-th component while its componentChanges() is still `changes`.
+  struct NodeRoles {
+    uint32_t changes = 0;
+    uint32_t first = 0;
+  };
+
   // One top-level canvas: its nodes from the last layout, what that layout and its draws read, and
   // its graphics' commands.
   struct CanvasPart {
     Ref<Canvas> canvas;
     ChangeKey key;
-    std::vector<UiNode> nodes;  // draw order; parent indices are into this list
+    std::vector<UiNode> nodes;         // draw order; parent indices are into this list
+    std::vector<NodeRoles> nodeRoles;  // one for each node
+    std::vector<unsigned> roles;
     std::vector<DrawCommand> draws;
     bool drawn = false;  // draws are those of the current nodes
   };
 
   void LayoutCanvas(CanvasPart& part);
   void LayoutObject(CanvasPart& part, GameObject* obj, size_t parent, const Rect* cell);
-  void UpdateLooks(GameObject* obj, UiNode& node);
+  // Notes the roles of every laid-out object's components.
+  void NoteRoles(CanvasPart& part);
+  // The roles of the components of node `i`'s object, or null where they have changed since.
+  const unsigned* KnownRoles(const CanvasPart& part, size_t i, const GameObject* obj) const;
+  void UpdateLooks(GameObject* obj, UiNode& node, const unsigned* roles);
   // Adds what the layout and the graphics of `obj` and its subtree read to the part's key; while
   // checking, also that the subtree still holds the laid-out objects, node by node from `at`.
   void KeyObject(CanvasPart& part, GameObject* obj, size_t& at, bool checking);
@@ -118,6 +131,8 @@ class UiModule : public EngineModule, public DrawSource {
   mutable TypeMemo<unsigned> roles_;
   std::vector<Canvas*> canvases_;                   // in the order they were enabled
   std::vector<std::unique_ptr<CanvasPart>> parts_;  // draw order, as of the last Layout
+  std::vector<Canvas*> order_;                      // scratch of Layout, kept for its room
+  std::vector<std::unique_ptr<CanvasPart>> nextParts_;
   std::unordered_map<const GameObject*, std::pair<const CanvasPart*, size_t>> index_;
   uint64_t canvasLayouts_ = 0;
   std::vector<Press> presses_;

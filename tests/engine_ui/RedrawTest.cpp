@@ -1,6 +1,8 @@
 // A frame's draw list is built again only where something changed: a still scene lays out no canvas
 // and builds no world commands, and after any change the list is exactly what a build from scratch
 // gives.
+#include <algorithm>
+
 #include "UiFixture.h"
 #include "engine/anim/Tween.h"
 #include "engine/render/Camera.h"
@@ -123,6 +125,13 @@ class RedrawChangeTest : public RedrawTest, public ::testing::WithParamInterface
         {"group faded", [](RedrawTest& t) { t.group->alpha = 0.4f; }, true, false},
         {"ui object hidden", [](RedrawTest& t) { t.label->gameObject()->SetActive(false); }, true, false},
         {"graphic disabled", [](RedrawTest& t) { t.image->SetEnabled(false); }, true, false},
+        {"group added to a laid-out object",
+         [](RedrawTest& t) { t.image->gameObject()->AddComponent<CanvasGroup>()->alpha = 0.3f; }, true, false},
+        {"renderer added to a ui object",
+         [](RedrawTest& t) { t.label->gameObject()->AddComponent<SpriteRenderer>()->sprite = "🐔"; }, false, true},
+        {"object made below a graphic",
+         [](RedrawTest& t) { MakeRect("Deep", t.label->gameObject(), {})->AddComponent<Text>()->text = "deep"; },
+         true, false},
         {"ui object destroyed", [](RedrawTest& t) { GameObject::Destroy(t.label->gameObject()); }, true, false},
         {"ui object made",
          [](RedrawTest& t) {
@@ -177,6 +186,66 @@ TEST_F(RedrawTest, EveryFrameOfATweenAndAPressIsExact) {
   // The press showed: the button was drawn in its pressed colour for a while.
   EXPECT_NE(std::find(tints.begin(), tints.end(), button->pressedColor), tints.end());
   EXPECT_EQ(tints.back(), button->normalColor);
+}
+
+// Components removed (at the end of the frame) and one of another kind added a frame later (perhaps
+// at the same address) are laid out and drawn as they are now.
+TEST_F(RedrawTest, ComponentsRemovedOrSwappedForAnotherKindAreDrawnAsTheyAre) {
+  GameObject* holder = label->gameObject();
+  group->alpha = 0.5f;
+  run.Step();
+  GameObject::Destroy(label);
+  GameObject::Destroy(group);
+  run.Step(2);
+  DrawList built = Built();
+  EXPECT_EQ(built.commands, Fresh().commands);
+  EXPECT_EQ(built.commands.back().color.a, 1) << "the group is gone";
+  auto* star = holder->AddComponent<Image>();
+  star->sprite = "⭐";
+  uint64_t layouts = Layouts();
+  run.Step();
+  EXPECT_GT(Layouts(), layouts);
+  EXPECT_EQ(Built().commands, Fresh().commands);
+}
+
+// The world's drawing passes over trees that hold no renderer or camera (a canvas's), so it must
+// hear of every renderer that comes into such a tree, however it comes, and of every one that goes.
+TEST_F(RedrawTest, RenderersInsideAUiTreeAreDrawnHoweverTheyCome) {
+  testing_support::ScratchContent content;
+  content.Write("Prefabs/Chick",
+                R"({ "objects": [ { "name": "Chick", "children": [ { "name": "Body", "components": [
+                     { "type": "SpriteRenderer", "sprite": "🐥" } ] } ] } ] })");
+  auto drawn = [](const char* sprite) {
+    const auto& list = Built().commands;
+    return std::count_if(list.begin(), list.end(), [&](const DrawCommand& c) { return c.text == sprite; });
+  };
+  GameObject* ui = canvas->gameObject();
+  EXPECT_FALSE(ui->hasWorldDrawnBelow());
+
+  auto* star = MakeRect("Star", panel, {})->AddComponent<SpriteRenderer>();
+  star->sprite = "⭐";
+  holder->transform().SetParent(&image->transform());
+  auto tpl = Resources::Load("Prefabs/Chick");
+  ASSERT_TRUE(tpl);
+  GameObject* chick = Resources::Instantiate(*tpl, &label->transform());
+  run.Step();
+  EXPECT_EQ(drawn("⭐"), 1);
+  EXPECT_EQ(drawn("🥚"), 1);
+  EXPECT_EQ(drawn("🐥"), 1);
+
+  GameObject::Destroy(star);
+  GameObject::Destroy(chick);
+  holder->transform().SetParent(nullptr);
+  run.Step(2);  // what is destroyed goes at the end of the frame
+  EXPECT_EQ(drawn("⭐"), 0);
+  EXPECT_EQ(drawn("🐥"), 0);
+  EXPECT_EQ(drawn("🥚"), 1);
+  EXPECT_FALSE(ui->hasWorldDrawnBelow()) << "the canvas is passed over again";
+
+  // And one that comes later is seen as well.
+  label->gameObject()->AddComponent<SpriteRenderer>()->sprite = "🐔";
+  run.Step();
+  EXPECT_EQ(drawn("🐔"), 1);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "engine/render/ChangeKey.h"
 
@@ -39,6 +41,57 @@ TEST(ChangeKeyTest, TextsDifferByEveryByteAndTheirLength) {
       {"🐣", "🐥", true},
   };
   for (const Case& c : cases) EXPECT_EQ(Changed(c.before, c.after), c.changed) << c.before << " -> " << c.after;
+}
+
+// Each pass is compared with the one before in place and written over it from its first
+// difference: wherever two passes differ the key tells, and what it keeps is the last pass exactly,
+// so writing that pass once more reads as unchanged.
+TEST(ChangeKeyTest, EachPassIsComparedWithTheOneBeforeAndKept) {
+  using Values = std::vector<std::variant<int, std::string>>;
+  auto pass = [](ChangeKey& key, const Values& values) {
+    key.Begin();
+    for (auto& v : values) std::visit([&](auto& x) { key.Add(x); }, v);
+    return key.End();
+  };
+  struct Case {
+    const char* what;
+    Values before, after;
+  };
+  const Case cases[] = {
+      {"shorter", {1, 2, 3}, {1, 2}},
+      {"the first word", {1, 2, 3}, {9, 2, 3}},
+      {"a middle word", {1, 2, 3, 4}, {1, 2, 9, 4}},
+      {"the last word", {1, 2, 3}, {1, 2, 4}},
+      {"a text's byte", {1, std::string("How many eggs?"), 2}, {1, std::string("How many eggs!"), 2}},
+      {"a text's length", {std::string("abcd"), 5}, {std::string("abcde"), 5}},
+      {"a text that ran out", {std::string("abcdefgh")}, {std::string("abcdefgh"), std::string("ijkl")}},
+      {"after a text", {std::string("Level 12"), 3}, {std::string("Level 12"), 4}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ChangeKey key;
+    EXPECT_TRUE(pass(key, c.before)) << "the first pass";
+    EXPECT_FALSE(pass(key, c.before));
+    EXPECT_TRUE(pass(key, c.after));
+    EXPECT_FALSE(pass(key, c.after));
+    EXPECT_TRUE(pass(key, c.before));
+    EXPECT_FALSE(pass(key, c.before));
+  }
+}
+
+TEST(ChangeKeyTest, AnUnknownValueOrInvalidateReadsAsChanged) {
+  ChangeKey key;
+  key.Begin(), key.Add(1), key.End();
+  key.Begin(), key.Add(1), key.AddUnknown();
+  EXPECT_FALSE(key.same());
+  EXPECT_TRUE(key.End());
+  key.Begin(), key.Add(1);
+  EXPECT_TRUE(key.same());
+  EXPECT_FALSE(key.End());
+  key.Invalidate();
+  key.Begin(), key.Add(1);
+  EXPECT_FALSE(key.same());
+  EXPECT_TRUE(key.End());
 }
 
 }  // namespace
