@@ -41,6 +41,10 @@ struct DrawCommand {
   VAlign valign = VAlign::Middle;
   bool wrap = false;      // wrap inside size.x
   float markupScale = 1;  // pixels per unit of a <size=N> tag (the canvas scale for UI text)
+  // Text: how much the objects above it scale it (fontSize, minFontSize and size include it). While
+  // that changes from frame to frame (a panel growing in), a backend may draw the text laid out at
+  // fontSize / textScale and scale the picture.
+  float textScale = 1;
 
   // Images
   std::string image;  // resource path of a PNG under content/

@@ -610,6 +610,8 @@ void SdlDrawBackend::Evict() {
   }
   for (auto it = blocks_.begin(); it != blocks_.end();)
     it = it->second.lastUsed + 300 < frame_ ? blocks_.erase(it) : std::next(it);
+  for (auto it = scaling_.begin(); it != scaling_.end();)
+    it = it->second.frame + 300 < frame_ ? scaling_.erase(it) : std::next(it);
   for (auto it = widths_.begin(); it != widths_.end();)
     it = it->second.lastUsed + 300 < frame_ ? widths_.erase(it) : std::next(it);
 #ifdef __GLIBC__
@@ -1111,7 +1113,41 @@ SdlDrawBackend::CachedTexture* SdlDrawBackend::TextTexture(FontFace face, int pi
   return t.texture ? &t : nullptr;
 }
 
+bool SdlDrawBackend::ScaleChanging(const engine::DrawCommand& rest, float scale) {
+  SDL_Color ink = ToSdl(rest.color);
+  std::string key =
+      fmt::format("{}|{:.2f}|{:.2f}|{:.0f}x{:.0f}|{}{}{}{}{}|{:02x}{:02x}{:02x}", rest.text, rest.fontSize,
+                  rest.minFontSize, rest.size.x, rest.size.y, rest.bold, rest.rich, rest.wrap,
+                  static_cast<int>(rest.halign), static_cast<int>(rest.valign), ink.r, ink.g, ink.b);
+  auto [it, fresh] = scaling_.try_emplace(std::move(key));
+  ScaledText& t = it->second;
+  if (!fresh && t.frame == frame_) return t.changing;  // drawn twice in one frame
+  t.changing = !fresh && t.frame + 1 == frame_ && t.scale != scale;
+  t.scale = scale;
+  t.frame = frame_;
+  return t.changing;
+}
+
 void SdlDrawBackend::DrawText(const engine::DrawCommand& c) {
+  // A text whose scale changes from frame to frame (a panel growing in) is laid out and rasterised at
+  // its own size and scaled when drawn: doing both at every size on the way costs far more. Once the
+  // scale holds still it is drawn exactly at its size again.
+  float s = c.textScale;
+  if (software_ && s > 0 && s != 1 && c.rotation == 0) {
+    engine::DrawCommand rest = c;
+    rest.fontSize /= s;
+    rest.minFontSize /= s;
+    rest.size = c.size / s;
+    rest.textScale = 1;
+    if (ScaleChanging(rest, s)) {
+      DrawText(rest, s);
+      return;
+    }
+  }
+  DrawText(c, 1);
+}
+
+void SdlDrawBackend::DrawText(const engine::DrawCommand& c, float scale) {
   TextStyle base;
   base.size = c.fontSize;
   base.bold = c.bold;
@@ -1134,13 +1170,20 @@ void SdlDrawBackend::DrawText(const engine::DrawCommand& c) {
   float rad = c.rotation * math::kDeg2Rad, cs = std::cos(rad), sn = std::sin(rad);
   bool upright = c.rotation == 0;
   // Places a rectangle given by its top-left corner in text space (y up, origin at the centre).
+  // Scaled about the command's centre by `scale`.
   auto put = [&](SDL_Texture* t, float left, float top, float w, float h) {
-    Vec2 mid{left + w / 2, top - h / 2};
+    Vec2 mid = Vec2{left + w / 2, top - h / 2} * scale;
     Vec2 p{mid.x * cs - mid.y * sn + c.center.x, mid.x * sn + mid.y * cs + c.center.y};
+    w *= scale;
+    h *= scale;
     SDL_FRect dst{p.x - w / 2, SdlY(p.y) - h / 2, w, h};
     if (upright) {
       dst.x = std::round(dst.x);
       dst.y = std::round(dst.y);
+      if (scale != 1) {
+        dst.w = std::round(dst.w);
+        dst.h = std::round(dst.h);
+      }
       SDL_RenderCopyF(renderer_, t, nullptr, &dst);
     } else {
       SDL_RenderCopyExF(renderer_, t, nullptr, &dst, -c.rotation, nullptr, SDL_FLIP_NONE);

@@ -160,6 +160,10 @@ class SdlDrawBackend : public TextMeasure {
   void DrawEmoji(const std::string& text, Vec2 center, Vec2 size, float rotation, Color tint);
   void DrawShape(const engine::DrawCommand& c);
   void DrawText(const engine::DrawCommand& c);
+  // Laid out at the command's size and drawn scaled by `scale` about its centre.
+  void DrawText(const engine::DrawCommand& c, float scale);
+  // Whether a text (as at its own size) was drawn in the frame before at another scale.
+  bool ScaleChanging(const engine::DrawCommand& rest, float scale);
   void DrawImage(const engine::DrawCommand& c);
   void SubmitMesh(Vec2 center, float rotation);
   // An upright rounded rectangle as rectangles along its straight edges and inside, and a picture
@@ -222,6 +226,12 @@ class SdlDrawBackend : public TextMeasure {
     uint64_t lastUsed = 0;
   };
   std::unordered_map<std::string, CachedBlock> blocks_;
+  struct ScaledText {
+    float scale = 1;
+    uint64_t frame = 0;
+    bool changing = false;
+  };
+  std::unordered_map<std::string, ScaledText> scaling_;
   struct CachedWidth {
     float width = 0;
     uint64_t lastUsed = 0;

@@ -11,6 +11,7 @@ void Text::Draw(DrawList& list, const UiNode& node) const {
   if (cmd.color.a <= 0) return;
   cmd.text = text;
   cmd.fontSize = fontSize * node.PixelScale();
+  cmd.textScale = node.scale;
   if (bestFit) cmd.minFontSize = minFontSize * node.PixelScale();
   cmd.bold = bold;
   cmd.rich = rich;

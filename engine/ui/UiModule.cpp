@@ -1,6 +1,7 @@
 #include "engine/ui/UiModule.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
@@ -324,6 +325,7 @@ void UiModule::LayoutObject(CanvasPart& part, GameObject* obj, size_t parentInde
   Vec2 scale = t.localScale;
   if (button && button->isPointerOver() && button->interactable && n.interactable)
     scale = scale * button->pressedScale;
+  n.scale = parent.scale * (std::abs(scale.x) + std::abs(scale.y)) / 2;
   n.toScreen = parent.toScreen * UiMatrix::Translate(pivotPos + t.localPosition.xy()) *
                UiMatrix::Rotate(t.localRotation) * UiMatrix::Scale(scale);
   n.fromScreen = n.toScreen.Inverse();

@@ -37,6 +37,7 @@ struct UiNode {
   UiMatrix toScreen;       // own frame → screen pixels
   UiMatrix fromScreen;
   float alpha = 1;           // product of the canvas groups above and on it
+  float scale = 1;           // product of the objects' own scales from the canvas down (mean of the axes)
   bool interactable = true;  // every canvas group above and on it allows interaction
   bool blocksRaycasts = true;
   bool clipped = false;  // drawn and hit only inside `clip` (screen pixels)

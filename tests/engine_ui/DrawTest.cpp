@@ -51,6 +51,14 @@ TEST_F(DrawTest, ImagesAndTextsBecomeCommandsInScreenPixels) {
   // The picture keeps its proportions inside a wide rect: as tall as the rect.
   EXPECT_NEAR(emoji.size.y, 50, 0.01f);
   EXPECT_NEAR(emoji.size.x, 50 * 136.f / 128.f, 0.01f);
+
+  // A text tells how much the objects above it scale it (a panel growing in), not the canvas.
+  EXPECT_FLOAT_EQ(label_.textScale, 1);
+  box->transform().localScale = {0.5f, 0.5f};
+  run.Step();
+  const DrawCommand scaled = Draw().commands[1];
+  EXPECT_FLOAT_EQ(scaled.fontSize, 20);
+  EXPECT_FLOAT_EQ(scaled.textScale, 0.5f);
 }
 
 TEST_F(DrawTest, CanvasesDrawBySortingOrderAndTreeOrder) {

@@ -491,6 +491,69 @@ TEST(DrawBackendTest, TranslucentFillsBlendOverTheirWholeRectangle) {
   }
 }
 
+// The box around what differs from the background by more than a faint edge.
+struct Ink {
+  int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
+};
+Ink InkOf(const PixelImage& img, Rgba8 background) {
+  Ink ink;
+  for (int y = 0; y < img.height; ++y)
+    for (int x = 0; x < img.width; ++x) {
+      Rgba8 p = img.at(x, y);
+      if (std::abs(p.r - background.r) + std::abs(p.g - background.g) + std::abs(p.b - background.b) < 120)
+        continue;
+      ink = {std::min(ink.x0, x), std::min(ink.y0, y), std::max(ink.x1, x), std::max(ink.y1, y)};
+    }
+  return ink;
+}
+
+// A text that grows with its panel is drawn from its layout at its own size while it grows, so it
+// makes no raster per size; the frame it stops in, it is exact again (at its own size, and where a
+// pressed button holds it smaller). While growing it stands where the exact text would.
+TEST(DrawBackendTest, AGrowingTextIsDrawnFromOneRasterAndEndsExact) {
+  HeadlessRunner run;
+  auto text = [](float scale) {
+    DrawCommand c = At(DrawKind::Text, {135, 240}, Vec2{220, 120} * scale);
+    c.text = "The lost spot had fallen onto the clover.";
+    c.fontSize = 30 * scale;
+    c.wrap = true;
+    c.color = {0.1f, 0.1f, 0.3f, 1};
+    c.textScale = scale;
+    return c;
+  };
+  auto picture = [&](SdlFrontend& f, float scale) {
+    DrawList list;
+    list.background = Color::White();
+    list.commands = {text(scale)};
+    f.Present(list);
+    return f.Capture();
+  };
+  for (float end : {1.f, 0.94f}) {
+    SCOPED_TRACE(end);
+    auto growing = Picture(), exact = Picture();
+    auto once = picture(*exact, end);
+    size_t perSize = exact->backend().cachedTextures();
+    for (int i = 0; i <= 10; ++i) {
+      float scale = 0.6f + (end - 0.6f) * static_cast<float>(i) / 10;
+      auto frame = picture(*growing, scale);
+      if (i == 5) {
+        auto fresh = Picture();
+        auto want = picture(*fresh, scale);
+        Ink a = InkOf(*frame, {255, 255, 255, 255}), b = InkOf(*want, {255, 255, 255, 255});
+        EXPECT_NEAR(a.x0, b.x0, 3);
+        EXPECT_NEAR(a.x1, b.x1, 3);
+        EXPECT_NEAR(a.y0, b.y0, 3);
+        EXPECT_NEAR(a.y1, b.y1, 3);
+      }
+    }
+    // The first size, its own size and the size it ends at; not one per frame.
+    EXPECT_LE(growing->backend().cachedTextures(), 3 * perSize);
+    auto last = picture(*growing, end);
+    ASSERT_TRUE(last && once);
+    EXPECT_EQ(DifferingPixels(*last, *once), 0) << "still again, it is exact";
+  }
+}
+
 // Large translucent fills are blended straight into a headless picture's pixels; what comes out must be
 // what SDL's copy of a fill tile gives, to the bit: over a picture of many colours and alphas (emoji
 // edges leave alpha below 255), at the alphas its blitter treats apart (128) and the ends, in odd
