@@ -27,6 +27,17 @@ cmake_dep() {
     { tail -n 40 "$WORK/$name.log"; exit 1; }
 }
 
+# The results of a configure's checks (check_include_file, check_symbol_exists, ...) in its
+# CMakeCache.txt, as set() lines of an initial cache: a configure given them skips those checks.
+check_results() {
+  awk '/^\/\/(Have|Test) / { doc = substr($0, 3); next }
+    doc != "" && /^[A-Za-z0-9_]+:INTERNAL=/ {
+      printf "set(%s \"%s\" CACHE INTERNAL \"%s\")\n", substr($0, 1, index($0, ":") - 1),
+        substr($0, index($0, "=") + 1), doc
+    }
+    { doc = "" }' "$1"
+}
+
 ZLIB_ARGS=(-DZLIB_INCLUDE_DIR="$DEPS/include" -DZLIB_LIBRARY="$DEPS/lib/libz.a")
 
 # A library of a few C sources, compiled directly into $DEPS/lib/libNAME.a (FLAGS split into words):
@@ -73,10 +84,26 @@ if ! built harfbuzz "$s" 1; then
   stamp harfbuzz "$s" 1
 fi
 
-# No threads in the page: SDL is built without them.
+# No threads in the page: SDL is built without them. Its configure runs some 160 checks, each a
+# compile and link through emcc: minutes of one core. Their results for one SDL source and emscripten
+# version are kept in sdl2-checks.cmake (its first line names both) and given to the configure as its
+# first cache, which then skips them. With other versions every check runs, and the file to keep in
+# its place is written beside the build log.
+SDL_CHECKS="$(dirname "$0")/sdl2-checks.cmake"
 s="$(source_dir libsdl2)"
 if ! built sdl2 "$s" 1; then
-  cmake_dep sdl2 "$s" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_THREADS=OFF -DSDL_TEST=OFF
+  key="# $(basename "$s"), emcc $(emcc -dumpversion)"
+  seed=()
+  [ "$(head -n 1 "$SDL_CHECKS" 2>/dev/null)" = "$key" ] && seed=(-C "$(realpath "$SDL_CHECKS")")
+  cmake_dep sdl2 "$s" "${seed[@]}" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_THREADS=OFF -DSDL_TEST=OFF
+  if [ ${#seed[@]} -eq 0 ]; then
+    {
+      echo "$key"
+      echo "# SDL's configure checks for the browser, as scripts/web/deps.sh wrote them."
+      check_results "$WORK/sdl2/CMakeCache.txt"
+    } >"$WORK/sdl2-checks.cmake"
+    echo "deps: SDL ran its checks; $WORK/sdl2-checks.cmake may replace $SDL_CHECKS"
+  fi
   stamp sdl2 "$s" 1
 fi
 
