@@ -294,6 +294,7 @@ SdlDrawBackend::SdlDrawBackend(SDL_Renderer* renderer, SDL_Surface* target)
   TextMeasure::Install(this);
   SDL_RendererInfo info;
   software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  if (software_ && !target_) window_ = SDL_RenderGetWindow(renderer_);
 }
 
 SdlDrawBackend::~SdlDrawBackend() {
@@ -324,6 +325,8 @@ void SdlDrawBackend::Draw(const DrawList& list, int viewWidth, int viewHeight) {
   uint64_t start = SDL_GetPerformanceCounter();
   viewWidth_ = viewWidth;
   viewHeight_ = viewHeight;
+  // The renderer takes the window's surface again after a resize; so does this.
+  if (window_) target_ = SDL_GetWindowSurface(window_);
   size_t from = DrawBackdrop(list);
   if (from == 0) Clear(list.background);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);

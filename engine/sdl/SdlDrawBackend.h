@@ -24,13 +24,15 @@ struct SDL_Texture;
 struct SDL_Surface;
 struct SDL_Rect;
 struct SDL_Color;
+struct SDL_Window;
 
 namespace engine {
 
 class SdlDrawBackend : public TextMeasure {
  public:
-  // `target`: the surface a software renderer draws on, when there is one (a headless picture);
-  // large translucent fills are then blended into its pixels directly, as SDL would blend them.
+  // `target`: the surface a software renderer draws on (a headless picture); a window's software
+  // renderer draws on the window's surface, which the backend finds itself. Large translucent fills
+  // are blended into those pixels directly, as SDL would blend them.
   explicit SdlDrawBackend(SDL_Renderer* renderer, SDL_Surface* target = nullptr);
   ~SdlDrawBackend() override;
   SdlDrawBackend(const SdlDrawBackend&) = delete;
@@ -201,6 +203,7 @@ class SdlDrawBackend : public TextMeasure {
 
   SDL_Renderer* renderer_;
   SDL_Surface* target_;
+  SDL_Window* window_ = nullptr;  // a window whose surface the software renderer draws on
   bool directPixels_ = true;
   FontLibrary fonts_;
   TextMetrics metrics_;
