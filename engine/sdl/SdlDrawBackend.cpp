@@ -428,16 +428,8 @@ bool SdlDrawBackend::ExtendBackdrop(const DrawList& list, size_t to, bool& shown
     // Where the frame's pixels can be read, what held still is drawn into the frame as usual and then
     // copied into the picture: drawing it into the picture and copying that into the frame would cost
     // the drawing and a copy more.
-    if (b.held > 0) {
-      CopyBackdrop();
-    } else {
-      Clear(list.background);
-      ++b.redraws;
-    }
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    drawingBackdrop_ = true;
-    for (size_t i = b.held; i < to; ++i) DrawCommand(list.commands[i]);
-    drawingBackdrop_ = false;
+    if (b.held > 0) CopyBackdrop();
+    DrawHeldStill(list, to);
     SDL_RenderFlush(renderer_);
     if (SDL_UpdateTexture(b.texture, nullptr, pixels, target_->pitch) != 0) {
       ForgetBackdrop();  // the frame is right; the picture is not
@@ -456,6 +448,15 @@ bool SdlDrawBackend::ExtendBackdrop(const DrawList& list, size_t to, bool& shown
     backdropOn_ = false;
     return false;
   }
+  DrawHeldStill(list, to);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_RenderSetViewport(renderer_, &viewport);
+  b.held = to;
+  return true;
+}
+
+void SdlDrawBackend::DrawHeldStill(const DrawList& list, size_t to) {
+  Backdrop& b = backdrop_;
   if (b.held == 0) {
     Clear(list.background);
     ++b.redraws;
@@ -464,10 +465,6 @@ bool SdlDrawBackend::ExtendBackdrop(const DrawList& list, size_t to, bool& shown
   drawingBackdrop_ = true;
   for (size_t i = b.held; i < to; ++i) DrawCommand(list.commands[i]);
   drawingBackdrop_ = false;
-  SDL_SetRenderTarget(renderer_, nullptr);
-  SDL_RenderSetViewport(renderer_, &viewport);
-  b.held = to;
-  return true;
 }
 
 void SdlDrawBackend::ForgetBackdrop() {

@@ -149,6 +149,8 @@ class SdlDrawBackend : public TextMeasure {
   // Adds the list's commands up to `to` to the picture; `shown`: the frame shows them already.
   bool ExtendBackdrop(const DrawList& list, size_t to, bool& shown);
   void CopyBackdrop();
+  // Draws the commands from those the picture holds up to `to` (from a cleared view when it holds none).
+  void DrawHeldStill(const DrawList& list, size_t to);
   // The target surface's pixels where the view starts, when a picture like `like` can be copied
   // straight out of them (null: they cannot be read, or are not in its format).
   uint8_t* ViewPixels(SDL_Texture* like);
