@@ -741,11 +741,19 @@ bool SdlDrawBackend::HeldStill(const std::string& key) {
 SdlDrawBackend::CachedTexture* SdlDrawBackend::MakeSizedEmoji(const std::string& key, Emoji& e, int pixelWidth,
                                                               int pixelHeight, int flip, int angleTenths,
                                                               SDL_Color tint) {
-  bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
   pending_.erase(key);
   CachedTexture& s = sized_[key];
   Use(s.lastUsed);
-  s.baked = !plain;
+  s.baked = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
+  if (SDL_Surface* dst = SizedPicture(e, pixelWidth, pixelHeight, flip, angleTenths, tint)) {
+    Hold(s, MakeTexture(renderer_, dst), dst->w, dst->h);
+    SDL_FreeSurface(dst);
+  }
+  return s.texture ? &s : nullptr;
+}
+
+SDL_Surface* SdlDrawBackend::SizedPicture(Emoji& e, int pixelWidth, int pixelHeight, int flip, int angleTenths,
+                                          SDL_Color tint) {
   SDL_Surface* src = e.levels[EmojiLevel(e, static_cast<float>(pixelHeight))];
   int w = std::max(1, pixelWidth);
   pixelHeight = std::max(1, pixelHeight);
@@ -757,23 +765,19 @@ SdlDrawBackend::CachedTexture* SdlDrawBackend::MakeSizedEmoji(const std::string&
     SDL_SoftStretchLinear(src, nullptr, dst, nullptr);
     if (flip) MirrorSurface(dst, flip & SDL_FLIP_HORIZONTAL, flip & SDL_FLIP_VERTICAL);
   }
-  if (!dst) return nullptr;
-  if (!plain) {
-    // As SDL modulates a picture's pixels when it copies it.
-    SDL_LockSurface(dst);
-    for (int y = 0; y < dst->h; ++y) {
-      auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + y * dst->pitch);
-      for (int x = 0; x < dst->w; ++x) {
-        uint32_t p = row[x];
-        auto mod = [&](int shift, uint32_t by) { return (((p >> shift) & 0xFF) * by / 255) << shift; };
-        row[x] = mod(24, tint.a) | mod(16, tint.r) | mod(8, tint.g) | mod(0, tint.b);
-      }
+  if (!dst || (tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255)) return dst;
+  // As SDL modulates a picture's pixels when it copies it.
+  SDL_LockSurface(dst);
+  for (int y = 0; y < dst->h; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + y * dst->pitch);
+    for (int x = 0; x < dst->w; ++x) {
+      uint32_t p = row[x];
+      auto mod = [&](int shift, uint32_t by) { return (((p >> shift) & 0xFF) * by / 255) << shift; };
+      row[x] = mod(24, tint.a) | mod(16, tint.r) | mod(8, tint.g) | mod(0, tint.b);
     }
-    SDL_UnlockSurface(dst);
   }
-  Hold(s, MakeTexture(renderer_, dst), dst->w, dst->h);
-  SDL_FreeSurface(dst);
-  return s.texture ? &s : nullptr;
+  SDL_UnlockSurface(dst);
+  return dst;
 }
 
 void SdlDrawBackend::DrawEmoji(const std::string& text, Vec2 center, Vec2 size, float rotation, Color tint) {
@@ -803,14 +807,26 @@ void SdlDrawBackend::DrawEmoji(const std::string& text, Vec2 center, Vec2 size, 
       return;
     }
     // A size not held still yet: the renderer scales the picture the copy would be made from, with
-    // the same filter and to the same whole pixels, which draws what the copy would.
-    if (flip == 0 && tenths == 0)
+    // the same filter and to the same whole pixels, which draws what the copy would. A mirrored one
+    // gets the copy for this draw alone (the renderer mirrors through its slow rotation).
+    SDL_FRect at = whole(static_cast<float>(w), static_cast<float>(h));
+    if (flip == 0 && tenths == 0) {
       if (SDL_Texture* t = EmojiTexture(e, static_cast<float>(h))) {
         Tint(t, tint);
-        SDL_FRect at = whole(static_cast<float>(w), static_cast<float>(h));
         SDL_RenderCopyF(renderer_, t, nullptr, &at);
         return;
       }
+    } else if (tenths == 0) {
+      SDL_Surface* picture = SizedPicture(e, w, h, flip, 0, {255, 255, 255, 255});
+      SDL_Texture* t = picture ? MakeTexture(renderer_, picture) : nullptr;
+      SDL_FreeSurface(picture);
+      if (t) {
+        Tint(t, tint);
+        SDL_RenderCopyF(renderer_, t, nullptr, &at);
+        SDL_DestroyTexture(t);
+        return;
+      }
+    }
   }
   SDL_Texture* t = EmojiTexture(e, drawH);
   if (!t) return;

@@ -139,6 +139,7 @@ class SdlDrawBackend : public TextMeasure {
                             int angleTenths, SDL_Color tint);
   CachedTexture* MakeSizedEmoji(const std::string& key, Emoji& e, int pixelWidth, int pixelHeight, int flip,
                                 int angleTenths, SDL_Color tint);
+  SDL_Surface* SizedPicture(Emoji& e, int pixelWidth, int pixelHeight, int flip, int angleTenths, SDL_Color tint);
   // Whether a sized emoji without a copy has been drawn in enough frames in a row, this one included.
   bool HeldStill(const std::string& key);
   void Clear(Color background);

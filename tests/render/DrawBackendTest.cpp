@@ -393,7 +393,7 @@ TEST(DrawBackendTest, SteadyTintsAreBakedIntoEmojiAndFadesAreNot) {
 
 // An emoji whose size changes every frame (a zoom, a pop-in) makes no sized copy per frame; once its
 // size holds still it gets the exact copy and draws what an emoji drawn at that size from the start
-// draws. Upright, it draws the same pixels all along.
+// draws. Upright (mirrored or not), it draws the same pixels all along.
 TEST(DrawBackendTest, EmojiGrowingAndThenStillEndWithTheirExactCopy) {
   HeadlessRunner run;
   struct Case {
@@ -430,7 +430,7 @@ TEST(DrawBackendTest, EmojiGrowingAndThenStillEndWithTheirExactCopy) {
       float size = 20.f + static_cast<float>(frame);
       f->Present(emoji(c, size));
       ASSERT_EQ(f->backend().cachedTextures(), 0u) << c.what << ", frame " << frame;
-      if (c.rotation == 0 && !c.mirrored && c.tint == Color::White() && frame % 35 == 0) {
+      if (c.rotation == 0 && c.tint == Color::White() && frame % 35 == 0) {
         auto moving = f->Capture(), exact = still(c, size);
         ASSERT_TRUE(moving && exact);
         EXPECT_EQ(DifferingPixels(*moving, *exact), 0) << c.what << ", frame " << frame;
