@@ -41,11 +41,12 @@ std::unique_ptr<SdlFrontend> SoftwareFrontend(benchmark::State& state) {
   return frontend;
 }
 
-// Build and draw, after one frame that rasterises the emoji and texts.
+// Build and draw, after the frames that rasterise the emoji and texts and make the emoji's sized
+// copies (once their sizes have held still for a few frames).
 void DrawFrames(benchmark::State& state, SdlFrontend& frontend) {
   RenderModule& render = RenderModule::Get();
   render.Build();
-  frontend.Present(render.drawList());
+  for (int i = 0; i < 4; ++i) frontend.Present(render.drawList());
   for (auto _ : state) {
     render.Build();
     frontend.Present(render.drawList());
