@@ -333,9 +333,9 @@ void SdlDrawBackend::Draw(const DrawList& list, int viewWidth, int viewHeight) {
   for (size_t i = from; i < list.commands.size(); ++i) DrawCommand(list.commands[i]);
   ++frame_;
   Evict();
-  // An emoji picture takes about a millisecond to make: a frame drawn in under 6 ms still ends
-  // within a 120 Hz frame with one more.
-  MakeSoon(list.soon, SDL_GetPerformanceCounter() - start < SDL_GetPerformanceFrequency() * 6 / 1000);
+  double ms = static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /
+              static_cast<double>(SDL_GetPerformanceFrequency());
+  MakeSoon(list.soon, ms < spareBelowMs_);
 }
 
 void SdlDrawBackend::Clear(Color background) {

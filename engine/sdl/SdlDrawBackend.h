@@ -72,6 +72,8 @@ class SdlDrawBackend : public TextMeasure {
   }
   uint64_t backdropRedraws() const { return backdrop_.redraws; }
   void SetBackdropCache(bool on) { backdropOn_ = on; }
+  // A frame drawn in less than this has time for one emoji of coming content to be made ahead.
+  void SetSpareBelow(double ms) { spareBelowMs_ = ms; }
   // Leaves the target surface's pixels to SDL even where the backend could use them directly (large
   // translucent fills blended by SDL's texture copies, the picture behind a panel drawn on its own), to compare.
   void SetDirectPixels(bool on) { directPixels_ = on; }
@@ -222,6 +224,9 @@ class SdlDrawBackend : public TextMeasure {
   bool boxesAsTriangles_ = false;
   Backdrop backdrop_;
   Soon soon_;
+  // An emoji picture takes about a millisecond to make: a frame drawn in under 6 ms still ends
+  // within a 120 Hz frame with one more.
+  double spareBelowMs_ = 6.0;
   bool backdropOn_ = true;
   bool drawingBackdrop_ = false;
   std::vector<uint32_t> cornerPixels_;

@@ -279,6 +279,10 @@ TEST(DrawBackendTest, EmojiOfComingContentAreMadeAheadAndKeptUntilItComes) {
   f->Present(waiting);
   EXPECT_EQ(f->backend().cachedEmoji(), 0u) << "nothing is read yet";
   ASSERT_TRUE(Resources::Load("Soon/Level"));
+  f->backend().SetSpareBelow(0);  // every frame busy
+  for (int i = 0; i < 5; ++i) f->Present(waiting);
+  EXPECT_EQ(f->backend().cachedEmoji(), 0u) << "made ahead in a frame without time to spare";
+  f->backend().SetSpareBelow(1e9);  // whatever the machine's load, every frame has time
   for (size_t made = 1; made <= 3; ++made) {
     f->Present(waiting);
     EXPECT_EQ(f->backend().cachedEmoji(), made);
