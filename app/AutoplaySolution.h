@@ -20,8 +20,8 @@
 //   { "swipe": T, "direction": [0, 1], "speed": 8, "distance": 2 }
 //                                               press on T and glide at once, in a straight line at
 //                                               "speed" world units a second for "distance" units
-//                                               (default 1.5), lifting in the frame of the last move:
-//                                               no pause before or after the glide (throws)
+//                                               (default 1.5), lifting distance ÷ speed after the
+//                                               press: no pause before or after the glide (throws)
 //   { "pinch": T, "scale": 2, "seconds": 0.5 }  two fingers around T spread to twice their distance
 //                                               (240 px at the start, wider than most objects)
 //   { "spread": T, "scale": 2, "seconds": 0.5 } two fingers both on T (0.3 world units apart) spread
