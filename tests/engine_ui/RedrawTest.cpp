@@ -191,7 +191,7 @@ TEST_F(RedrawTest, EveryFrameOfATweenAndAPressIsExact) {
 // Components removed (at the end of the frame) and one of another kind added a frame later (perhaps
 // at the same address) are laid out and drawn as they are now.
 TEST_F(RedrawTest, ComponentsRemovedOrSwappedForAnotherKindAreDrawnAsTheyAre) {
-  GameObject* holder = label->gameObject();
+  GameObject* labelled = label->gameObject();
   group->alpha = 0.5f;
   run.Step();
   GameObject::Destroy(label);
@@ -200,7 +200,7 @@ TEST_F(RedrawTest, ComponentsRemovedOrSwappedForAnotherKindAreDrawnAsTheyAre) {
   DrawList built = Built();
   EXPECT_EQ(built.commands, Fresh().commands);
   EXPECT_EQ(built.commands.back().color.a, 1) << "the group is gone";
-  auto* star = holder->AddComponent<Image>();
+  auto* star = labelled->AddComponent<Image>();
   star->sprite = "⭐";
   uint64_t layouts = Layouts();
   run.Step();
@@ -215,9 +215,9 @@ TEST_F(RedrawTest, RenderersInsideAUiTreeAreDrawnHoweverTheyCome) {
   content.Write("Prefabs/Chick",
                 R"({ "objects": [ { "name": "Chick", "children": [ { "name": "Body", "components": [
                      { "type": "SpriteRenderer", "sprite": "🐥" } ] } ] } ] })");
-  auto drawn = [](const char* sprite) {
+  auto drawn = [](const char* emoji) {
     const auto& list = Built().commands;
-    return std::count_if(list.begin(), list.end(), [&](const DrawCommand& c) { return c.text == sprite; });
+    return std::count_if(list.begin(), list.end(), [&](const DrawCommand& c) { return c.text == emoji; });
   };
   GameObject* ui = canvas->gameObject();
   EXPECT_FALSE(ui->hasWorldDrawnBelow());
