@@ -67,8 +67,11 @@ void UiModule::RemoveCanvas(Canvas* c) {
 const UiNode* UiModule::Find(const GameObject* obj) const {
   auto it = index_.find(obj);
   if (it == index_.end()) return nullptr;
-  const UiNode& n = it->second.first->nodes[it->second.second];
-  // The address may belong to a newer object than the one laid out.
+  const auto& [part, i] = it->second;
+  // The address may belong to a newer object than the one laid out, or to one that has left a canvas
+  // laid out since.
+  if (i >= part->nodes.size()) return nullptr;
+  const UiNode& n = part->nodes[i];
   return n.object == obj ? &n : nullptr;
 }
 
@@ -87,11 +90,16 @@ unsigned UiModule::RolesOf(const Component* c) const {
 void UiModule::NoteRoles(CanvasPart& part) {
   part.nodeRoles.resize(part.nodes.size());
   part.roles.clear();
+  part.graphics.clear();
   for (size_t i = 0; i < part.nodes.size(); ++i) {
     GameObject* obj = part.nodes[i].object.get();
     part.nodeRoles[i] = {obj ? obj->componentChanges() : 0, static_cast<uint32_t>(part.roles.size())};
-    if (obj)
-      for (auto& comp : obj->components()) part.roles.push_back(RolesOf(comp.get()));
+    if (!obj) continue;
+    for (auto& comp : obj->components()) {
+      unsigned roles = RolesOf(comp.get());
+      part.roles.push_back(roles);
+      if ((roles & kGraphic) && comp->enabled()) part.graphics.emplace_back(static_cast<Graphic*>(comp.get()), i);
+    }
   }
 }
 
@@ -114,7 +122,7 @@ void UiModule::UpdateLooks(GameObject* obj, UiNode& node, const unsigned* roles)
 }
 
 void UiModule::Invalidate() {
-  for (auto& p : parts_) p->key.Invalidate();
+  for (auto& p : parts_) p->key.Invalidate(), p->drawKey.Invalidate();
 }
 
 void UiModule::Layout() {
@@ -136,6 +144,7 @@ void UiModule::Layout() {
 
   // The parts in the new order, each kept, made, or laid out again where its key changed.
   bool moved = order.size() != parts_.size();
+  bool laidOut = false;
   std::vector<std::unique_ptr<CanvasPart>>& parts = nextParts_;
   parts.clear();
   for (Canvas* c : order) {
@@ -161,80 +170,101 @@ void UiModule::Layout() {
     LayoutCanvas(part);
     NoteRoles(part);
     part.drawn = false;
+    part.indexed = false;
     // What it was laid out from (the controls' looks may have changed in the layout).
     part.key.Begin();
     KeyCanvas(part, false);
     part.key.End();
-    moved = true;
+    laidOut = true;
   }
   parts_.swap(parts);
   parts.clear();
-  if (!moved) return;
-  index_.clear();
-  for (auto& p : parts_)
-    for (size_t i = 0; i < p->nodes.size(); ++i) index_[p->nodes[i].object.get()] = {p.get(), i};
+  // The index is made afresh when the parts themselves changed (or it holds many objects no longer
+  // laid out); otherwise the nodes of the parts laid out again are written over what it held. An
+  // entry left for an object that is no longer laid out is told apart by Find.
+  if (!moved && !laidOut) return;
+  size_t nodes = 0;
+  for (auto& p : parts_) nodes += p->nodes.size();
+  bool afresh = moved || index_.size() > 2 * nodes + 64;
+  if (afresh) index_.clear();
+  for (auto& p : parts_) {
+    if (afresh || !p->indexed)
+      for (size_t i = 0; i < p->nodes.size(); ++i) index_[p->nodes[i].object.get()] = {p.get(), i};
+    p->indexed = true;
+  }
 }
 
 void UiModule::KeyCanvas(CanvasPart& part, bool checking) {
   Canvas* canvas = part.canvas.get();
   part.key.Add(canvas->scaleFactor()), part.key.Add(canvas->size());
   size_t at = 0;
-  KeyObject(part, canvas->gameObject(), at, checking);
+  KeyObject(part, canvas->gameObject(), UiNode::kNone, at, checking);
   part.key.Add(at);
 }
 
-void UiModule::KeyObject(CanvasPart& part, GameObject* obj, size_t& at, bool checking) {
+void UiModule::KeyObject(CanvasPart& part, GameObject* obj, size_t parent, size_t& at, bool checking) {
   ChangeKey& key = part.key;
   // While checking, the first difference settles it: the canvas is laid out and keyed again.
   if (checking && !key.same()) return;
-  const unsigned* known = KnownRoles(part, at, obj);
-  if (checking && (at >= part.nodes.size() || part.nodes[at].object.get() != obj)) key.AddUnknown();
-  ++at;
+  size_t self = at++;
+  // Another object in this place, or one whose components came or went since, is a new layout. With
+  // the same objects in the same order, each one's parent node gives the tree.
+  const unsigned* roles = KnownRoles(part, self, obj);
+  if (!roles) {
+    key.AddUnknown();
+    return;
+  }
   const Transform& t = obj->transform();
   struct {
     Vec2 position;
     float rotation;
     Vec2 scale;
-  } place{t.localPosition.xy(), t.localRotation, t.localScale};
-  static_assert(sizeof(place) == 5 * 4);
+    uint32_t parent;
+  } place{t.localPosition.xy(), t.localRotation, t.localScale, static_cast<uint32_t>(parent)};
+  static_assert(sizeof(place) == 6 * 4);
   key.AddPlain(place);
   const auto& comps = obj->components();
   for (size_t i = 0; i < comps.size(); ++i) {
-    Component* c = comps[i].get();
-    unsigned roles = known ? known[i] : RolesOf(c);
-    if (!roles) continue;  // neither laid out nor drawn: a script, a sound
-    uint64_t address = reinterpret_cast<uintptr_t>(c);
-    struct {
-      uint32_t low, high, rolesEnabled;
-    } which{static_cast<uint32_t>(address), static_cast<uint32_t>(address >> 32), roles << 1 | c->enabled()};
-    key.AddPlain(which);
-    if (!c->enabled()) continue;
-    if (roles & kRect) {
-      auto* r = static_cast<const RectTransform*>(c);
+    unsigned r = roles[i];
+    if (!r) continue;  // neither laid out nor drawn: a script, a sound
+    const Component* c = comps[i].get();
+    uint32_t on = c->enabled();
+    if (!on || !(r & kRect)) key.Add(on);
+    if (!on) continue;
+    if (r & kRect) {
+      auto* rt = static_cast<const RectTransform*>(c);
       struct {
+        uint32_t on;
         Vec2 anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition;
-      } rect{r->anchorMin, r->anchorMax, r->pivot, r->sizeDelta, r->anchoredPosition};
-      static_assert(sizeof(rect) == 10 * 4);
+      } rect{on, rt->anchorMin, rt->anchorMax, rt->pivot, rt->sizeDelta, rt->anchoredPosition};
+      static_assert(sizeof(rect) == 11 * 4);
       key.AddPlain(rect);
     }
-    if (roles & kGroup) {
+    if (r & kGroup) {
       auto* g = static_cast<const CanvasGroup*>(c);
-      key.Add(g->alpha), key.Add(g->interactable), key.Add(g->blocksRaycasts);
+      struct {
+        float alpha;
+        uint32_t flags;
+      } group{g->alpha, uint32_t{g->interactable} | uint32_t{g->blocksRaycasts} << 1};
+      key.AddPlain(group);
     }
-    if (roles & kButton) {
+    if (r & kButton) {
       auto* b = static_cast<const Button*>(c);
-      key.Add(b->isPointerOver()), key.Add(b->interactable), key.Add(b->pressedScale);
+      struct {
+        float pressedScale;
+        uint32_t flags;
+      } button{b->pressedScale, uint32_t{b->isPointerOver()} | uint32_t{b->interactable} << 1};
+      key.AddPlain(button);
     }
-    if (roles & kGrid) {
+    if (r & kGrid) {
       auto* g = static_cast<const GridLayout*>(c);
       key.Add(g->cellSize), key.Add(g->spacing), key.Add(g->padding), key.Add(g->columns), key.Add(g->fitHeight);
     }
-    if (roles & kGraphic) static_cast<const Graphic*>(c)->AddDrawInputs(key);
   }
   for (auto& ch : obj->children()) {
     // Layout skips these objects and their subtrees.
     if (!ch->activeSelf() || ch->destroyPending()) continue;
-    KeyObject(part, ch.get(), at, checking);
+    KeyObject(part, ch.get(), self, at, checking);
   }
 }
 
@@ -470,15 +500,17 @@ void UiModule::Route() {
 void UiModule::CollectDraws(DrawList& list) {
   Layout();
   for (auto& part : parts_) {
-    if (!part->drawn) {
+    // A canvas laid out as before draws as before unless what its graphics read besides their nodes
+    // changed (a text, a colour, a button's tint).
+    ChangeKey& key = part->drawKey;
+    key.Begin();
+    for (auto [g, n] : part->graphics) g->AddDrawInputs(key);
+    if (key.End() || !part->drawn) {
+      ++canvasDraws_;
       DrawList own;
       own.commands.swap(part->draws);
       own.Clear();
-      for (const UiNode& n : part->nodes)
-        if (GameObject* o = n.object.get())
-          for (auto& comp : o->components())
-            if (comp->enabled() && (RolesOf(comp.get()) & kGraphic))
-              static_cast<Graphic*>(comp.get())->Draw(own, n);
+      for (auto [g, n] : part->graphics) g->Draw(own, part->nodes[n]);
       part->draws.swap(own.commands);
       part->drawn = true;
     }

@@ -8,10 +8,11 @@
 // lift or cancel. When the frame is drawn the canvases are laid out again, so what is drawn shows
 // this frame's changes.
 //
-// A canvas is laid out and drawn again only when something its layout or its graphics read has
-// changed (see ChangeKey): a moved, shown or hidden object, a changed text or colour, a running tween,
-// a pressed control, another screen size. A still canvas keeps its nodes and its draw commands.
-// Controls still update their looks in every pass.
+// A canvas is laid out again only when something its layout reads has changed (see ChangeKey): a
+// moved, shown or hidden object, a running tween, a pressed control, another screen size. Its
+// graphics are drawn again when it was laid out or when something they read besides their nodes has
+// changed (a text, a colour). A still canvas keeps its nodes and its draw commands. Controls still
+// update their looks in every pass.
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -27,6 +28,7 @@
 namespace engine {
 
 class Canvas;
+class Graphic;
 class Selectable;
 
 // One laid-out UI object.
@@ -68,6 +70,8 @@ class UiModule : public EngineModule, public DrawSource {
   void Layout();
   // How many times a canvas was laid out (not kept from the pass before), since the module began.
   uint64_t canvasLayouts() const { return canvasLayouts_; }
+  // How many times a canvas's graphics were drawn again (not kept from the frame before).
+  uint64_t canvasDraws() const { return canvasDraws_; }
   // The next pass lays out and draws every canvas afresh.
   void Invalidate();
   // The node of an object in the last layout, or null.
@@ -97,28 +101,34 @@ class UiModule : public EngineModule, public DrawSource {
     uint32_t first = 0;
   };
 
-  // One top-level canvas: its nodes from the last layout, what that layout and its draws read, and
-  // its graphics' commands.
+  // One top-level canvas: its nodes from the last layout, what that layout read, what its graphics
+  // read besides their nodes, and their commands.
   struct CanvasPart {
     Ref<Canvas> canvas;
     ChangeKey key;
+    ChangeKey drawKey;
     std::vector<UiNode> nodes;         // draw order; parent indices are into this list
     std::vector<NodeRoles> nodeRoles;  // one for each node
     std::vector<unsigned> roles;
+    // The enabled graphics as of the layout, each with its node, in draw order. They hold while the
+    // key does: the key has every node's object, its component changes and each one's enabled flag.
+    std::vector<std::pair<const Graphic*, size_t>> graphics;
     std::vector<DrawCommand> draws;
-    bool drawn = false;  // draws are those of the current nodes
+    bool drawn = false;    // draws are those of the current nodes
+    bool indexed = false;  // the index holds the current nodes
   };
 
   void LayoutCanvas(CanvasPart& part);
   void LayoutObject(CanvasPart& part, GameObject* obj, size_t parent, const Rect* cell);
-  // Notes the roles of every laid-out object's components.
+  // Notes the roles of every laid-out object's components, and its enabled graphics.
   void NoteRoles(CanvasPart& part);
   // The roles of the components of node `i`'s object, or null where they have changed since.
   const unsigned* KnownRoles(const CanvasPart& part, size_t i, const GameObject* obj) const;
   void UpdateLooks(GameObject* obj, UiNode& node, const unsigned* roles);
-  // Adds what the layout and the graphics of `obj` and its subtree read to the part's key; while
-  // checking, also that the subtree still holds the laid-out objects, node by node from `at`.
-  void KeyObject(CanvasPart& part, GameObject* obj, size_t& at, bool checking);
+  // Adds what the layout of `obj` and its subtree reads to the part's key, node by node from `at`:
+  // each node's object (the one laid out there, with the components it had), its parent node, its
+  // place and its components' layout values. Stops at the first difference while checking.
+  void KeyObject(CanvasPart& part, GameObject* obj, size_t parent, size_t& at, bool checking);
   void KeyCanvas(CanvasPart& part, bool checking);
   const UiNode* FindNode(const GameObject* obj) const;
   void Route();
@@ -136,6 +146,7 @@ class UiModule : public EngineModule, public DrawSource {
   std::vector<std::unique_ptr<CanvasPart>> nextParts_;
   std::unordered_map<const GameObject*, std::pair<const CanvasPart*, size_t>> index_;
   uint64_t canvasLayouts_ = 0;
+  uint64_t canvasDraws_ = 0;
   std::vector<Press> presses_;
 };
 

@@ -52,6 +52,7 @@ class RedrawTest : public UiFixture {
     return RenderModule::Get().drawList();
   }
   static uint64_t Layouts() { return UiModule::Get().canvasLayouts(); }
+  static uint64_t Draws() { return UiModule::Get().canvasDraws(); }
   static uint64_t WorldBuilds() { return RenderModule::Get().worldBuilds(); }
 
   Camera* camera;
@@ -70,9 +71,10 @@ class RedrawTest : public UiFixture {
 TEST_F(RedrawTest, AStillSceneLaysOutAndBuildsNothing) {
   DrawList before = Built();
   ASSERT_EQ(before.commands.size(), 6u);  // the sprite, the text and the shape; the box, its label, the button
-  uint64_t layouts = Layouts(), builds = WorldBuilds();
+  uint64_t layouts = Layouts(), draws = Draws(), builds = WorldBuilds();
   run.Step(30);
   EXPECT_EQ(Layouts(), layouts);
+  EXPECT_EQ(Draws(), draws);
   EXPECT_EQ(WorldBuilds(), builds);
   EXPECT_EQ(Built().commands, before.commands);
   EXPECT_EQ(Fresh().commands, before.commands);
@@ -81,7 +83,8 @@ TEST_F(RedrawTest, AStillSceneLaysOutAndBuildsNothing) {
 struct Change {
   const char* what;
   std::function<void(RedrawTest&)> apply;
-  bool ui, world;  // which part must be built again
+  bool layout, world;   // which part must be built again: the canvas's layout (and draws), the world's
+  bool draws = layout;  // the canvas's draws (without a layout: what a graphic reads besides its node)
 };
 
 class RedrawChangeTest : public RedrawTest, public ::testing::WithParamInterface<size_t> {
@@ -116,19 +119,31 @@ class RedrawChangeTest : public RedrawTest, public ::testing::WithParamInterface
            t.image->transform().localScale = {1.5f, 1.5f};
          },
          true, false},
-        {"label changed", [](RedrawTest& t) { t.label->text = "Level 2"; }, true, false},
+        {"label changed", [](RedrawTest& t) { t.label->text = "Level 2"; }, false, false, true},
         {"image recoloured",
          [](RedrawTest& t) {
            t.image->color = {1, 0, 0, 1};
          },
-         true, false},
+         false, false, true},
+        {"label aligned", [](RedrawTest& t) { t.label->alignment = TextAnchor::UpperLeft; }, false, false, true},
+        {"image given a sprite", [](RedrawTest& t) { t.image->sprite = "⭐"; }, false, false, true},
+        // The button's look sets its graphic's tint in the layout pass.
+        {"button recoloured",
+         [](RedrawTest& t) {
+           t.button->normalColor = {0, 1, 0, 1};
+         },
+         false, false, true},
         {"group faded", [](RedrawTest& t) { t.group->alpha = 0.4f; }, true, false},
+        // The objects are laid out in the same order as before, but the button is now placed in the label.
+        {"button moved into the label",
+         [](RedrawTest& t) { t.button->transform().SetParent(&t.label->transform(), false); }, true, false},
         {"ui object hidden", [](RedrawTest& t) { t.label->gameObject()->SetActive(false); }, true, false},
         {"graphic disabled", [](RedrawTest& t) { t.image->SetEnabled(false); }, true, false},
         {"group added to a laid-out object",
          [](RedrawTest& t) { t.image->gameObject()->AddComponent<CanvasGroup>()->alpha = 0.3f; }, true, false},
+        // A component that comes or goes lays out its object's canvas again, whatever its kind.
         {"renderer added to a ui object",
-         [](RedrawTest& t) { t.label->gameObject()->AddComponent<SpriteRenderer>()->sprite = "🐔"; }, false, true},
+         [](RedrawTest& t) { t.label->gameObject()->AddComponent<SpriteRenderer>()->sprite = "🐔"; }, true, true},
         {"object made below a graphic",
          [](RedrawTest& t) { MakeRect("Deep", t.label->gameObject(), {})->AddComponent<Text>()->text = "deep"; },
          true, false},
@@ -152,18 +167,20 @@ class RedrawChangeTest : public RedrawTest, public ::testing::WithParamInterface
 TEST_P(RedrawChangeTest, BuildsAgainOnlyWhatChangedAndExactly) {
   Change c = Cases()[GetParam()];
   SCOPED_TRACE(c.what);
-  uint64_t layouts = Layouts(), builds = WorldBuilds();
+  uint64_t layouts = Layouts(), draws = Draws(), builds = WorldBuilds();
   c.apply(*this);
   run.Step();
   DrawList built = Built();
-  EXPECT_EQ(Layouts() > layouts, c.ui);
+  EXPECT_EQ(Layouts() > layouts, c.layout);
+  EXPECT_EQ(Draws() > draws, c.draws);
   EXPECT_EQ(WorldBuilds() > builds, c.world);
   EXPECT_EQ(built.commands, Fresh().commands);
   // And still again from the next frame on.
   run.Step();
-  layouts = Layouts(), builds = WorldBuilds();
+  layouts = Layouts(), draws = Draws(), builds = WorldBuilds();
   run.Step(3);
   EXPECT_EQ(Layouts(), layouts);
+  EXPECT_EQ(Draws(), draws);
   EXPECT_EQ(WorldBuilds(), builds);
 }
 
