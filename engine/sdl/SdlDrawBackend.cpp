@@ -16,6 +16,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/content/Resources.h"
+#include "engine/sdl/SdlPixels.h"
+#include "engine/sdl/SdlTriangles.h"
 
 // Sections: set-up · the frame · emoji · shapes · text · images.
 
@@ -887,7 +889,6 @@ void SdlDrawBackend::SubmitMesh(Vec2 center, float rotation) {
     if (x1 <= x0 || y1 <= y0) continue;
     FillRect({x0, y0, x1 - x0, y1 - y0}, ToSdl(r.color));
   }
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   static thread_local std::vector<SDL_Vertex> verts;
   verts.clear();
   verts.reserve(mesh_.vertices.size());
@@ -897,13 +898,23 @@ void SdlDrawBackend::SubmitMesh(Vec2 center, float rotation) {
     verts.push_back({{p.x, SdlY(p.y)}, ToSdl(v.color), {0, 0}});
   }
   int count = static_cast<int>(verts.size());
-  if (!mesh_.opaque.empty())
-    SDL_RenderGeometry(renderer_, nullptr, verts.data(), count, mesh_.opaque.data(),
-                       static_cast<int>(mesh_.opaque.size()));
+  // Where the backend can reach the pixels, triangles are drawn into them as SDL would draw them,
+  // without SDL's temporary picture the size of each blended triangle's bounding box.
+  std::optional<PixelTarget> pixels;
+  if (directPixels_) pixels = PixelTargetOf(renderer_, target_);
+  auto draw = [&](const std::vector<int>& triangles, bool blend) {
+    if (triangles.empty()) return;
+    int n = static_cast<int>(triangles.size());
+    if (pixels && DrawTriangles(renderer_, *pixels, verts.data(), count, triangles.data(), n, blend)) {
+      directTriangles_ += static_cast<uint64_t>(n / 3);
+      return;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_RenderGeometry(renderer_, nullptr, verts.data(), count, triangles.data(), n);
+  };
+  draw(mesh_.opaque, false);
+  draw(mesh_.indices, true);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  if (!mesh_.indices.empty())
-    SDL_RenderGeometry(renderer_, nullptr, verts.data(), count, mesh_.indices.data(),
-                       static_cast<int>(mesh_.indices.size()));
 }
 
 void SdlDrawBackend::DrawBox(const engine::DrawCommand& c, float radius, float fillFeather) {
@@ -1014,38 +1025,15 @@ void SdlDrawBackend::FillRect(const SDL_Rect& px, SDL_Color color) {
 
 bool SdlDrawBackend::BlendIntoTarget(const SDL_Rect& px, SDL_Color color) {
 #if defined(__SSE2__) && defined(__MMX__)
-  if (!target_ || !directPixels_ || SDL_GetRenderTarget(renderer_)) return false;
-  // The tile's copy goes through SDL's MMX blitter for these formats; other formats take other
-  // blitters, whose rounding this does not repeat.
-  const SDL_PixelFormat* f = target_->format;
-  static const bool mmx = SDL_HasMMX() == SDL_TRUE;
-  if (!mmx || f->BytesPerPixel != 4 || f->Rmask != 0xFF0000 || f->Gmask != 0xFF00 || f->Bmask != 0xFF)
-    return false;
-  float sx = 1, sy = 1;
-  SDL_RenderGetScale(renderer_, &sx, &sy);
-  if (sx != 1 || sy != 1) return false;
-  // Where SDL would blend: the viewport, the clip within it, the surface.
-  SDL_Rect view, at = px, clip;
-  SDL_RenderGetViewport(renderer_, &view);
-  at.x += view.x;
-  at.y += view.y;
-  SDL_Rect bounds = view;
-  if (SDL_RenderIsClipEnabled(renderer_)) {
-    SDL_RenderGetClipRect(renderer_, &clip);
-    clip.x += view.x;
-    clip.y += view.y;
-    if (!SDL_IntersectRect(&bounds, &clip, &bounds)) return true;
-  }
-  SDL_Rect surface{0, 0, target_->w, target_->h};
-  if (!SDL_IntersectRect(&bounds, &surface, &bounds) || !SDL_IntersectRect(&at, &bounds, &at)) return true;
+  if (!directPixels_) return false;
+  std::optional<PixelTarget> t = PixelTargetOf(renderer_, target_);
+  if (!t) return false;
+  SDL_Rect at{px.x + t->originX, px.y + t->originY, px.w, px.h};
+  SDL_Rect bounds{t->x0, t->y0, t->x1 - t->x0, t->y1 - t->y0};
+  if (!SDL_IntersectRect(&at, &bounds, &at)) return true;
   SDL_RenderFlush(renderer_);  // what was drawn before goes below
-  if (SDL_LockSurface(target_) != 0) return false;
   uint32_t rgb = (uint32_t{color.r} << 16) | (uint32_t{color.g} << 8) | color.b;
-  for (int y = at.y; y < at.y + at.h; ++y) {
-    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target_->pixels) + y * target_->pitch);
-    BlendRow(row + at.x, at.w, rgb, color.a, f->Amask);
-  }
-  SDL_UnlockSurface(target_);
+  for (int y = at.y; y < at.y + at.h; ++y) BlendRow(t->Row(y) + at.x, at.w, rgb, color.a, t->amask);
   return true;
 #else
   (void)px;

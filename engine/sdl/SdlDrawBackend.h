@@ -77,6 +77,8 @@ class SdlDrawBackend : public TextMeasure {
   // Leaves the target surface's pixels to SDL even where the backend could use them directly (large
   // translucent fills blended by SDL's texture copies, the picture behind a panel drawn on its own), to compare.
   void SetDirectPixels(bool on) { directPixels_ = on; }
+  // Triangles drawn straight into the target surface's pixels, from the start.
+  uint64_t directTriangles() const { return directTriangles_; }
 
  private:
   struct Emoji {
@@ -210,6 +212,7 @@ class SdlDrawBackend : public TextMeasure {
   SDL_Surface* target_;
   SDL_Window* window_ = nullptr;  // a window whose surface the software renderer draws on
   bool directPixels_ = true;
+  uint64_t directTriangles_ = 0;
   FontLibrary fonts_;
   TextMetrics metrics_;
   bool cjk_ = false;                    // the text being laid out starts from the CJK face

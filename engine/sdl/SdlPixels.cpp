@@ -21,6 +21,46 @@ std::optional<PixelImage> CaptureSurface(SDL_Surface* s) {
   return img;
 }
 
+std::optional<PixelTarget> PixelTargetOf(SDL_Renderer* renderer, SDL_Surface* surface) {
+#if defined(__MMX__)
+  if (!surface || SDL_MUSTLOCK(surface) || SDL_GetRenderTarget(renderer)) return std::nullopt;
+  // SDL takes its MMX blitters for these formats only; others blend with other rounding.
+  static const bool mmx = SDL_HasMMX() == SDL_TRUE;
+  const SDL_PixelFormat* f = surface->format;
+  if (!mmx || f->BytesPerPixel != 4 || f->Rmask != 0xFF0000 || f->Gmask != 0xFF00 || f->Bmask != 0xFF ||
+      (f->Amask != 0 && f->Amask != 0xFF000000))
+    return std::nullopt;
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(renderer, &sx, &sy);
+  if (sx != 1 || sy != 1) return std::nullopt;
+  PixelTarget t;
+  t.pixels = static_cast<uint8_t*>(surface->pixels);
+  t.pitch = surface->pitch;
+  t.amask = f->Amask;
+  SDL_Rect view, clip;
+  SDL_RenderGetViewport(renderer, &view);
+  t.originX = view.x;
+  t.originY = view.y;
+  SDL_Rect bounds = view, all{0, 0, surface->w, surface->h};
+  if (SDL_RenderIsClipEnabled(renderer)) {
+    SDL_RenderGetClipRect(renderer, &clip);
+    clip.x += view.x;
+    clip.y += view.y;
+    if (!SDL_IntersectRect(&bounds, &clip, &bounds)) bounds = {};
+  }
+  if (!SDL_IntersectRect(&bounds, &all, &bounds)) bounds = {};
+  t.x0 = bounds.x;
+  t.y0 = bounds.y;
+  t.x1 = bounds.x + bounds.w;
+  t.y1 = bounds.y + bounds.h;
+  return t;
+#else
+  (void)renderer;
+  (void)surface;
+  return std::nullopt;
+#endif
+}
+
 std::optional<PixelImage> ReadPng(const std::filesystem::path& file, std::string& error) {
   SDL_Surface* s = IMG_Load(file.string().c_str());
   if (!s) {

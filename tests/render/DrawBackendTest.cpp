@@ -696,4 +696,90 @@ TEST(DrawBackendTest, RoundedBoxesDrawTheirExactCoverage) {
   }
 }
 
+// Shapes' triangles are drawn straight into the picture's pixels where the backend can reach them;
+// what comes out must be what SDL's own triangles give, to the bit. Long slanted soft edges, nearly
+// flat triangles, thin lines, pieces past the view's edges and clipped ones, over a picture of many
+// colours and alphas, in a plain and a letterboxed view: a pixel lost or drawn twice on an edge two
+// triangles share, a rounding or a blend off by one, all show.
+TEST(DrawBackendTest, TrianglesDrawnIntoThePixelsAreSdlsOwn) {
+  HeadlessRunner run;
+  DrawList list;
+  list.background = {0.3f, 0.5f, 0.7f, 1};
+  for (int i = 0; i < 6; ++i) {
+    DrawCommand band = At(DrawKind::Shape, {135, 40.f + 80.f * static_cast<float>(i)}, {270, 80});
+    band.color = {0.17f * static_cast<float>(i), 1 - 0.13f * static_cast<float>(i), 0.5f, 1};
+    list.commands.push_back(band);
+  }
+  DrawCommand emoji = At(DrawKind::Emoji, {90, 300}, {120, 120});
+  emoji.text = "\U0001F34E";
+  list.commands.push_back(emoji);
+  auto polygon = [&](Vec2 center, std::vector<Vec2> points, Color color, float rotation = 0) {
+    DrawCommand c = At(DrawKind::Shape, center, {0, 0});
+    c.shape = ShapeKind::Polygon;
+    c.points = std::move(points);
+    c.color = color;
+    c.rotation = rotation;
+    list.commands.push_back(c);
+    return &list.commands.back();
+  };
+  const Color red{0.9f, 0.15f, 0.1f, 1}, half{0.1f, 0.35f, 0.95f, 0.5f}, faint{1, 0.95f, 0.1f, 0.03f};
+  // A lane narrowing upwards, as a bowling lane in perspective: four long slanted soft edges.
+  polygon({135, 250}, {{-120.3f, -215.6f}, {121.7f, -214.2f}, {40.4f, 200.3f}, {-41.2f, 201.1f}}, half);
+  // Long slivers slanted both ways, and one nearly flat.
+  polygon({100, 240}, {{-80.2f, -200.7f}, {-74.6f, -199.3f}, {70.1f, 210.9f}}, red);
+  polygon({170, 240}, {{80.5f, -190.2f}, {86.1f, -190.9f}, {-60.3f, 205.4f}}, faint);
+  polygon({135, 120}, {{-130.6f, 0.2f}, {131.3f, 3.9f}, {0.4f, 1.7f}}, half);
+  // A tilted beam with an outline and a translucent one, as a balance's.
+  DrawCommand beam = Box({135, 330}, {230, 16}, 6, 2, red, {0.1f, 0.1f, 0.2f, 1});
+  beam.rotation = -12;
+  DrawCommand glass = Box({140, 180}, {200, 30}, 10, 0, half, {});
+  glass.rotation = 17.5f;
+  DrawCommand ring = At(DrawKind::Shape, {60, 400}, {90, 60});
+  ring.shape = ShapeKind::Ellipse;
+  ring.color = faint;
+  ring.outlineWidth = 3;
+  ring.outlineColor = half;
+  DrawCommand strings = At(DrawKind::Shape, {135, 240}, {0, 0});
+  strings.shape = ShapeKind::Line;
+  strings.points = {{-100.2f, 180.6f}, {-20.7f, -60.1f}, {95.3f, 170.2f}};
+  strings.outlineWidth = 2;
+  strings.color = {0.2f, 0.1f, 0.05f, 0.8f};
+  DrawCommand hair = strings;
+  hair.points = {{-130, -230}, {128.6f, -100.3f}};
+  hair.outlineWidth = 0.7f;  // thinner than the soft edge
+  list.commands.insert(list.commands.end(), {beam, glass, ring, strings, hair});
+  // Past the view's edges, one corner so far out that its triangles are left to SDL; an upright
+  // rectangle from its top left corner, whose two triangles SDL fills as a rectangle (its edges
+  // rounded otherwise than a triangle's); one cut by a clip.
+  polygon({20, 20}, {{-80.4f, -60.2f}, {90.8f, -5.5f}, {10.2f, 120.9f}}, half);
+  polygon({250, 470}, {{-30, -20}, {40000, 25000}, {-10, 40}}, red);
+  polygon({200, 60.2f}, {{-29.85f, 20.1f}, {-29.85f, -20.1f}, {29.85f, -20.1f}, {29.85f, 20.1f}}, red);
+  DrawCommand* cut = polygon({135, 420}, {{-100.7f, -30.3f}, {110.2f, 10.8f}, {-60.1f, 50.6f}}, faint, 4);
+  cut->clipped = true;
+  cut->clip = {60, 400, 91, 35};
+  for (bool letterbox : {false, true}) {
+    SCOPED_TRACE(letterbox ? "letterboxed" : "the whole picture");
+    std::optional<PixelImage> picture[2];
+    uint64_t direct[2] = {0, 0};
+    for (bool pixels : {false, true}) {
+      FrontendOptions fo;
+      fo.offscreen = true;
+      fo.width = letterbox ? 333 : 270;
+      fo.height = 480;
+      fo.letterbox = letterbox;
+      std::string err;
+      auto f = SdlFrontend::Create(fo, err);
+      ASSERT_TRUE(f) << err;
+      f->backend().SetDirectPixels(pixels);
+      f->Present(list);
+      picture[pixels] = f->Capture();
+      direct[pixels] = f->backend().directTriangles();
+    }
+    ASSERT_TRUE(picture[0] && picture[1]);
+    EXPECT_EQ(DifferingPixels(*picture[0], *picture[1]), 0);
+    EXPECT_EQ(direct[0], 0u);
+    EXPECT_GT(direct[1], 100u);
+  }
+}
+
 }  // namespace
