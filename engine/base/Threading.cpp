@@ -1,6 +1,10 @@
 #include "engine/base/Threading.h"
 
 #include <atomic>
+#if defined(__linux__)
+#include <pthread.h>
+#include <sched.h>
+#endif
 
 namespace engine {
 
@@ -16,5 +20,15 @@ std::atomic<bool> g_singleThreaded{!kHasThreads};
 bool ThreadsAvailable() { return !g_singleThreaded; }
 
 void UseSingleThreaded(bool on) { g_singleThreaded = on || !kHasThreads; }
+
+void RunInSpareTime() {
+#if defined(__linux__)
+  // The idle class still runs when the core has nothing else to do, and gets a sliver under load, so
+  // work handed to it is never held up for good; a thread waiting for its result sleeps and so lets
+  // it run.
+  sched_param none{};
+  pthread_setschedparam(pthread_self(), SCHED_IDLE, &none);
+#endif
+}
 
 }  // namespace engine

@@ -8,5 +8,9 @@ bool ThreadsAvailable();
 // Desktop tests: the single-threaded forms (on) or threads again (off). Switch it while no scene
 // load, ad or HTTP request is under way.
 void UseSingleThreaded(bool on);
+// Puts the calling thread below every ordinary one: where it shares a core with the frame, it runs in
+// the time the frame leaves (the wait for the next frame) instead of taking a share of the frame's.
+// For work whose result is only wanted later, such as reading the next level ahead.
+void RunInSpareTime();
 
 }  // namespace engine

@@ -101,6 +101,9 @@ struct Preloading {
     stop = false;
   }
   void Run() {
+    // A file read ahead is wanted by the next level, not by the frame: sharing a core, it would take
+    // its reading time (about a millisecond a level) out of the frame that asked for it.
+    RunInSpareTime();
     std::unique_lock lock(CacheMutex());
     for (;;) {
       wake.wait(lock, [&] { return stop || !waiting.empty(); });
