@@ -70,6 +70,11 @@ bool NoGpu(const char* alwaysSoftware, const std::function<bool(const char*)>& e
 #endif
 }
 
+bool DrawWindowInSoftware(const char* renderDriver, const std::function<bool()>& noGpu) {
+  if (renderDriver) return SDL_strcasecmp(renderDriver, "software") == 0;
+  return noGpu();
+}
+
 std::unique_ptr<SdlFrontend> SdlFrontend::Create(const FrontendOptions& options, std::string& error) {
   std::unique_ptr<SdlFrontend> f(new SdlFrontend());
   f->options_ = options;
@@ -118,16 +123,21 @@ std::unique_ptr<SdlFrontend> SdlFrontend::Create(const FrontendOptions& options,
     // about 80 MB once loaded, and far more while its shader cache is still empty. SDL's software
     // renderer, which the backend is tuned for (and headless pictures use), needs none of that.
     // An explicit SDL_RENDER_DRIVER still decides.
-    auto exists = [](const char* path) {
-      std::error_code ec;
-      return std::filesystem::exists(path, ec);
+    auto noGpu = [&] {
+      auto exists = [](const char* path) {
+        std::error_code ec;
+        return std::filesystem::exists(path, ec);
+      };
+      return NoGpu(SDL_getenv("LIBGL_ALWAYS_SOFTWARE"), exists, XExtensionQuery(f->window_));
     };
-    bool noGpu = !SDL_getenv("SDL_RENDER_DRIVER") &&
-                 NoGpu(SDL_getenv("LIBGL_ALWAYS_SOFTWARE"), exists, XExtensionQuery(f->window_));
-    if (!noGpu)
+    const char* driver = SDL_getenv("SDL_RENDER_DRIVER");
+    bool software = DrawWindowInSoftware(driver, noGpu);
+    if (!software)
       f->renderer_ = SDL_CreateRenderer(f->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!f->renderer_) {
-      if (noGpu)
+      if (driver && software)
+        log::Info("RENDER: drawing in software, as SDL_RENDER_DRIVER asks");
+      else if (software)
         log::Info("RENDER: no GPU found; drawing in software");
       else
         log::Warning("RENDER: no accelerated renderer ({}); drawing in software", SDL_GetError());

@@ -87,4 +87,9 @@ bool DisplayAvailable(std::string& reason);
 bool NoGpu(const char* alwaysSoftware, const std::function<bool(const char*)>& exists,
            const std::function<bool(const char*)>& xExtension = nullptr);
 
+// Whether the window is drawn by SDL's software renderer into the window's own pixels (no OpenGL
+// texture standing in for them): SDL_RENDER_DRIVER asks for "software", or it is unset and `noGpu`
+// says so. Any other driver asked for is tried as it is.
+bool DrawWindowInSoftware(const char* renderDriver, const std::function<bool()>& noGpu);
+
 }  // namespace engine

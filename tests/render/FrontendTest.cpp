@@ -45,3 +45,25 @@ TEST(FrontendTest, OpenGlOnlyWhereAGpuDrawsTheWindowAndNoSoftwareAskedFor) {
         << (c.onX ? " on X with " + std::to_string(c.xExtensions.size()) + " extensions" : "");
   }
 }
+
+TEST(FrontendTest, AnAskedForSoftwareDriverDrawsIntoTheWindowsOwnPixels) {
+  struct Case {
+    const char* driver;
+    bool noGpu;
+    bool software;
+  };
+  const Case cases[] = {
+      {nullptr, true, true},     {nullptr, false, false}, {"software", false, true},
+      {"SOFTWARE", false, true}, {"opengl", true, false}, {"opengles2", false, false},
+  };
+  for (const Case& c : cases) {
+    bool asked = false;
+    auto noGpu = [&] {
+      asked = true;
+      return c.noGpu;
+    };
+    EXPECT_EQ(DrawWindowInSoftware(c.driver, noGpu), c.software) << (c.driver ? c.driver : "(unset)");
+    // An explicit driver decides alone: the GPU probe opens files and asks the X server.
+    EXPECT_EQ(asked, c.driver == nullptr) << (c.driver ? c.driver : "(unset)");
+  }
+}
