@@ -79,6 +79,8 @@ class ChangeKey {
       Put(&last, 1);
     }
   }
+  // n words as they are.
+  void AddWords(const uint32_t* w, size_t n) { Put(w, n); }
   void Add(const std::vector<Vec2>& points) {
     Add(points.size());
     for (Vec2 p : points) Add(p);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
@@ -90,16 +91,23 @@ unsigned UiModule::RolesOf(const Component* c) const {
 void UiModule::NoteRoles(CanvasPart& part) {
   part.nodeRoles.resize(part.nodes.size());
   part.roles.clear();
+  part.keyed.clear();
   part.graphics.clear();
   for (size_t i = 0; i < part.nodes.size(); ++i) {
     GameObject* obj = part.nodes[i].object.get();
-    part.nodeRoles[i] = {obj ? obj->componentChanges() : 0, static_cast<uint32_t>(part.roles.size())};
-    if (!obj) continue;
-    for (auto& comp : obj->components()) {
-      unsigned roles = RolesOf(comp.get());
-      part.roles.push_back(roles);
-      if ((roles & kGraphic) && comp->enabled()) part.graphics.emplace_back(static_cast<Graphic*>(comp.get()), i);
+    NodeRoles& known = part.nodeRoles[i];
+    known = {obj ? obj->componentChanges() : 0, static_cast<uint32_t>(part.roles.size()),
+             static_cast<uint32_t>(part.keyed.size()), 0};
+    if (obj) {
+      for (auto& comp : obj->components()) {
+        unsigned roles = RolesOf(comp.get());
+        part.roles.push_back(roles);
+        if (roles) part.keyed.push_back({comp.get(), roles});
+        if ((roles & kGraphic) && comp->enabled())
+          part.graphics.emplace_back(static_cast<Graphic*>(comp.get()), i);
+      }
     }
+    known.keyedEnd = static_cast<uint32_t>(part.keyed.size());
   }
 }
 
@@ -209,11 +217,22 @@ void UiModule::KeyObject(CanvasPart& part, GameObject* obj, size_t parent, size_
   size_t self = at++;
   // Another object in this place, or one whose components came or went since, is a new layout. With
   // the same objects in the same order, each one's parent node gives the tree.
-  const unsigned* roles = KnownRoles(part, self, obj);
-  if (!roles) {
+  if (self >= part.nodeRoles.size() || part.nodes[self].object.get() != obj ||
+      part.nodeRoles[self].changes != obj->componentChanges()) {
     key.AddUnknown();
     return;
   }
+  const NodeRoles& known = part.nodeRoles[self];
+
+  // The object's words are gathered here and compared in one go.
+  constexpr size_t kRoom = 64, kMostForOne = 1 + 10 + 2 + 2 + 9;
+  uint32_t words[kRoom];
+  size_t n = 0;
+  auto put = [&](const auto& v) {
+    static_assert(sizeof(v) % 4 == 0);
+    std::memcpy(words + n, &v, sizeof(v));
+    n += sizeof(v) / 4;
+  };
   const Transform& t = obj->transform();
   struct {
     Vec2 position;
@@ -221,46 +240,47 @@ void UiModule::KeyObject(CanvasPart& part, GameObject* obj, size_t parent, size_
     Vec2 scale;
     uint32_t parent;
   } place{t.localPosition.xy(), t.localRotation, t.localScale, static_cast<uint32_t>(parent)};
-  static_assert(sizeof(place) == 6 * 4);
-  key.AddPlain(place);
-  const auto& comps = obj->components();
-  for (size_t i = 0; i < comps.size(); ++i) {
-    unsigned r = roles[i];
-    if (!r) continue;  // neither laid out nor drawn: a script, a sound
-    const Component* c = comps[i].get();
+  put(place);
+  for (uint32_t k = known.keyedFirst; k < known.keyedEnd; ++k) {
+    auto [c, roles] = part.keyed[k];
+    if (n > kRoom - kMostForOne) key.AddWords(words, n), n = 0;
     uint32_t on = c->enabled();
-    if (!on || !(r & kRect)) key.Add(on);
+    put(on);
     if (!on) continue;
-    if (r & kRect) {
+    if (roles & kRect) {
       auto* rt = static_cast<const RectTransform*>(c);
       struct {
-        uint32_t on;
         Vec2 anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition;
-      } rect{on, rt->anchorMin, rt->anchorMax, rt->pivot, rt->sizeDelta, rt->anchoredPosition};
-      static_assert(sizeof(rect) == 11 * 4);
-      key.AddPlain(rect);
+      } rect{rt->anchorMin, rt->anchorMax, rt->pivot, rt->sizeDelta, rt->anchoredPosition};
+      put(rect);
     }
-    if (r & kGroup) {
+    if (roles & kGroup) {
       auto* g = static_cast<const CanvasGroup*>(c);
       struct {
         float alpha;
         uint32_t flags;
       } group{g->alpha, uint32_t{g->interactable} | uint32_t{g->blocksRaycasts} << 1};
-      key.AddPlain(group);
+      put(group);
     }
-    if (r & kButton) {
+    if (roles & kButton) {
       auto* b = static_cast<const Button*>(c);
       struct {
         float pressedScale;
         uint32_t flags;
       } button{b->pressedScale, uint32_t{b->isPointerOver()} | uint32_t{b->interactable} << 1};
-      key.AddPlain(button);
+      put(button);
     }
-    if (r & kGrid) {
+    if (roles & kGrid) {
       auto* g = static_cast<const GridLayout*>(c);
-      key.Add(g->cellSize), key.Add(g->spacing), key.Add(g->padding), key.Add(g->columns), key.Add(g->fitHeight);
+      struct {
+        Vec2 cellSize, spacing, padding;
+        int32_t columns;
+        uint32_t fitHeight;
+      } grid{g->cellSize, g->spacing, g->padding, g->columns, g->fitHeight};
+      put(grid);
     }
   }
+  key.AddWords(words, n);
   for (auto& ch : obj->children()) {
     // Layout skips these objects and their subtrees.
     if (!ch->activeSelf() || ch->destroyPending()) continue;

@@ -95,10 +95,16 @@ class UiModule : public EngineModule, public DrawSource {
   };
 
   // What a laid-out object's components are to the layout, as of its layout: roles[first + i] is
-  // the role of its i-th component while its componentChanges() is still `changes`.
+  // the role of its i-th component while its componentChanges() is still `changes`, and
+  // keyed[keyedFirst, keyedEnd) are those with a role.
   struct NodeRoles {
     uint32_t changes = 0;
     uint32_t first = 0;
+    uint32_t keyedFirst = 0, keyedEnd = 0;
+  };
+  struct KeyedComponent {
+    const Component* component;
+    unsigned roles;
   };
 
   // One top-level canvas: its nodes from the last layout, what that layout read, what its graphics
@@ -110,6 +116,7 @@ class UiModule : public EngineModule, public DrawSource {
     std::vector<UiNode> nodes;         // draw order; parent indices are into this list
     std::vector<NodeRoles> nodeRoles;  // one for each node
     std::vector<unsigned> roles;
+    std::vector<KeyedComponent> keyed;
     // The enabled graphics as of the layout, each with its node, in draw order. They hold while the
     // key does: the key has every node's object, its component changes and each one's enabled flag.
     std::vector<std::pair<const Graphic*, size_t>> graphics;
