@@ -202,58 +202,76 @@ void UiModule::Layout() {
   }
 }
 
-void UiModule::KeyCanvas(CanvasPart& part, bool checking) {
-  Canvas* canvas = part.canvas.get();
-  part.key.Add(canvas->scaleFactor()), part.key.Add(canvas->size());
-  size_t at = 0;
-  KeyObject(part, canvas->gameObject(), UiNode::kNone, at, checking);
-  part.key.Add(at);
-}
+// Adds what the layout of an object and its subtree reads to the part's key, node by node: each
+// node's object (the one laid out there, with the components it had), its parent node, its place and
+// its components' layout values. Stops at the first difference while checking.
+struct UiModule::LayoutKeyer {
+  ChangeKey& key;
+  const CanvasPart& part;
+  bool checking;
+  size_t at = 0;  // the next node
 
-void UiModule::KeyObject(CanvasPart& part, GameObject* obj, size_t parent, size_t& at, bool checking) {
-  ChangeKey& key = part.key;
-  // While checking, the first difference settles it: the canvas is laid out and keyed again.
-  if (checking && !key.same()) return;
-  size_t self = at++;
-  // Another object in this place, or one whose components came or went since, is a new layout. With
-  // the same objects in the same order, each one's parent node gives the tree.
-  if (self >= part.nodeRoles.size() || part.nodes[self].object.get() != obj ||
-      part.nodeRoles[self].changes != obj->componentChanges()) {
-    key.AddUnknown();
-    return;
-  }
-  const NodeRoles& known = part.nodeRoles[self];
-
-  // The object's words are gathered here and compared in one go.
-  constexpr size_t kRoom = 64, kMostForOne = 1 + 10 + 2 + 2 + 9;
-  uint32_t words[kRoom];
-  size_t n = 0;
-  auto put = [&](const auto& v) {
-    static_assert(sizeof(v) % 4 == 0);
-    std::memcpy(words + n, &v, sizeof(v));
-    n += sizeof(v) / 4;
-  };
-  const Transform& t = obj->transform();
-  struct {
-    Vec2 position;
-    float rotation;
-    Vec2 scale;
-    uint32_t parent;
-  } place{t.localPosition.xy(), t.localRotation, t.localScale, static_cast<uint32_t>(parent)};
-  put(place);
-  for (uint32_t k = known.keyedFirst; k < known.keyedEnd; ++k) {
-    auto [c, roles] = part.keyed[k];
-    if (n > kRoom - kMostForOne) key.AddWords(words, n), n = 0;
-    uint32_t on = c->enabled();
-    put(on);
-    if (!on) continue;
-    if (roles & kRect) {
-      auto* rt = static_cast<const RectTransform*>(c);
-      struct {
-        Vec2 anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition;
-      } rect{rt->anchorMin, rt->anchorMax, rt->pivot, rt->sizeDelta, rt->anchoredPosition};
-      put(rect);
+  void Object(const GameObject* obj, uint32_t parent) {
+    // While checking, the first difference settles it: the canvas is laid out and keyed again.
+    if (checking && !key.same()) return;
+    size_t self = at++;
+    // Another object in this place, or one whose components came or went since, is a new layout. With
+    // the same objects in the same order, each one's parent node gives the tree.
+    if (self >= part.nodeRoles.size() || part.nodes[self].object.get() != obj ||
+        part.nodeRoles[self].changes != obj->componentChanges()) {
+      key.AddUnknown();
+      return;
     }
+    const NodeRoles& known = part.nodeRoles[self];
+
+    // The object's words are gathered here and compared in one go.
+    constexpr size_t kRoom = 64, kMostForOne = 1 + 10 + 2 + 2 + 8;
+    uint32_t words[kRoom];
+    size_t n = 0;
+    auto put = [&](const auto& v) {
+      static_assert(sizeof(v) % 4 == 0);
+      std::memcpy(words + n, &v, sizeof(v));
+      n += sizeof(v) / 4;
+    };
+    const Transform& t = obj->transform();
+    struct {
+      Vec2 position;
+      float rotation;
+      Vec2 scale;
+      uint32_t parent;
+    } place{t.localPosition.xy(), t.localRotation, t.localScale, parent};
+    put(place);
+    const KeyedComponent* end = part.keyed.data() + known.keyedEnd;
+    for (const KeyedComponent* k = part.keyed.data() + known.keyedFirst; k != end; ++k) {
+      const Component* c = k->component;
+      unsigned roles = k->roles;
+      if (n > kRoom - kMostForOne) key.AddWords(words, n), n = 0;
+      uint32_t on = c->enabled();
+      put(on);
+      if (!on) continue;
+      if (roles & kRect) {
+        auto* rt = static_cast<const RectTransform*>(c);
+        struct {
+          Vec2 anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition;
+        } rect{rt->anchorMin, rt->anchorMax, rt->pivot, rt->sizeDelta, rt->anchoredPosition};
+        put(rect);
+      }
+      if (roles & (kGroup | kButton | kGrid)) KeyRarer(c, roles, words, n);
+    }
+    key.AddWords(words, n);
+    for (auto& ch : obj->children()) {
+      // Layout skips these objects and their subtrees.
+      if (!ch->activeSelf() || ch->destroyPending()) continue;
+      Object(ch.get(), static_cast<uint32_t>(self));
+    }
+  }
+
+  // The layout values of groups, buttons and grids, after the `n` words in `words`.
+  static void KeyRarer(const Component* c, unsigned roles, uint32_t* words, size_t& n) {
+    auto put = [&](const auto& v) {
+      std::memcpy(words + n, &v, sizeof(v));
+      n += sizeof(v) / 4;
+    };
     if (roles & kGroup) {
       auto* g = static_cast<const CanvasGroup*>(c);
       struct {
@@ -280,12 +298,14 @@ void UiModule::KeyObject(CanvasPart& part, GameObject* obj, size_t parent, size_
       put(grid);
     }
   }
-  key.AddWords(words, n);
-  for (auto& ch : obj->children()) {
-    // Layout skips these objects and their subtrees.
-    if (!ch->activeSelf() || ch->destroyPending()) continue;
-    KeyObject(part, ch.get(), self, at, checking);
-  }
+};
+
+void UiModule::KeyCanvas(CanvasPart& part, bool checking) {
+  Canvas* canvas = part.canvas.get();
+  part.key.Add(canvas->scaleFactor()), part.key.Add(canvas->size());
+  LayoutKeyer keyer{part.key, part, checking};
+  keyer.Object(canvas->gameObject(), static_cast<uint32_t>(UiNode::kNone));
+  part.key.Add(keyer.at);
 }
 
 void UiModule::LayoutCanvas(CanvasPart& part) {

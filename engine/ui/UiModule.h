@@ -132,10 +132,8 @@ class UiModule : public EngineModule, public DrawSource {
   // The roles of the components of node `i`'s object, or null where they have changed since.
   const unsigned* KnownRoles(const CanvasPart& part, size_t i, const GameObject* obj) const;
   void UpdateLooks(GameObject* obj, UiNode& node, const unsigned* roles);
-  // Adds what the layout of `obj` and its subtree reads to the part's key, node by node from `at`:
-  // each node's object (the one laid out there, with the components it had), its parent node, its
-  // place and its components' layout values. Stops at the first difference while checking.
-  void KeyObject(CanvasPart& part, GameObject* obj, size_t parent, size_t& at, bool checking);
+  // Adds what the layout of a canvas reads to its key (see UiModule.cpp).
+  struct LayoutKeyer;
   void KeyCanvas(CanvasPart& part, bool checking);
   const UiNode* FindNode(const GameObject* obj) const;
   void Route();
