@@ -342,10 +342,8 @@ void SdlDrawBackend::Draw(const DrawList& list, int viewWidth, int viewHeight) {
 
 void SdlDrawBackend::Clear(Color background) {
   SDL_Color bg = ToSdl(background);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-  SDL_Rect all{0, 0, viewWidth_, viewHeight_};
-  SDL_RenderFillRect(renderer_, &all);
+  bg.a = 255;
+  FillRect({0, 0, viewWidth_, viewHeight_}, bg);
 }
 
 size_t SdlDrawBackend::DrawBackdrop(const DrawList& list) {
@@ -1004,7 +1002,10 @@ void SdlDrawBackend::FillRect(const SDL_Rect& px, SDL_Color color) {
   // SDL's software renderer blends a filled rectangle with slow per-pixel arithmetic, but copies a
   // picture without an alpha channel under a constant alpha several times faster: large
   // translucent fills (a dimmed screen, a fading panel) are copied from a tile of their colour.
+  // Opaque ones are written into the target's pixels where the backend can reach them: SDL's fill
+  // writes past the cache, and most fills are drawn over straight after.
   constexpr int kTiledArea = 4096;
+  if (color.a == 255 && BlendIntoTarget(px, color)) return;
   if (color.a < 255 && software_ && px.w * px.h >= kTiledArea) {
     if (BlendIntoTarget(px, color)) return;
     if (CachedTexture* tile = FillTile(color)) {
@@ -1033,7 +1034,12 @@ bool SdlDrawBackend::BlendIntoTarget(const SDL_Rect& px, SDL_Color color) {
   if (!SDL_IntersectRect(&at, &bounds, &at)) return true;
   SDL_RenderFlush(renderer_);  // what was drawn before goes below
   uint32_t rgb = (uint32_t{color.r} << 16) | (uint32_t{color.g} << 8) | color.b;
-  for (int y = at.y; y < at.y + at.h; ++y) BlendRow(t->Row(y) + at.x, at.w, rgb, color.a, t->amask);
+  for (int y = at.y; y < at.y + at.h; ++y) {
+    if (color.a == 255)
+      FillPixels(t->Row(y) + at.x, at.w, rgb | t->amask);
+    else
+      BlendRow(t->Row(y) + at.x, at.w, rgb, color.a, t->amask);
+  }
   return true;
 #else
   (void)px;

@@ -183,8 +183,8 @@ class SdlDrawBackend : public TextMeasure {
                   bool nearTop, bool middleX, bool middleY);
   // Fills whole pixels, blending a translucent colour over what is below.
   void FillRect(const SDL_Rect& px, SDL_Color color);
-  // Blends a large translucent fill straight into the target surface; false where it cannot (another
-  // target is set, or the pixels are not in a format it knows).
+  // Blends a large translucent fill, or writes an opaque one, straight into the target surface; false
+  // where it cannot (another target is set, or the pixels are not in a format it knows).
   bool BlendIntoTarget(const SDL_Rect& px, SDL_Color color);
   // A tile of one opaque colour that translucent fills are copied from.
   CachedTexture* FillTile(SDL_Color color);

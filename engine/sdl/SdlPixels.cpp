@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace engine {
 
@@ -19,6 +22,15 @@ std::optional<PixelImage> CaptureSurface(SDL_Surface* s) {
   SDL_UnlockSurface(rgba);
   SDL_FreeSurface(rgba);
   return img;
+}
+
+void FillPixels(uint32_t* row, int n, uint32_t value) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i v = _mm_set1_epi32(static_cast<int>(value));
+  for (; i + 4 <= n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), v);
+#endif
+  for (; i < n; ++i) row[i] = value;
 }
 
 std::optional<PixelTarget> PixelTargetOf(SDL_Renderer* renderer, SDL_Surface* surface) {

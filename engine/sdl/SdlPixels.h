@@ -29,6 +29,8 @@ struct PixelTarget {
 
   uint32_t* Row(int y) const { return reinterpret_cast<uint32_t*>(pixels + static_cast<ptrdiff_t>(y) * pitch); }
 };
+// Sets n pixels of a row to one value.
+void FillPixels(uint32_t* row, int n, uint32_t value);
 // Where `renderer` draws on `surface` with its viewport and clip; none when it draws elsewhere (a
 // render target set), scales what it draws, or the pixels are in a format whose blending is not repeated.
 std::optional<PixelTarget> PixelTargetOf(SDL_Renderer* renderer, SDL_Surface* surface);

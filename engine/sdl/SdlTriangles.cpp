@@ -81,6 +81,11 @@ void FillTriangle(const PixelTarget& t, const Fixed (&d)[3], const SDL_Color (&c
                            TopLeft(d[0], d[1], clockwise) ? 0 : -1};
   auto same = [](SDL_Color p, SDL_Color q) { return p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a; };
   const bool uniform = same(c[0], c[1]) && same(c[1], c[2]);
+  if (uniform && blend && c[0].a == 0) return;
+  // One colour written as it is, or blended opaque: the span is filled with one pixel value.
+  const bool solid = uniform && (!blend || c[0].a == 255);
+  uint32_t value = 0;
+  if (solid) Put(value, c[0].r, c[0].g, c[0].b, c[0].a, blend, t.amask);
   for (int64_t y = y0; y < y1; ++y) {
     // The row's pixels inside all three edges.
     int64_t from = 0, to = x1 - x0 - 1;
@@ -95,8 +100,11 @@ void FillTriangle(const PixelTarget& t, const Fixed (&d)[3], const SDL_Color (&c
         empty = at < 0;
       }
     }
+    empty = empty || from > to;
     uint32_t* row = t.Row(static_cast<int>(y)) + x0;
-    if (!empty && uniform) {
+    if (!empty && solid) {
+      FillPixels(row + from, static_cast<int>(to + 1 - from), value);
+    } else if (!empty && uniform) {
       for (int64_t x = from; x <= to; ++x) Put(row[x], c[0].r, c[0].g, c[0].b, c[0].a, blend, t.amask);
     } else if (!empty) {
       for (int64_t x = from; x <= to; ++x) {
