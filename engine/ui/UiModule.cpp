@@ -88,26 +88,25 @@ unsigned UiModule::RolesOf(const Component* c) const {
   });
 }
 
-void UiModule::NoteRoles(CanvasPart& part) {
-  part.nodeRoles.resize(part.nodes.size());
-  part.roles.clear();
-  part.keyed.clear();
+void UiModule::NoteNode(CanvasPart& part, const GameObject* obj, uint32_t first, uint32_t keyedFirst) {
+  // The components a look added after the layout took their roles.
+  const auto& comps = obj->components();
+  for (size_t i = part.roles.size() - first; i < comps.size(); ++i) {
+    unsigned roles = RolesOf(comps[i].get());
+    part.roles.push_back(roles);
+    if (roles) part.keyed.push_back({comps[i].get(), roles});
+  }
+  part.nodeRoles.push_back({obj->componentChanges(), first, keyedFirst, static_cast<uint32_t>(part.keyed.size())});
+}
+
+void UiModule::NoteGraphics(CanvasPart& part) {
   part.graphics.clear();
-  for (size_t i = 0; i < part.nodes.size(); ++i) {
-    GameObject* obj = part.nodes[i].object.get();
-    NodeRoles& known = part.nodeRoles[i];
-    known = {obj ? obj->componentChanges() : 0, static_cast<uint32_t>(part.roles.size()),
-             static_cast<uint32_t>(part.keyed.size()), 0};
-    if (obj) {
-      for (auto& comp : obj->components()) {
-        unsigned roles = RolesOf(comp.get());
-        part.roles.push_back(roles);
-        if (roles) part.keyed.push_back({comp.get(), roles});
-        if ((roles & kGraphic) && comp->enabled())
-          part.graphics.emplace_back(static_cast<Graphic*>(comp.get()), i);
-      }
+  for (size_t i = 0; i < part.nodeRoles.size(); ++i) {
+    const NodeRoles& known = part.nodeRoles[i];
+    for (uint32_t k = known.keyedFirst; k < known.keyedEnd; ++k) {
+      auto [c, roles] = part.keyed[k];
+      if ((roles & kGraphic) && c->enabled()) part.graphics.emplace_back(static_cast<const Graphic*>(c), i);
     }
-    known.keyedEnd = static_cast<uint32_t>(part.keyed.size());
   }
 }
 
@@ -176,7 +175,7 @@ void UiModule::Layout() {
     if (!part.key.End()) continue;
     ++canvasLayouts_;
     LayoutCanvas(part);
-    NoteRoles(part);
+    NoteGraphics(part);
     part.drawn = false;
     part.indexed = false;
     // What it was laid out from (the controls' looks may have changed in the layout).
@@ -311,6 +310,9 @@ void UiModule::KeyCanvas(CanvasPart& part, bool checking) {
 void UiModule::LayoutCanvas(CanvasPart& part) {
   Canvas* canvas = part.canvas.get();
   part.nodes.clear();
+  part.nodeRoles.clear();
+  part.roles.clear();
+  part.keyed.clear();
   float s = canvas->scaleFactor();
   Vec2 size = canvas->size();
   GameObject* obj = canvas->gameObject();
@@ -325,7 +327,14 @@ void UiModule::LayoutCanvas(CanvasPart& part) {
     root.blocksRaycasts = g->blocksRaycasts;
   }
   part.nodes.push_back(std::move(root));
-  UpdateLooks(obj, part.nodes.back(), nullptr);
+  auto first = static_cast<uint32_t>(part.roles.size()), keyedFirst = static_cast<uint32_t>(part.keyed.size());
+  for (auto& comp : obj->components()) {
+    unsigned roles = RolesOf(comp.get());
+    part.roles.push_back(roles);
+    if (roles) part.keyed.push_back({comp.get(), roles});
+  }
+  UpdateLooks(obj, part.nodes.back(), part.roles.data() + first);
+  NoteNode(part, obj, first, keyedFirst);
   for (auto& ch : obj->children()) LayoutObject(part, ch.get(), 0, nullptr);
 }
 
@@ -335,11 +344,17 @@ void UiModule::LayoutObject(CanvasPart& part, GameObject* obj, size_t parentInde
   CanvasGroup* group = nullptr;
   Button* button = nullptr;
   GridLayout* grid = nullptr;
-  bool scroll = false;
+  bool scroll = false, control = false;
+  // Each component's role is noted as it is found.
+  auto first = static_cast<uint32_t>(part.roles.size()), keyedFirst = static_cast<uint32_t>(part.keyed.size());
   for (auto& comp : obj->components()) {
     Component* c = comp.get();
-    if (!c->enabled()) continue;
     unsigned roles = RolesOf(c);
+    part.roles.push_back(roles);
+    if (!roles) continue;
+    part.keyed.push_back({c, roles});
+    if (!c->enabled()) continue;
+    control = control || (roles & kSelectable);
     if ((roles & kRect) && !rt) rt = static_cast<RectTransform*>(c);
     if ((roles & kGroup) && !group) group = static_cast<CanvasGroup*>(c);
     if ((roles & kButton) && !button) button = static_cast<Button*>(c);
@@ -403,7 +418,9 @@ void UiModule::LayoutObject(CanvasPart& part, GameObject* obj, size_t parentInde
 
   size_t self = nodes.size();
   nodes.push_back(std::move(n));
-  UpdateLooks(obj, nodes.back(), nullptr);  // before the children: a slider places its fill and handle here
+  // Before the children: a slider places its fill and handle here.
+  if (control) UpdateLooks(obj, nodes.back(), part.roles.data() + first);
+  NoteNode(part, obj, first, keyedFirst);
 
   int i = 0;
   for (auto& ch : obj->children()) {

@@ -127,8 +127,11 @@ class UiModule : public EngineModule, public DrawSource {
 
   void LayoutCanvas(CanvasPart& part);
   void LayoutObject(CanvasPart& part, GameObject* obj, size_t parent, const Rect* cell);
-  // Notes the roles of every laid-out object's components, and its enabled graphics.
-  void NoteRoles(CanvasPart& part);
+  // Notes the roles of a laid-out object's components, `first` and `keyedFirst` on being where its
+  // roles and its components with a role begin (those the layout found are there already).
+  void NoteNode(CanvasPart& part, const GameObject* obj, uint32_t first, uint32_t keyedFirst);
+  // Notes the enabled graphics of the laid-out objects.
+  void NoteGraphics(CanvasPart& part);
   // The roles of the components of node `i`'s object, or null where they have changed since.
   const unsigned* KnownRoles(const CanvasPart& part, size_t i, const GameObject* obj) const;
   void UpdateLooks(GameObject* obj, UiNode& node, const unsigned* roles);
