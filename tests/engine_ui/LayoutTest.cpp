@@ -141,5 +141,41 @@ TEST_F(LayoutTest, InactiveObjectsAndTheirChildrenAreNotLaidOut) {
   EXPECT_NE(UiModule::Get().Find(b), nullptr);
 }
 
+// Only the canvases laid out again are indexed again: what left a canvas, moved within it or moved
+// to another one is found where it is now, and a canvas left alone is found as before.
+TEST_F(LayoutTest, ObjectsAreFoundWhereTheyAreAfterTheirCanvasChanged) {
+  GameObject* left = MakeCanvas("Left")->gameObject();
+  GameObject* right = MakeCanvas("Right", 1)->gameObject();
+  GameObject* x = MakeRect("x", left, {{0, 0}, {0, 0}, {0, 0}, {10, 10}, {100, 0}});
+  GameObject* y = MakeRect("y", left, {{0, 0}, {0, 0}, {0, 0}, {10, 10}, {200, 0}});
+  GameObject* z = MakeRect("z", right, {{0, 0}, {0, 0}, {0, 0}, {10, 10}, {300, 0}});
+  run.Step();
+  auto at = [](GameObject* o) {
+    const UiNode* n = UiModule::Get().Find(o);
+    return n && n->object == o ? n->ScreenBounds().x : -1.f;
+  };
+  EXPECT_EQ(at(x), 100);
+  EXPECT_EQ(at(y), 200);
+  EXPECT_EQ(at(z), 300);
+
+  x->SetActive(false);  // y takes x's place in the left canvas's nodes
+  run.Step();
+  EXPECT_EQ(at(x), -1);
+  EXPECT_EQ(at(y), 200);
+  EXPECT_EQ(at(z), 300);
+
+  y->transform().SetParent(&right->transform(), false);  // both canvases change
+  run.Step();
+  EXPECT_EQ(at(y), 200);
+  EXPECT_EQ(at(z), 300);
+  EXPECT_EQ(UiModule::Get().Raycast({205, 5}), nullptr) << "nothing there takes presses";
+
+  x->SetActive(true);
+  GameObject::Destroy(z);
+  run.Step(2);
+  EXPECT_EQ(at(x), 100);
+  EXPECT_EQ(at(y), 200);
+}
+
 }  // namespace
 }  // namespace ui_test
