@@ -352,30 +352,37 @@ size_t SdlDrawBackend::DrawBackdrop(const DrawList& list) {
   // as fresh as if they were drawn, and tells that the frame before saw it too.
   if (b.held > 0 && b.copiedIn + 1 != frame_) ForgetBackdrop();
   // The picture ends at the last dim at the latest (other renderers draw fast enough without).
+  if (!software_ || !backdropOn_) return 0;
   const std::vector<engine::DrawCommand>& cmds = list.commands;
   size_t cut = 0;
-  if (software_ && backdropOn_)
-    for (size_t i = cmds.size(); i-- > 0;)
-      if (DimsView(cmds[i], static_cast<float>(viewWidth_), static_cast<float>(viewHeight_))) {
-        cut = i + 1;
-        break;
-      }
-  if (cut == 0) return 0;
-  b.lastUsed = frame_;
+  for (size_t i = cmds.size(); i-- > 0;)
+    if (DimsView(cmds[i], static_cast<float>(viewWidth_), static_cast<float>(viewHeight_))) {
+      cut = i + 1;
+      break;
+    }
   // How many of the commands up to the last dim are the frame before's.
+  size_t upTo = cut > 0 ? cut : cmds.size();
   size_t same = 0;
   if (b.w == viewWidth_ && b.h == viewHeight_ && b.background == list.background)
-    for (size_t n = std::min(cut, b.seen.size()); same < n && b.seen[same] == cmds[same];) ++same;
+    for (size_t n = std::min(upTo, b.seen.size()); same < n && b.seen[same] == cmds[same];) ++same;
   b.seen.resize(same);
   b.seen.insert(b.seen.end(), cmds.begin() + static_cast<std::ptrdiff_t>(same),
-                cmds.begin() + static_cast<std::ptrdiff_t>(cut));
+                cmds.begin() + static_cast<std::ptrdiff_t>(upTo));
   b.w = viewWidth_;
   b.h = viewHeight_;
   b.background = list.background;
+  bool arriving = !b.dimmed;
+  b.dimmed = cut > 0;
+  if (cut == 0) return 0;
+  b.lastUsed = frame_;
   if (b.held > same) ForgetBackdrop();  // it shows something that has changed
   // The picture holds what held still since the frame before: the level below a dim while the dim
   // fades in, then the dim too; or what lies below something that keeps moving behind a panel (a
-  // button's pulse). Copying it costs what clearing the view would.
+  // button's pulse). Copying it costs what clearing the view would. A dim that comes over a frame
+  // that held still (a panel opening over a level) keeps it from its first frame, where the frame's
+  // pixels can be read: the frame draws it anyway, and the next one need not draw it again. Over a
+  // frame that changed (a level just placed below a panel fading out) it waits for what holds still.
+  if (arriving && (same == 0 || same + 1 < cut || !MakeBackdropTexture() || !ViewPixels(b.texture))) return 0;
   bool shown = false;
   if (same > b.held && !ExtendBackdrop(list, same, shown)) return 0;
   if (b.held == 0) return 0;
@@ -405,25 +412,35 @@ uint8_t* SdlDrawBackend::ViewPixels(SDL_Texture* like) {
   return static_cast<uint8_t*>(target_->pixels) + view.y * target_->pitch + view.x * 4;
 }
 
+bool SdlDrawBackend::MakeBackdropTexture() {
+  Backdrop& b = backdrop_;
+  if (b.texture && (b.textureW != viewWidth_ || b.textureH != viewHeight_)) {
+    // Another view size: what was seen is of the old one too.
+    std::vector<engine::DrawCommand> seen = std::move(b.seen);
+    ReleaseBackdrop();
+    b.seen = std::move(seen);
+  }
+  if (b.texture) return true;
+  // The format of the picture it is copied into, so that both blend alike.
+  SDL_Window* window = SDL_RenderGetWindow(renderer_);
+  Uint32 format = window ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_ARGB8888};
+  b.texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, viewWidth_, viewHeight_);
+  if (!b.texture) {
+    log::Warning("RENDER: cannot keep the picture behind a panel ({}); drawing it every frame", SDL_GetError());
+    backdropOn_ = false;
+    return false;
+  }
+  SDL_SetTextureBlendMode(b.texture, SDL_BLENDMODE_NONE);
+  b.textureW = viewWidth_;
+  b.textureH = viewHeight_;
+  // In the budget, though never released by it: what the level drew below the dim goes first.
+  textureBytes_ += backdropBytes();
+  return true;
+}
+
 bool SdlDrawBackend::ExtendBackdrop(const DrawList& list, size_t to, bool& shown) {
   Backdrop& b = backdrop_;
-  if (b.texture && (b.textureW != viewWidth_ || b.textureH != viewHeight_)) ReleaseBackdrop();
-  if (!b.texture) {
-    // The format of the picture it is copied into, so that both blend alike.
-    SDL_Window* window = SDL_RenderGetWindow(renderer_);
-    Uint32 format = window ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_ARGB8888};
-    b.texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, viewWidth_, viewHeight_);
-    if (!b.texture) {
-      log::Warning("RENDER: cannot keep the picture behind a panel ({}); drawing it every frame", SDL_GetError());
-      backdropOn_ = false;
-      return false;
-    }
-    SDL_SetTextureBlendMode(b.texture, SDL_BLENDMODE_NONE);
-    b.textureW = viewWidth_;
-    b.textureH = viewHeight_;
-    // In the budget, though never released by it: what the level drew below the dim goes first.
-    textureBytes_ += backdropBytes();
-  }
+  if (!MakeBackdropTexture()) return false;
   if (uint8_t* pixels = ViewPixels(b.texture)) {
     // Where the frame's pixels can be read, what held still is drawn into the frame as usual and then
     // copied into the picture: drawing it into the picture and copying that into the frame would cost
@@ -1132,7 +1149,11 @@ bool SdlDrawBackend::ScaleChanging(const engine::DrawCommand& rest, float scale)
   auto [it, fresh] = scaling_.try_emplace(std::move(key));
   ScaledText& t = it->second;
   if (!fresh && t.frame == frame_) return t.changing;  // drawn twice in one frame
-  t.changing = !fresh && t.frame + 1 == frame_ && t.scale != scale;
+  // A text that comes in scaled (the first frame of a panel growing in) is taken to be changing: its
+  // own size is what the frames after it need, and the size of this one frame would be rasterised for
+  // it alone. Held still, it is exact from the next frame on.
+  bool appears = fresh || t.frame + 1 != frame_;
+  t.changing = appears || t.scale != scale;
   t.scale = scale;
   t.frame = frame_;
   return t.changing;

@@ -120,8 +120,11 @@ class SdlDrawBackend : public TextMeasure {
     int textureW = 0, textureH = 0;
     int w = 0, h = 0;  // the view and the background of the commands seen
     Color background;
-    std::vector<engine::DrawCommand> seen;  // the last frame's commands up to and with its dim
-    size_t held = 0;                        // how many of them the texture shows
+    // The last frame's commands up to and with its dim; all of them in a frame without one, which a
+    // dim may come over in the next.
+    std::vector<engine::DrawCommand> seen;
+    bool dimmed = false;  // the last frame had a dim
+    size_t held = 0;      // how many of the commands seen the texture shows
     // The cache entries those were drawn with, marked used whenever the picture is copied.
     std::vector<uint64_t*> uses;
     uint64_t copiedIn = 0;  // the frame that last copied it
@@ -153,6 +156,8 @@ class SdlDrawBackend : public TextMeasure {
   size_t DrawBackdrop(const DrawList& list);
   // Adds the list's commands up to `to` to the picture; `shown`: the frame shows them already.
   bool ExtendBackdrop(const DrawList& list, size_t to, bool& shown);
+  // Makes the picture's texture for the view, once (false when it cannot be made).
+  bool MakeBackdropTexture();
   void CopyBackdrop();
   // Draws the commands from those the picture holds up to `to` (from a cleared view when it holds none).
   void DrawHeldStill(const DrawList& list, size_t to);
@@ -171,7 +176,8 @@ class SdlDrawBackend : public TextMeasure {
   void DrawText(const engine::DrawCommand& c);
   // Laid out at the command's size and drawn scaled by `scale` about its centre.
   void DrawText(const engine::DrawCommand& c, float scale);
-  // Whether a text (as at its own size) was drawn in the frame before at another scale.
+  // Whether a text (as at its own size) was drawn in the frame before at another scale, or was not
+  // drawn in the frame before.
   bool ScaleChanging(const engine::DrawCommand& rest, float scale);
   void DrawImage(const engine::DrawCommand& c);
   void SubmitMesh(Vec2 center, float rotation);

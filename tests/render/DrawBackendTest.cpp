@@ -180,10 +180,13 @@ void CheckThePictureBehindAPanel(bool framePixels) {
     bool everyFrame;
     int frames;
     int redraws;  // of the picture behind, by the end of the step
+    // Where the picture is copied out of the frame, a dim that comes over a still frame keeps what
+    // lies below it from its first frame (-1: as `redraws`).
+    int redrawsCopied = -1;
   };
   const Step steps[] = {
       {"a level without a panel", [] {}, false, 3, 0},
-      {"the panel opens, small", [&] { open = true, dimAlpha = 0.2f, grow = 0.6f; }, false, 1, 0},
+      {"the panel opens, small", [&] { open = true, dimAlpha = 0.2f, grow = 0.6f; }, false, 1, 0, 1},
       {"growing and fading in: the level is kept, the dim drawn over it",
        [&] { dimAlpha += 0.1f, grow = std::min(grow + 0.15f, 1.f); }, true, 4, 1},
       {"faded in: the dim goes into the picture", [] {}, false, 3, 1},
@@ -201,6 +204,10 @@ void CheckThePictureBehindAPanel(bool framePixels) {
       {"the panel fades out", [&] { dimAlpha -= 0.15f; }, true, 3, 6},
       {"it closes", [&] { open = false; }, false, 2, 6},
       {"it opens again", [&] { open = true, dimAlpha = 0.6f; }, false, 3, 7},
+      {"it closes again", [&] { open = false; }, false, 2, 7},
+      {"it opens as the ball moves: what changed is not kept yet",
+       [&] { open = true, level.commands[0].center.x -= 9; }, false, 1, 7},
+      {"what lies below holds still", [] {}, false, 2, 8},
   };
   for (const Step& step : steps) {
     for (int i = 0; i < step.frames; ++i) {
@@ -212,7 +219,8 @@ void CheckThePictureBehindAPanel(bool framePixels) {
       ASSERT_TRUE(a && b);
       ASSERT_EQ(DifferingPixels(*a, *b), 0) << step.what << ", frame " << i;
     }
-    EXPECT_EQ(cached->backend().backdropRedraws(), static_cast<uint64_t>(step.redraws)) << step.what;
+    int redraws = framePixels && step.redrawsCopied >= 0 ? step.redrawsCopied : step.redraws;
+    EXPECT_EQ(cached->backend().backdropRedraws(), static_cast<uint64_t>(redraws)) << step.what;
   }
   EXPECT_EQ(direct->backend().backdropRedraws(), 0u);
 
@@ -534,9 +542,12 @@ TEST(DrawBackendTest, AGrowingTextIsDrawnFromOneRasterAndEndsExact) {
   };
   for (float end : {1.f, 0.94f}) {
     SCOPED_TRACE(end);
-    auto growing = Picture(), exact = Picture();
+    auto growing = Picture(), exact = Picture(), own = Picture();
+    picture(*own, 1);
+    size_t perSize = own->backend().cachedTextures();
+    // Still: a text that comes in scaled is drawn from its own size's raster in its first frame.
+    picture(*exact, end);
     auto once = picture(*exact, end);
-    size_t perSize = exact->backend().cachedTextures();
     for (int i = 0; i <= 10; ++i) {
       float scale = 0.6f + (end - 0.6f) * static_cast<float>(i) / 10;
       auto frame = picture(*growing, scale);
@@ -550,8 +561,8 @@ TEST(DrawBackendTest, AGrowingTextIsDrawnFromOneRasterAndEndsExact) {
         EXPECT_NEAR(a.y1, b.y1, 3);
       }
     }
-    // The first size, its own size and the size it ends at; not one per frame.
-    EXPECT_LE(growing->backend().cachedTextures(), 3 * perSize);
+    // Its own size and the size it ends at; not one per frame.
+    EXPECT_LE(growing->backend().cachedTextures(), 2 * perSize);
     auto last = picture(*growing, end);
     ASSERT_TRUE(last && once);
     EXPECT_EQ(DifferingPixels(*last, *once), 0) << "still again, it is exact";
