@@ -60,7 +60,7 @@ void LevelManager::SprawnLevelGameObjects() {
   scene::ResetHintShowFlag();
   // The next level is read while this one is played, so that moving on does not wait for its files.
   int next = Clamp(CurrentLevelIndex + 1, 1, TotalLevel + 1);
-  LoadLevelGameObjects::PrepareLevel(next, next > TotalLevel);
+  LoadLevelGameObjects::PrepareLevel(next, next > TotalLevel, IsEndContent() ? 0 : CurrentLevelIndex);
 }
 
 void LevelManager::DestroyCurrentLevelObjects() {

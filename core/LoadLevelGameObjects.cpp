@@ -10,6 +10,8 @@ namespace {
 std::string LevelPath(const std::string& level) { return "LevelPrefabs/level" + level; }
 std::string HintPath(int level) { return "HintPrefabs/hint" + std::to_string(level); }
 std::string CongratsPath(int level) { return "CongratsPrefabs/congrats" + std::to_string(level); }
+// The scene that holds the congratulations panel.
+constexpr const char* kPanelsScene = "Scenes/GameScene";
 
 LoadLevelGameObjects::TemplatePtr LoadObjectTemplate(const std::string& path) {
   auto tpl = engine::Resources::Load(path);
@@ -42,11 +44,16 @@ LoadLevelGameObjects::TemplatePtr LoadLevelGameObjects::LoadCongratsObject(int l
   return LoadObjectTemplate(CongratsPath(level));
 }
 
-void LoadLevelGameObjects::PrepareLevel(int level, bool end) {
+void LoadLevelGameObjects::PrepareLevel(int level, bool end, int playing) {
   std::string levelPath = LevelPath(end ? "End" : std::to_string(level));
   engine::Resources::Preload({levelPath, HintPath(level), CongratsPath(level)});
   // Its first frame shows the level alone (the hint and the congratulations wait for their panels).
-  engine::RenderModule::Get().DrawSoon({levelPath});
+  // Before it comes, the congratulations panel opens over the level played, with that level's
+  // content and the panel's own pictures: the first frames of its opening would make them all.
+  std::vector<std::string> soon;
+  if (playing > 0) soon = {CongratsPath(playing), kPanelsScene};
+  soon.push_back(levelPath);
+  engine::RenderModule::Get().DrawSoon(std::move(soon));
 }
 
 }  // namespace game

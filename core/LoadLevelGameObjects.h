@@ -21,8 +21,9 @@ class LoadLevelGameObjects {
 
   // Starts reading the three templates of `level` in the background (the end content's for `end`),
   // so that placing that level next finds them read and checked, and names the level as what the
-  // drawing will show soon. Problems are still reported by the loads above.
-  static void PrepareLevel(int level, bool end);
+  // drawing will show soon, after the congratulations of `playing` (the level placed now, 0: none),
+  // which its panel opens with. Problems are still reported by the loads above.
+  static void PrepareLevel(int level, bool end, int playing = 0);
 };
 
 }  // namespace game
