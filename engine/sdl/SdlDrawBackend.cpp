@@ -276,6 +276,16 @@ bool DimsView(const DrawCommand& c, float w, float h) {
   return seenW > 0 && seenH > 0 && seenW * seenH >= w * h / 3;
 }
 
+// Drawn at under 8/255 of its opacity: no pixel it covers would move by more than 8 levels.
+bool DrawnFaintly(const DrawCommand& c) {
+  constexpr float kFaint = 8.f / 255.f;
+  if (c.kind != DrawKind::Shape) return c.color.a < kFaint;
+  bool fill = c.shape != ShapeKind::Line && c.filled && c.color.a >= kFaint;
+  bool line = (c.shape == ShapeKind::Line || c.outlineWidth > 0) &&
+              (c.shape == ShapeKind::Line ? c.color.a : c.outlineColor.a) >= kFaint;
+  return !fill && !line;
+}
+
 }  // namespace
 
 // ---- set-up -------------------------------------------------------------------------------------
@@ -332,7 +342,8 @@ void SdlDrawBackend::Draw(const DrawList& list, int viewWidth, int viewHeight) {
   size_t from = DrawBackdrop(list);
   if (from == 0) Clear(list.background);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  for (size_t i = from; i < list.commands.size(); ++i) DrawCommand(list.commands[i]);
+  for (size_t i = from; i < list.commands.size(); ++i)
+    if (i < faintFrom_ || !DrawnFaintly(list.commands[i])) DrawCommand(list.commands[i]);
   ++frame_;
   Evict();
   double ms = static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /
@@ -348,6 +359,7 @@ void SdlDrawBackend::Clear(Color background) {
 
 size_t SdlDrawBackend::DrawBackdrop(const DrawList& list) {
   Backdrop& b = backdrop_;
+  faintFrom_ = SIZE_MAX;
   // The picture is kept only while every frame copies it: that keeps the entries it was drawn with
   // as fresh as if they were drawn, and tells that the frame before saw it too.
   if (b.held > 0 && b.copiedIn + 1 != frame_) ForgetBackdrop();
@@ -374,6 +386,9 @@ size_t SdlDrawBackend::DrawBackdrop(const DrawList& list) {
   bool arriving = !b.dimmed;
   b.dimmed = cut > 0;
   if (cut == 0) return 0;
+  // A panel fading in shows at a few hundredths of its opacity in its first frame; what it would make
+  // for that frame alone (its texts' rasters, its pictures) comes with the next, where it shows.
+  if (arriving) faintFrom_ = cut - 1;
   b.lastUsed = frame_;
   if (b.held > same) ForgetBackdrop();  // it shows something that has changed
   // The picture holds what held still since the frame before: the level below a dim while the dim

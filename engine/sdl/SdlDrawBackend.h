@@ -232,6 +232,9 @@ class SdlDrawBackend : public TextMeasure {
   std::vector<CoverageRun> runs_;
   bool boxesAsTriangles_ = false;
   Backdrop backdrop_;
+  // From this command on, the frame leaves out what is drawn faintly: those of a panel in the first
+  // frame of its dim, as it begins to fade in.
+  size_t faintFrom_ = SIZE_MAX;
   Soon soon_;
   // An emoji picture takes about a millisecond to make: a frame drawn in under 6 ms still ends
   // within a 120 Hz frame with one more.

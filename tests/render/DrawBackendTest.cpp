@@ -243,6 +243,57 @@ TEST(DrawBackendTest, ThePictureBehindAPanelIsExactAndRedrawnOnlyWhenWhatIsBehin
   }
 }
 
+// A panel fading in shows at 2 % of its opacity in the first frame of its dim: that frame shows the
+// level alone and makes none of the panel's rasters; from the next frame on, faint or not, the panel
+// is drawn as drawing everything draws it.
+TEST(DrawBackendTest, APanelsFaintFirstFrameShowsWhatLiesBelowAndTheNextShowsIt) {
+  HeadlessRunner run;
+  auto kept = Picture(), direct = Picture(), alone = Picture();
+  direct->backend().SetBackdropCache(false);
+  DrawList level;
+  level.background = {0.95f, 0.9f, 0.8f, 1};
+  DrawCommand apple = At(DrawKind::Emoji, {200, 380}, {60, 60});
+  apple.text = "\U0001F34E";
+  DrawCommand riddle = At(DrawKind::Text, {135, 440}, {250, 40});
+  riddle.text = "How many apples?";
+  riddle.color = Color::Black();
+  level.commands = {apple, riddle};
+  auto panel = [&](float alpha) {
+    DrawCommand dim = At(DrawKind::Shape, {135, 240}, {270, 480});
+    dim.color = {0, 0, 0, 0.6f * alpha};
+    DrawCommand box = Box({135, 240}, {220, 300}, 24, 6, {1, 0.98f, 0.94f, alpha}, {0.85f, 0.8f, 0.72f, alpha});
+    DrawCommand title = At(DrawKind::Text, {135, 340}, {200, 40});
+    title.text = "Well done!";
+    title.color = {0.2f, 0.2f, 0.2f, alpha};
+    DrawCommand party = At(DrawKind::Emoji, {135, 250}, {50, 50});
+    party.text = "\U0001F389";
+    party.color = {1, 1, 1, alpha};
+    DrawList list = level;
+    list.commands.insert(list.commands.end(), {dim, box, title, party});
+    return list;
+  };
+  for (int i = 0; i < 3; ++i) {
+    kept->Present(level);
+    direct->Present(level);
+  }
+  alone->Present(level);
+  size_t levelTextures = kept->backend().cachedTextures();
+  kept->Present(panel(0.02f));
+  auto first = kept->Capture(), below = alone->Capture();
+  ASSERT_TRUE(first && below);
+  EXPECT_EQ(DifferingPixels(*first, *below), 0) << "the first faint frame shows the level alone";
+  EXPECT_EQ(kept->backend().cachedTextures(), levelTextures) << "and makes nothing for the panel";
+  direct->Present(panel(0.02f));
+  for (float alpha : {0.02f, 0.074f, 0.156f}) {
+    SCOPED_TRACE(alpha);
+    kept->Present(panel(alpha));
+    direct->Present(panel(alpha));
+    auto a = kept->Capture(), b = direct->Capture();
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(DifferingPixels(*a, *b), 0);
+  }
+}
+
 // Emoji pictures count in the budget too: a long session through many emoji (every level has its
 // own) keeps no more of them than the budget holds.
 TEST(DrawBackendTest, EmojiPicturesOfPastFramesAreReleasedPastTheBudget) {
