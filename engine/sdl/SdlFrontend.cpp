@@ -21,6 +21,39 @@
 
 namespace engine {
 
+bool ShowsWindows(std::string_view driver, bool chosen) {
+  if (driver.empty()) return false;
+  return chosen || (driver != "offscreen" && driver != "dummy");
+}
+
+namespace {
+
+// Starts SDL's video subsystem on a driver that shows windows; false, with the reason, when there
+// is none. An X server resets itself when its last client leaves (a game that just quit), and for a
+// moment after that a new connection fails; SDL then falls back to its offscreen driver without a
+// word. So while DISPLAY is set, a start that found no display is tried again, a few times.
+bool StartVideo(std::string& reason) {
+  constexpr int kTries = 4;
+  constexpr Uint32 kPauseMs = 50;
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");  // read when video starts
+  for (int attempt = 1;; ++attempt) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      reason = SDL_GetError();
+      return false;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (ShowsWindows(driver ? driver : "", SDL_getenv("SDL_VIDEODRIVER") != nullptr)) return true;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (attempt == kTries || !SDL_getenv("DISPLAY")) {
+      reason = "no X11 or Wayland display found";
+      return false;
+    }
+    SDL_Delay(kPauseMs);
+  }
+}
+
+}  // namespace
+
 bool DisplayAvailable(std::string& reason) {
   if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
 #if defined(__linux__) && !defined(__ANDROID__)
@@ -30,20 +63,10 @@ bool DisplayAvailable(std::string& reason) {
     return false;
   }
 #endif
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    reason = SDL_GetError();
-    return false;
-  }
-  // Without a display SDL falls back to drivers that show nothing; only a deliberate choice of
-  // one (SDL_VIDEODRIVER, as the tests make) counts as a display.
-  std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-  bool chosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  if (!chosen && (driver == "offscreen" || driver == "dummy")) {
-    reason = "no X11 or Wayland display found";
-    return false;
-  }
-  return true;
+  // Video stays up for the window, on this same connection. Stopping it here would disconnect, and
+  // an X server with no other client then resets itself, failing the window's connection a moment
+  // later: the game would run on SDL's offscreen driver, with no window at all.
+  return StartVideo(reason);
 }
 
 bool NoGpu(const char* alwaysSoftware, const std::function<bool(const char*)>& exists,
@@ -99,9 +122,9 @@ std::unique_ptr<SdlFrontend> SdlFrontend::Create(const FrontendOptions& options,
       f->viewport_.height = options.height;
     }
   } else {
-    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-      error = std::string("no display to open a window on (") + SDL_GetError() + ")";
+    std::string reason;
+    if (!StartVideo(reason)) {
+      error = "no display to open a window on (" + reason + ")";
       return nullptr;
     }
     f->videoStarted_ = true;

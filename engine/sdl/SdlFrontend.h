@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/platform/GameViewport.h"
 #include "engine/render/DrawList.h"
@@ -76,8 +77,14 @@ class SdlFrontend {
   bool videoStarted_ = false;
 };
 
-// Whether a window can be opened (a display is reachable); a one-line reason when not.
+// Whether a window can be opened (a display is reachable); a one-line reason when not. When it can,
+// SDL's video subsystem is left started for the window.
 bool DisplayAvailable(std::string& reason);
+
+// Whether SDL's video driver `driver` shows windows. Without a display SDL falls back to drivers
+// that show nothing (offscreen, dummy); those count only when SDL_VIDEODRIVER chose them (`chosen`),
+// as the tests do.
+bool ShowsWindows(std::string_view driver, bool chosen);
 
 // Whether the window has no GPU to draw with, so that OpenGL would only be a software rasteriser
 // (Linux: LIBGL_ALWAYS_SOFTWARE set; none of the device nodes GPU drivers open exists; or the

@@ -67,3 +67,20 @@ TEST(FrontendTest, AnAskedForSoftwareDriverDrawsIntoTheWindowsOwnPixels) {
     EXPECT_EQ(asked, c.driver == nullptr) << (c.driver ? c.driver : "(unset)");
   }
 }
+
+TEST(FrontendTest, ADriverThatShowsNothingIsNoDisplayUnlessAskedFor) {
+  // SDL falls back to its offscreen or dummy driver, silently, when it cannot reach the display: a
+  // window opened on one of them is never seen.
+  struct Case {
+    const char* driver;
+    bool chosen;
+    bool showsWindows;
+  };
+  const Case cases[] = {
+      {"x11", false, true},        {"wayland", false, true}, {"KMSDRM", false, true},
+      {"offscreen", false, false}, {"dummy", false, false},  {"offscreen", true, true},
+      {"dummy", true, true},       {"", false, false},       {"", true, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ShowsWindows(c.driver, c.chosen), c.showsWindows) << c.driver << (c.chosen ? " chosen" : "");
+}
