@@ -81,6 +81,24 @@ class ChangeKey {
   }
   // n words as they are.
   void AddWords(const uint32_t* w, size_t n) { Put(w, n); }
+  // AddPlain(v), then AddBytes of each text, compared in one go where they are short.
+  template <class T>
+  void AddPlainAndBytes(const T& v, std::string_view a, std::string_view b = {}) {
+    static_assert(std::is_trivially_copyable_v<T> && sizeof(T) % 4 == 0);
+    constexpr size_t kRoom = 64, kPlain = sizeof(T) / 4;
+    size_t wa = (a.size() + 3) / 4, wb = (b.size() + 3) / 4;
+    if (kPlain + wa + wb > kRoom) {
+      AddPlain(v), AddBytes(a), AddBytes(b);
+      return;
+    }
+    uint32_t w[kRoom];
+    std::memcpy(w, &v, sizeof(T));
+    if (wa) w[kPlain + wa - 1] = 0;
+    if (!a.empty()) std::memcpy(w + kPlain, a.data(), a.size());
+    if (wb) w[kPlain + wa + wb - 1] = 0;
+    if (!b.empty()) std::memcpy(w + kPlain + wa, b.data(), b.size());
+    Put(w, kPlain + wa + wb);
+  }
   void Add(const std::vector<Vec2>& points) {
     Add(points.size());
     for (Vec2 p : points) Add(p);

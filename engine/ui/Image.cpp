@@ -55,8 +55,7 @@ void Image::AddDrawInputs(ChangeKey& key) const {
        static_cast<uint32_t>(sprite.size()),
        static_cast<uint32_t>(image.size())};
   static_assert(sizeof(in) == 17 * 4);
-  key.AddPlain(in);
-  key.AddBytes(sprite), key.AddBytes(image);
+  key.AddPlainAndBytes(in, sprite, image);
 }
 
 MF_REGISTER(Image) {

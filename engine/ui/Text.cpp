@@ -35,8 +35,7 @@ void Text::AddDrawInputs(ChangeKey& key) const {
            uint32_t{bestFit} << 3,
        static_cast<uint32_t>(text.size())};
   static_assert(sizeof(in) == 12 * 4);
-  key.AddPlain(in);
-  key.AddBytes(text);
+  key.AddPlainAndBytes(in, text);
 }
 
 MF_REGISTER_ENUM(TextAnchor, {{"UpperLeft", TextAnchor::UpperLeft},

@@ -79,6 +79,31 @@ TEST(ChangeKeyTest, EachPassIsComparedWithTheOneBeforeAndKept) {
   }
 }
 
+// A plain block and texts written in one go are the very words written one after the other, for
+// texts of every length against the words and for texts too long to go in one go.
+TEST(ChangeKeyTest, APlainBlockAndTextsInOneGoAreTheWordsOneByOne) {
+  struct Plain {
+    float x;
+    uint32_t n;
+  };
+  const std::string texts[] = {"", "a", "abc", "abcd", "abcde", "🐣", std::string(300, 'x')};
+  for (const std::string& a : texts)
+    for (const std::string& b : texts) {
+      SCOPED_TRACE(a.substr(0, 8) + " | " + b.substr(0, 8));
+      Plain v{1.5f, 7};
+      ChangeKey key;
+      key.Begin(), key.AddPlain(v), key.AddBytes(a), key.AddBytes(b), key.Add(9);
+      key.End();
+      key.Begin(), key.AddPlainAndBytes(v, a, b), key.Add(9);
+      EXPECT_FALSE(key.End());
+      std::string other = b.empty() ? "z" : b.substr(0, b.size() - 1) + '#';
+      key.Begin(), key.AddPlainAndBytes(v, a, other), key.Add(9);
+      EXPECT_TRUE(key.End());
+      key.Begin(), key.AddPlain(v), key.AddBytes(a), key.AddBytes(other), key.Add(9);
+      EXPECT_FALSE(key.End());
+    }
+}
+
 TEST(ChangeKeyTest, AnUnknownValueOrInvalidateReadsAsChanged) {
   ChangeKey key;
   key.Begin(), key.Add(1), key.End();
