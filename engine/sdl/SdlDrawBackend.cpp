@@ -34,8 +34,18 @@ void Tint(SDL_Texture* t, Color c) {
   SDL_SetTextureAlphaMod(t, Byte(c.a));
 }
 
-SDL_Texture* MakeTexture(SDL_Renderer* r, SDL_Surface* s) {
-  SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
+// `readable`: on the software renderer, a picture in SDL's own ARGB is made a streaming texture, whose
+// pixels can be read back through a lock at no cost (the renderer keeps it as a plain surface).
+SDL_Texture* MakeTexture(SDL_Renderer* r, SDL_Surface* s, bool readable) {
+  SDL_Texture* t = nullptr;
+  if (readable && s->format->format == SDL_PIXELFORMAT_ARGB8888) {
+    t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, s->w, s->h);
+    if (t && SDL_UpdateTexture(t, nullptr, s->pixels, s->pitch) != 0) {
+      SDL_DestroyTexture(t);
+      t = nullptr;
+    }
+  }
+  if (!t) t = SDL_CreateTextureFromSurface(r, s);
   if (!t) return nullptr;
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
@@ -731,7 +741,7 @@ size_t SdlDrawBackend::EmojiLevel(Emoji& e, float pixelHeight) {
 
 SDL_Texture* SdlDrawBackend::EmojiTexture(Emoji& e, float pixelHeight) {
   size_t level = EmojiLevel(e, pixelHeight);
-  if (!e.textures[level] && (e.textures[level] = MakeTexture(renderer_, e.levels[level])))
+  if (!e.textures[level] && (e.textures[level] = MakeTexture(renderer_, e.levels[level], software_)))
     textureBytes_ += PictureBytes(e.levels[level]->w, e.levels[level]->h);
   return e.textures[level];
 }
@@ -778,7 +788,7 @@ SdlDrawBackend::CachedTexture* SdlDrawBackend::MakeSizedEmoji(const std::string&
   Use(s.lastUsed);
   s.baked = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
   if (SDL_Surface* dst = SizedPicture(e, pixelWidth, pixelHeight, flip, angleTenths, tint)) {
-    Hold(s, MakeTexture(renderer_, dst), dst->w, dst->h);
+    Hold(s, MakeTexture(renderer_, dst, software_), dst->w, dst->h);
     SDL_FreeSurface(dst);
   }
   return s.texture ? &s : nullptr;
@@ -834,8 +844,7 @@ void SdlDrawBackend::DrawEmoji(const std::string& text, Vec2 center, Vec2 size, 
     };
     if (CachedTexture* s = SizedEmoji(text, e, w, h, flip, tenths, ToSdl(tint))) {
       Tint(s->texture, s->baked ? Color::White() : tint);
-      SDL_FRect at = whole(static_cast<float>(s->w), static_cast<float>(s->h));
-      SDL_RenderCopyF(renderer_, s->texture, nullptr, &at);
+      Copy(s->texture, whole(static_cast<float>(s->w), static_cast<float>(s->h)));
       return;
     }
     // A size not held still yet: the renderer scales the picture the copy would be made from, with
@@ -850,7 +859,7 @@ void SdlDrawBackend::DrawEmoji(const std::string& text, Vec2 center, Vec2 size, 
       }
     } else if (tenths == 0) {
       SDL_Surface* picture = SizedPicture(e, w, h, flip, 0, {255, 255, 255, 255});
-      SDL_Texture* t = picture ? MakeTexture(renderer_, picture) : nullptr;
+      SDL_Texture* t = picture ? MakeTexture(renderer_, picture, software_) : nullptr;
       SDL_FreeSurface(picture);
       if (t) {
         Tint(t, tint);
@@ -1018,15 +1027,17 @@ void SdlDrawBackend::DrawCorner(const RoundedBox& b, const engine::DrawCommand& 
         }
         cornerPixels_[static_cast<size_t>(j) * w + i] = last;
       }
-    Hold(tex, SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h), w, h);
+    Hold(tex,
+         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                           software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, w, h),
+         w, h);
     if (tex.texture) {
       SDL_UpdateTexture(tex.texture, nullptr, cornerPixels_.data(), w * 4);
       SDL_SetTextureBlendMode(tex.texture, SDL_BLENDMODE_BLEND);
     }
   }
   if (!tex.texture) return;
-  SDL_Rect to{x, y, w, h};
-  SDL_RenderCopy(renderer_, tex.texture, nullptr, &to);
+  Copy(tex.texture, {static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)});
 }
 
 void SdlDrawBackend::FillRect(const SDL_Rect& px, SDL_Color color) {
@@ -1078,6 +1089,40 @@ bool SdlDrawBackend::BlendIntoTarget(const SDL_Rect& px, SDL_Color color) {
   (void)color;
   return false;
 #endif
+}
+
+void SdlDrawBackend::Copy(SDL_Texture* texture, const SDL_FRect& at) {
+  if (directPixels_ && software_) {
+    // What SDL would blit unscaled and untinted from a streaming texture's surface is blended here
+    // with its arithmetic, four pixels a step where its blitter takes one.
+    Uint32 format = 0;
+    int access = 0, w = 0, h = 0;
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_QueryTexture(texture, &format, &access, &w, &h);
+    SDL_GetTextureColorMod(texture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(texture, &a);
+    SDL_GetTextureBlendMode(texture, &blend);
+    std::optional<PixelTarget> t;
+    if (format == SDL_PIXELFORMAT_ARGB8888 && access == SDL_TEXTUREACCESS_STREAMING && (r & g & b & a) == 255 &&
+        blend == SDL_BLENDMODE_BLEND && static_cast<int>(at.w) == w && static_cast<int>(at.h) == h)
+      t = PixelTargetOf(renderer_, target_);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (t) {
+      SDL_FRect view{0, 0, static_cast<float>(viewWidth_), static_cast<float>(viewHeight_)};
+      if (!SDL_HasIntersectionF(&at, &view)) return;
+      SDL_RenderFlush(renderer_);  // what was drawn before goes below
+      if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
+        BlendPicture(*t, static_cast<const uint32_t*>(pixels), pitch, w, h, static_cast<int>(at.x),
+                     static_cast<int>(at.y));
+        SDL_UnlockTexture(texture);
+        ++directCopies_;
+        return;
+      }
+    }
+  }
+  SDL_RenderCopyF(renderer_, texture, nullptr, &at);
 }
 
 SdlDrawBackend::CachedTexture* SdlDrawBackend::FillTile(SDL_Color color) {
@@ -1150,7 +1195,7 @@ SdlDrawBackend::CachedTexture* SdlDrawBackend::TextTexture(FontFace face, int pi
   if (!f) return nullptr;
   SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), ink);
   if (!s) return nullptr;
-  Hold(t, MakeTexture(renderer_, s), s->w, s->h);
+  Hold(t, MakeTexture(renderer_, s, software_), s->w, s->h);
   SDL_FreeSurface(s);
   return t.texture ? &t : nullptr;
 }
@@ -1230,7 +1275,7 @@ void SdlDrawBackend::DrawText(const engine::DrawCommand& c, float scale) {
         dst.w = std::round(dst.w);
         dst.h = std::round(dst.h);
       }
-      SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+      Copy(t, dst);
     } else {
       SDL_RenderCopyExF(renderer_, t, nullptr, &dst, -c.rotation, nullptr, SDL_FLIP_NONE);
     }
@@ -1296,7 +1341,7 @@ void SdlDrawBackend::DrawImage(const engine::DrawCommand& c) {
     if (!s) {
       log::Warning("RENDER: cannot load image \"{}\": {}", c.image, path ? IMG_GetError() : err);
     } else {
-      img.texture = MakeTexture(renderer_, s);
+      img.texture = MakeTexture(renderer_, s, software_);
       img.w = s->w;
       img.h = s->h;
       SDL_FreeSurface(s);

@@ -23,6 +23,7 @@ struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
 struct SDL_Rect;
+struct SDL_FRect;
 struct SDL_Color;
 struct SDL_Window;
 
@@ -31,8 +32,8 @@ namespace engine {
 class SdlDrawBackend : public TextMeasure {
  public:
   // `target`: the surface a software renderer draws on (a headless picture); a window's software
-  // renderer draws on the window's surface, which the backend finds itself. Large translucent fills
-  // are blended into those pixels directly, as SDL would blend them.
+  // renderer draws on the window's surface, which the backend finds itself. Fills, shapes' triangles
+  // and pictures copied at their own size are drawn into those pixels directly, as SDL would draw them.
   explicit SdlDrawBackend(SDL_Renderer* renderer, SDL_Surface* target = nullptr);
   ~SdlDrawBackend() override;
   SdlDrawBackend(const SdlDrawBackend&) = delete;
@@ -74,11 +75,13 @@ class SdlDrawBackend : public TextMeasure {
   void SetBackdropCache(bool on) { backdropOn_ = on; }
   // A frame drawn in less than this has time for one emoji of coming content to be made ahead.
   void SetSpareBelow(double ms) { spareBelowMs_ = ms; }
-  // Leaves the target surface's pixels to SDL even where the backend could use them directly (large
-  // translucent fills blended by SDL's texture copies, the picture behind a panel drawn on its own), to compare.
+  // Leaves the target surface's pixels to SDL even where the backend could use them directly (fills,
+  // triangles and pictures copied at their size drawn by SDL, the picture behind a panel drawn on its
+  // own), to compare.
   void SetDirectPixels(bool on) { directPixels_ = on; }
-  // Triangles drawn straight into the target surface's pixels, from the start.
+  // Triangles and pictures drawn straight into the target surface's pixels, from the start.
   uint64_t directTriangles() const { return directTriangles_; }
+  uint64_t directCopies() const { return directCopies_; }
 
  private:
   struct Emoji {
@@ -192,6 +195,8 @@ class SdlDrawBackend : public TextMeasure {
   // Blends a large translucent fill, or writes an opaque one, straight into the target surface; false
   // where it cannot (another target is set, or the pixels are not in a format it knows).
   bool BlendIntoTarget(const SDL_Rect& px, SDL_Color color);
+  // Copies a texture at its own size (or stretched, where `at` differs from it), as SDL_RenderCopyF.
+  void Copy(SDL_Texture* texture, const SDL_FRect& at);
   // A tile of one opaque colour that translucent fills are copied from.
   CachedTexture* FillTile(SDL_Color color);
   // Cached textures not drawn for a while are released (texts that change every frame).
@@ -218,7 +223,7 @@ class SdlDrawBackend : public TextMeasure {
   SDL_Surface* target_;
   SDL_Window* window_ = nullptr;  // a window whose surface the software renderer draws on
   bool directPixels_ = true;
-  uint64_t directTriangles_ = 0;
+  uint64_t directTriangles_ = 0, directCopies_ = 0;
   FontLibrary fonts_;
   TextMetrics metrics_;
   bool cjk_ = false;                    // the text being laid out starts from the CJK face

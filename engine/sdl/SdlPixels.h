@@ -31,6 +31,9 @@ struct PixelTarget {
 };
 // Sets n pixels of a row to one value.
 void FillPixels(uint32_t* row, int n, uint32_t value);
+// Blends a picture of straight-alpha ARGB pixels, w × h, with its top left corner at (x, y) in the
+// viewport, as SDL's software renderer copies a picture that it neither scales nor tints.
+void BlendPicture(const PixelTarget& target, const uint32_t* pixels, int pitch, int w, int h, int x, int y);
 // Where `renderer` draws on `surface` with its viewport and clip; none when it draws elsewhere (a
 // render target set), scales what it draws, or the pixels are in a format whose blending is not repeated.
 std::optional<PixelTarget> PixelTargetOf(SDL_Renderer* renderer, SDL_Surface* surface);

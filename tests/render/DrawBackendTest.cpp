@@ -844,4 +844,65 @@ TEST(DrawBackendTest, TrianglesDrawnIntoThePixelsAreSdlsOwn) {
   }
 }
 
+// Pictures copied at their own size (still emoji, texts, a box's corners) are blended straight into
+// the picture's pixels where the backend can reach them, as SDL's blitter blends them: over a picture
+// of many colours and alphas, partly outside the view and cut by a clip, in a plain and a letterboxed
+// view, 0 differing pixels against SDL's own copies.
+TEST(DrawBackendTest, PicturesCopiedIntoThePixelsAreSdlsOwn) {
+  HeadlessRunner run;
+  DrawList list;
+  list.background = {0.3f, 0.5f, 0.7f, 1};
+  for (int i = 0; i < 6; ++i) {
+    DrawCommand band = At(DrawKind::Shape, {135, 40.f + 80.f * static_cast<float>(i)}, {270, 80});
+    band.color = {0.17f * static_cast<float>(i), 1 - 0.13f * static_cast<float>(i), 0.5f, 1};
+    list.commands.push_back(band);
+  }
+  DrawCommand glass = At(DrawKind::Shape, {135, 240}, {200, 300});
+  glass.color = {1, 1, 1, 0.4f};  // leaves alpha below 255 under what follows
+  list.commands.push_back(glass);
+  auto emoji = [&](Vec2 center, float size, float rotation = 0) {
+    DrawCommand e = At(DrawKind::Emoji, center, {size, size});
+    e.text = "\U0001F34E";
+    e.rotation = rotation;
+    list.commands.push_back(e);
+  };
+  emoji({90, 300}, 87);
+  emoji({250, 460}, 64);  // partly outside
+  emoji({-10, 30}, 50.5f, 12);
+  DrawCommand words = At(DrawKind::Text, {150, 150}, {240, 80});
+  words.text = "Copies over words";
+  words.color = {0.9f, 0.1f, 0.2f, 1};
+  DrawCommand cut = words;
+  cut.center = {120, 40};
+  cut.clipped = true;
+  cut.clip = {60, 20, 71, 33};
+  list.commands.insert(list.commands.end(), {words, cut});
+  list.commands.push_back(Box({160, 380}, {150, 90}, 30, 4, {0.2f, 0.7f, 0.3f, 1}, {0.1f, 0.1f, 0.2f, 1}));
+  list.commands.push_back(Box({70, 200}, {100, 60}, 20, 0, {0.9f, 0.6f, 0.1f, 0.7f}, {}));
+  for (bool letterbox : {false, true}) {
+    SCOPED_TRACE(letterbox ? "letterboxed" : "the whole picture");
+    std::optional<PixelImage> picture[2];
+    uint64_t copies[2] = {0, 0};
+    for (bool pixels : {false, true}) {
+      FrontendOptions fo;
+      fo.offscreen = true;
+      fo.width = letterbox ? 333 : 270;
+      fo.height = 480;
+      fo.letterbox = letterbox;
+      std::string err;
+      auto f = SdlFrontend::Create(fo, err);
+      ASSERT_TRUE(f) << err;
+      f->backend().SetDirectPixels(pixels);
+      f->backend().SetBackdropCache(false);
+      for (int frame = 0; frame < 5; ++frame) f->Present(list);  // still long enough for sized copies
+      picture[pixels] = f->Capture();
+      copies[pixels] = f->backend().directCopies();
+    }
+    ASSERT_TRUE(picture[0] && picture[1]);
+    EXPECT_EQ(DifferingPixels(*picture[0], *picture[1]), 0);
+    EXPECT_EQ(copies[0], 0u);
+    EXPECT_GT(copies[1], 20u);
+  }
+}
+
 }  // namespace
