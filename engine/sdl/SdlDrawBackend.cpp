@@ -403,11 +403,11 @@ size_t SdlDrawBackend::DrawBackdrop(const DrawList& list) {
   if (b.held > same) ForgetBackdrop();  // it shows something that has changed
   // The picture holds what held still since the frame before: the level below a dim while the dim
   // fades in, then the dim too; or what lies below something that keeps moving behind a panel (a
-  // button's pulse). Copying it costs what clearing the view would. A dim that comes over a frame
-  // that held still (a panel opening over a level) keeps it from its first frame, where the frame's
-  // pixels can be read: the frame draws it anyway, and the next one need not draw it again. Over a
-  // frame that changed (a level just placed below a panel fading out) it waits for what holds still.
-  if (arriving && (same == 0 || same + 1 < cut || !MakeBackdropTexture() || !ViewPixels(b.texture))) return 0;
+  // button's pulse). Copying it costs what clearing the view would. A dim that comes over what held
+  // still since the frame before (a panel opening over a level) keeps that from its first frame,
+  // where the frame's pixels can be read: the frame draws it anyway, and the next one need not draw it
+  // again.
+  if (arriving && (same == 0 || !MakeBackdropTexture() || !ViewPixels(b.texture))) return 0;
   bool shown = false;
   if (same > b.held && !ExtendBackdrop(list, same, shown)) return 0;
   if (b.held == 0) return 0;

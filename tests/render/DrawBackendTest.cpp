@@ -208,6 +208,11 @@ void CheckThePictureBehindAPanel(bool framePixels) {
       {"it opens as the ball moves: what changed is not kept yet",
        [&] { open = true, level.commands[0].center.x -= 9; }, false, 1, 7},
       {"what lies below holds still", [] {}, false, 2, 8},
+      {"it closes once more", [&] { open = false; }, false, 2, 8},
+      {"it opens while the riddle keeps changing colour: what lies below the riddle is kept at once",
+       [&] { open = true, level.commands[3].color.r = 0.6f - level.commands[3].color.r; }, true, 1, 8, 9},
+      {"the riddle goes on changing", [&] { level.commands[3].color.r = 0.6f - level.commands[3].color.r; }, true,
+       2, 9},
   };
   for (const Step& step : steps) {
     for (int i = 0; i < step.frames; ++i) {
