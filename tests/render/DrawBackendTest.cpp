@@ -57,6 +57,48 @@ int DifferingPixels(const PixelImage& x, const PixelImage& y) {
   return n;
 }
 
+// A picture of many colours to draw over: six bands across a 270 × 480 view.
+DrawList Bands() {
+  DrawList list;
+  list.background = {0.3f, 0.5f, 0.7f, 1};
+  for (int i = 0; i < 6; ++i) {
+    DrawCommand band = At(DrawKind::Shape, {135, 40.f + 80.f * static_cast<float>(i)}, {270, 80});
+    band.color = {0.17f * static_cast<float>(i), 1 - 0.13f * static_cast<float>(i), 0.5f, 1};
+    list.commands.push_back(band);
+  }
+  return list;
+}
+
+// A list drawn by SDL alone ([0]) and by the backend reaching into the picture's pixels ([1]), `frames`
+// times each, in a 270 × 480 picture or letterboxed in a wider one, every frame from the start.
+struct BothWays {
+  std::optional<PixelImage> picture[2];
+  size_t textures[2] = {0, 0};
+  uint64_t triangles[2] = {0, 0}, copies[2] = {0, 0};
+};
+BothWays DrawBothWays(const DrawList& list, bool letterbox, int frames = 1) {
+  BothWays out;
+  for (bool direct : {false, true}) {
+    FrontendOptions fo;
+    fo.offscreen = true;
+    fo.width = letterbox ? 333 : 270;
+    fo.height = 480;
+    fo.letterbox = letterbox;
+    std::string err;
+    auto f = SdlFrontend::Create(fo, err);
+    EXPECT_TRUE(f) << err;
+    if (!f) return out;
+    f->backend().SetDirectPixels(direct);
+    f->backend().SetBackdropCache(false);  // every frame draws its dim afresh
+    for (int i = 0; i < frames; ++i) f->Present(list);
+    out.picture[direct] = f->Capture();
+    out.textures[direct] = f->backend().cachedTextures();
+    out.triangles[direct] = f->backend().directTriangles();
+    out.copies[direct] = f->backend().directCopies();
+  }
+  return out;
+}
+
 TEST(DrawBackendTest, MissingPicturesWarnOnceAndDrawTheRest) {
   HeadlessRunner run;
   auto f = Picture();
@@ -631,13 +673,7 @@ TEST(DrawBackendTest, AGrowingTextIsDrawnFromOneRasterAndEndsExact) {
 // widths, clipped, partly outside and inside a letterboxed view.
 TEST(DrawBackendTest, DirectFillsBlendAsSdlsTileCopiesDo) {
   HeadlessRunner run;
-  DrawList list;
-  list.background = {0.3f, 0.5f, 0.7f, 1};
-  for (int i = 0; i < 6; ++i) {
-    DrawCommand band = At(DrawKind::Shape, {135, 40.f + 80.f * static_cast<float>(i)}, {270, 80});
-    band.color = {0.17f * static_cast<float>(i), 1 - 0.13f * static_cast<float>(i), 0.5f, 1};
-    list.commands.push_back(band);
-  }
+  DrawList list = Bands();
   DrawCommand emoji = At(DrawKind::Emoji, {90, 300}, {120, 120});
   emoji.text = "\U0001F34E";
   DrawCommand words = At(DrawKind::Text, {150, 150}, {240, 80});
@@ -667,26 +703,10 @@ TEST(DrawBackendTest, DirectFillsBlendAsSdlsTileCopiesDo) {
   }
   for (bool letterbox : {false, true}) {
     SCOPED_TRACE(letterbox ? "letterboxed" : "the whole picture");
-    std::optional<PixelImage> picture[2];
-    size_t textures[2] = {0, 0};
-    for (bool direct : {false, true}) {
-      FrontendOptions fo;
-      fo.offscreen = true;
-      fo.width = letterbox ? 333 : 270;
-      fo.height = 480;
-      fo.letterbox = letterbox;
-      std::string err;
-      auto f = SdlFrontend::Create(fo, err);
-      ASSERT_TRUE(f) << err;
-      f->backend().SetDirectPixels(direct);
-      f->backend().SetBackdropCache(false);  // every frame draws its dim afresh
-      f->Present(list);
-      picture[direct] = f->Capture();
-      textures[direct] = f->backend().cachedTextures();
-    }
-    ASSERT_TRUE(picture[0] && picture[1]);
-    EXPECT_EQ(DifferingPixels(*picture[0], *picture[1]), 0);
-    EXPECT_LT(textures[1], textures[0]) << "the direct fills took no fill tiles";
+    BothWays drawn = DrawBothWays(list, letterbox);
+    ASSERT_TRUE(drawn.picture[0] && drawn.picture[1]);
+    EXPECT_EQ(DifferingPixels(*drawn.picture[0], *drawn.picture[1]), 0);
+    EXPECT_LT(drawn.textures[1], drawn.textures[0]) << "the direct fills took no fill tiles";
   }
 }
 
@@ -770,13 +790,7 @@ TEST(DrawBackendTest, RoundedBoxesDrawTheirExactCoverage) {
 // triangles share, a rounding or a blend off by one, all show.
 TEST(DrawBackendTest, TrianglesDrawnIntoThePixelsAreSdlsOwn) {
   HeadlessRunner run;
-  DrawList list;
-  list.background = {0.3f, 0.5f, 0.7f, 1};
-  for (int i = 0; i < 6; ++i) {
-    DrawCommand band = At(DrawKind::Shape, {135, 40.f + 80.f * static_cast<float>(i)}, {270, 80});
-    band.color = {0.17f * static_cast<float>(i), 1 - 0.13f * static_cast<float>(i), 0.5f, 1};
-    list.commands.push_back(band);
-  }
+  DrawList list = Bands();
   DrawCommand emoji = At(DrawKind::Emoji, {90, 300}, {120, 120});
   emoji.text = "\U0001F34E";
   list.commands.push_back(emoji);
@@ -826,26 +840,11 @@ TEST(DrawBackendTest, TrianglesDrawnIntoThePixelsAreSdlsOwn) {
   cut->clip = {60, 400, 91, 35};
   for (bool letterbox : {false, true}) {
     SCOPED_TRACE(letterbox ? "letterboxed" : "the whole picture");
-    std::optional<PixelImage> picture[2];
-    uint64_t direct[2] = {0, 0};
-    for (bool pixels : {false, true}) {
-      FrontendOptions fo;
-      fo.offscreen = true;
-      fo.width = letterbox ? 333 : 270;
-      fo.height = 480;
-      fo.letterbox = letterbox;
-      std::string err;
-      auto f = SdlFrontend::Create(fo, err);
-      ASSERT_TRUE(f) << err;
-      f->backend().SetDirectPixels(pixels);
-      f->Present(list);
-      picture[pixels] = f->Capture();
-      direct[pixels] = f->backend().directTriangles();
-    }
-    ASSERT_TRUE(picture[0] && picture[1]);
-    EXPECT_EQ(DifferingPixels(*picture[0], *picture[1]), 0);
-    EXPECT_EQ(direct[0], 0u);
-    EXPECT_GT(direct[1], 100u);
+    BothWays drawn = DrawBothWays(list, letterbox);
+    ASSERT_TRUE(drawn.picture[0] && drawn.picture[1]);
+    EXPECT_EQ(DifferingPixels(*drawn.picture[0], *drawn.picture[1]), 0);
+    EXPECT_EQ(drawn.triangles[0], 0u);
+    EXPECT_GT(drawn.triangles[1], 100u);
   }
 }
 
@@ -855,13 +854,7 @@ TEST(DrawBackendTest, TrianglesDrawnIntoThePixelsAreSdlsOwn) {
 // view, 0 differing pixels against SDL's own copies.
 TEST(DrawBackendTest, PicturesCopiedIntoThePixelsAreSdlsOwn) {
   HeadlessRunner run;
-  DrawList list;
-  list.background = {0.3f, 0.5f, 0.7f, 1};
-  for (int i = 0; i < 6; ++i) {
-    DrawCommand band = At(DrawKind::Shape, {135, 40.f + 80.f * static_cast<float>(i)}, {270, 80});
-    band.color = {0.17f * static_cast<float>(i), 1 - 0.13f * static_cast<float>(i), 0.5f, 1};
-    list.commands.push_back(band);
-  }
+  DrawList list = Bands();
   DrawCommand glass = At(DrawKind::Shape, {135, 240}, {200, 300});
   glass.color = {1, 1, 1, 0.4f};  // leaves alpha below 255 under what follows
   list.commands.push_back(glass);
@@ -886,27 +879,11 @@ TEST(DrawBackendTest, PicturesCopiedIntoThePixelsAreSdlsOwn) {
   list.commands.push_back(Box({70, 200}, {100, 60}, 20, 0, {0.9f, 0.6f, 0.1f, 0.7f}, {}));
   for (bool letterbox : {false, true}) {
     SCOPED_TRACE(letterbox ? "letterboxed" : "the whole picture");
-    std::optional<PixelImage> picture[2];
-    uint64_t copies[2] = {0, 0};
-    for (bool pixels : {false, true}) {
-      FrontendOptions fo;
-      fo.offscreen = true;
-      fo.width = letterbox ? 333 : 270;
-      fo.height = 480;
-      fo.letterbox = letterbox;
-      std::string err;
-      auto f = SdlFrontend::Create(fo, err);
-      ASSERT_TRUE(f) << err;
-      f->backend().SetDirectPixels(pixels);
-      f->backend().SetBackdropCache(false);
-      for (int frame = 0; frame < 5; ++frame) f->Present(list);  // still long enough for sized copies
-      picture[pixels] = f->Capture();
-      copies[pixels] = f->backend().directCopies();
-    }
-    ASSERT_TRUE(picture[0] && picture[1]);
-    EXPECT_EQ(DifferingPixels(*picture[0], *picture[1]), 0);
-    EXPECT_EQ(copies[0], 0u);
-    EXPECT_GT(copies[1], 20u);
+    BothWays drawn = DrawBothWays(list, letterbox, 5);  // still long enough for sized copies
+    ASSERT_TRUE(drawn.picture[0] && drawn.picture[1]);
+    EXPECT_EQ(DifferingPixels(*drawn.picture[0], *drawn.picture[1]), 0);
+    EXPECT_EQ(drawn.copies[0], 0u);
+    EXPECT_GT(drawn.copies[1], 20u);
   }
 }
 
