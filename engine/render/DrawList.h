@@ -62,6 +62,9 @@ struct DrawList {
   // Content that later frames are likely to show (resource paths of templates, such as the next
   // level's): a backend may make its pictures ahead, in frames with time to spare.
   std::vector<std::string> soon;
+  // The texts that content is known to draw, as commands (centred on the origin), worked out by the UI
+  // module: a backend may lay them out and rasterise them ahead too.
+  std::vector<DrawCommand> soonTexts;
   void Clear() { commands.clear(); }
 };
 

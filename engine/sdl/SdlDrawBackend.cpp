@@ -358,7 +358,9 @@ void SdlDrawBackend::Draw(const DrawList& list, int viewWidth, int viewHeight) {
   Evict();
   double ms = static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /
               static_cast<double>(SDL_GetPerformanceFrequency());
-  MakeSoon(list.soon, ms < spareBelowMs_);
+  bool spare = ms < spareBelowMs_;
+  if (MakeSoon(list.soon, spare)) spare = false;
+  MakeSoonTexts(list.soonTexts, spare);
 }
 
 void SdlDrawBackend::Clear(Color background) {
@@ -697,7 +699,7 @@ SdlDrawBackend::Emoji& SdlDrawBackend::EmojiFor(const std::string& text) {
   return e;
 }
 
-void SdlDrawBackend::MakeSoon(const std::vector<std::string>& paths, bool timeToSpare) {
+bool SdlDrawBackend::MakeSoon(const std::vector<std::string>& paths, bool timeToSpare) {
   Soon& s = soon_;
   if (paths != s.paths) s = Soon{paths, std::vector<bool>(paths.size()), {}, 0};
   std::vector<FaceRun> runs;
@@ -713,10 +715,29 @@ void SdlDrawBackend::MakeSoon(const std::vector<std::string>& paths, bool timeTo
           s.emoji.push_back(r.text);
     });
   }
-  if (timeToSpare && s.made < s.emoji.size()) EmojiFor(s.emoji[s.made++]);
+  bool making = timeToSpare && s.made < s.emoji.size();
+  if (making) EmojiFor(s.emoji[s.made++]);
   // Kept however long the content takes to come (a player reading the congratulations).
   for (size_t i = 0; i < s.made; ++i)
     if (auto it = emoji_.find(s.emoji[i]); it != emoji_.end()) it->second.lastUsed = frame_;
+  return making;
+}
+
+void SdlDrawBackend::MakeSoonTexts(const std::vector<engine::DrawCommand>& texts, bool timeToSpare) {
+  SoonTexts& s = soonTexts_;
+  if (texts != s.texts) {
+    s.texts = texts;
+    s.made = 0;
+    s.uses.clear();
+  }
+  if (timeToSpare && s.made < s.texts.size()) {
+    // Through the drawing's own path, so that it makes and finds exactly what drawing it will.
+    ahead_ = true;
+    DrawText(s.texts[s.made++]);
+    ahead_ = false;
+  }
+  // Marked every frame, so none of them is released (which also keeps the pointers good).
+  for (uint64_t* used : s.uses) *used = frame_;
 }
 
 size_t SdlDrawBackend::EmojiLevel(Emoji& e, float pixelHeight) {
@@ -1165,13 +1186,15 @@ float SdlDrawBackend::RunWidth(std::string_view text, const TextStyle& style) {
 float SdlDrawBackend::FaceWidth(FontFace face, int pixels, const std::string& text) {
   std::string key = std::to_string(static_cast<int>(face)) + ':' + std::to_string(pixels) + ':' + text;
   if (auto it = widths_.find(key); it != widths_.end()) {
-    it->second.lastUsed = frame_;
+    Use(it->second.lastUsed);
     return it->second.width;
   }
   TTF_Font* f = fonts_.Font(face, pixels);
   int tw = 0, th = 0;
   float w = f && TTF_SizeUTF8(f, text.c_str(), &tw, &th) == 0 ? static_cast<float>(tw) : -1.f;
-  widths_[key] = {w, frame_};
+  CachedWidth& entry = widths_[key];
+  entry.width = w;
+  Use(entry.lastUsed);
   return w;
 }
 
@@ -1263,6 +1286,7 @@ void SdlDrawBackend::DrawText(const engine::DrawCommand& c, float scale) {
   // Places a rectangle given by its top-left corner in text space (y up, origin at the centre).
   // Scaled about the command's centre by `scale`.
   auto put = [&](SDL_Texture* t, float left, float top, float w, float h) {
+    if (ahead_) return;
     Vec2 mid = Vec2{left + w / 2, top - h / 2} * scale;
     Vec2 p{mid.x * cs - mid.y * sn + c.center.x, mid.x * sn + mid.y * cs + c.center.y};
     w *= scale;

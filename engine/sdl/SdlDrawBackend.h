@@ -41,7 +41,8 @@ class SdlDrawBackend : public TextMeasure {
 
   // Draws the list into the renderer's current viewport, which shows the game view of
   // viewWidth × viewHeight pixels (the list's coordinates), clearing it to the list's background.
-  // A frame drawn quickly also makes one emoji picture of the content the list names as coming.
+  // A frame drawn quickly also makes one emoji picture of the content the list names as coming, or lays
+  // out and rasterises one of the texts it lists as coming.
   void Draw(const DrawList& list, int viewWidth, int viewHeight);
   // Draws one command (the list's coordinates).
   void DrawCommand(const engine::DrawCommand& c);
@@ -116,6 +117,13 @@ class SdlDrawBackend : public TextMeasure {
     std::vector<std::string> emoji;  // each once, in the content's order
     size_t made = 0;                 // the first `made` are made
   };
+  // The coming texts laid out and rasterised ahead, one a frame, and the cache entries they made and
+  // found, kept fresh while the texts stay listed.
+  struct SoonTexts {
+    std::vector<engine::DrawCommand> texts;
+    size_t made = 0;
+    std::vector<uint64_t*> uses;
+  };
   // What lies behind a large translucent fill (the dim under a panel): the commands up to it that are
   // the same as in the frame before are drawn into a texture and copied while they stay the same.
   struct Backdrop {
@@ -153,7 +161,9 @@ class SdlDrawBackend : public TextMeasure {
   // Whether a sized emoji without a copy has been drawn in enough frames in a row, this one included.
   bool HeldStill(const std::string& key);
   void Clear(Color background);
-  void MakeSoon(const std::vector<std::string>& paths, bool timeToSpare);
+  // Whether it made a picture.
+  bool MakeSoon(const std::vector<std::string>& paths, bool timeToSpare);
+  void MakeSoonTexts(const std::vector<engine::DrawCommand>& texts, bool timeToSpare);
   // Copies the backdrop when it shows the list's first commands, drawing into it first what held still;
   // returns how many commands it showed (0: none, the frame is drawn from the start).
   size_t DrawBackdrop(const DrawList& list);
@@ -169,10 +179,12 @@ class SdlDrawBackend : public TextMeasure {
   uint8_t* ViewPixels(SDL_Texture* like);
   void ForgetBackdrop();
   void ReleaseBackdrop();
-  // Marks a cache entry used in this frame (and by the backdrop, while drawing into it).
+  // Marks a cache entry used in this frame (and by the backdrop, while drawing into it, or by the
+  // coming texts, while making them).
   void Use(uint64_t& lastUsed) {
     lastUsed = frame_;
     if (drawingBackdrop_) backdrop_.uses.push_back(&lastUsed);
+    if (ahead_) soonTexts_.uses.push_back(&lastUsed);
   }
   void DrawEmoji(const std::string& text, Vec2 center, Vec2 size, float rotation, Color tint);
   void DrawShape(const engine::DrawCommand& c);
@@ -241,6 +253,8 @@ class SdlDrawBackend : public TextMeasure {
   // frame of its dim, as it begins to fade in.
   size_t faintFrom_ = SIZE_MAX;
   Soon soon_;
+  SoonTexts soonTexts_;
+  bool ahead_ = false;  // making a text ahead: its pictures are made, nothing is drawn
   // An emoji picture takes about a millisecond to make: a frame drawn in under 6 ms still ends
   // within a 120 Hz frame with one more.
   double spareBelowMs_ = 6.0;

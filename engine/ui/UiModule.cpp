@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/content/Resources.h"
 #include "engine/input/Input.h"
+#include "engine/loc/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -12,6 +14,7 @@
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/TextsAhead.h"
 
 namespace engine {
 
@@ -554,8 +557,25 @@ void UiModule::Route() {
   }
 }
 
+void UiModule::NoteComingTexts(DrawList& list) {
+  Coming& c = coming_;
+  const std::string& language = Localization::CurrentLanguage();
+  if (list.soon != c.paths || language != c.language || Screen().width != c.width || Screen().height != c.height) {
+    c = Coming{list.soon, language, Screen().width, Screen().height, std::vector<bool>(list.soon.size())};
+    list.soonTexts.clear();
+  }
+  for (size_t i = 0; i < c.paths.size(); ++i) {
+    if (c.gathered[i]) continue;
+    std::shared_ptr<const Template> tpl = Resources::Cached(c.paths[i]);
+    if (!tpl) continue;
+    c.gathered[i] = true;
+    TextsAhead(*tpl, list.soonTexts);
+  }
+}
+
 void UiModule::CollectDraws(DrawList& list) {
   Layout();
+  NoteComingTexts(list);
   for (auto& part : parts_) {
     // A canvas laid out as before draws as before unless what its graphics read besides their nodes
     // changed (a text, a colour, a button's tint).

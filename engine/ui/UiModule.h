@@ -125,6 +125,16 @@ class UiModule : public EngineModule, public DrawSource {
     bool indexed = false;  // the index holds the current nodes
   };
 
+  // The texts of the content the list names as coming, for the screen size and language they were
+  // worked out in.
+  struct Coming {
+    std::vector<std::string> paths;
+    std::string language;
+    int width = 0, height = 0;
+    std::vector<bool> gathered;  // whose texts are listed (a template still being read is not)
+  };
+  void NoteComingTexts(DrawList& list);
+
   void LayoutCanvas(CanvasPart& part);
   void LayoutObject(CanvasPart& part, GameObject* obj, size_t parent, const Rect* cell);
   // Notes the roles of a laid-out object's components, `first` and `keyedFirst` on being where its
@@ -153,6 +163,7 @@ class UiModule : public EngineModule, public DrawSource {
   std::vector<Canvas*> order_;                      // scratch of Layout, kept for its room
   std::vector<std::unique_ptr<CanvasPart>> nextParts_;
   std::unordered_map<const GameObject*, std::pair<const CanvasPart*, size_t>> index_;
+  Coming coming_;
   uint64_t canvasLayouts_ = 0;
   uint64_t canvasDraws_ = 0;
   std::vector<Press> presses_;

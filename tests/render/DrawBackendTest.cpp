@@ -6,10 +6,13 @@
 #include <functional>
 
 #include "engine/content/Resources.h"
+#include "engine/loc/Localization.h"
 #include "engine/platform/HeadlessRunner.h"
+#include "engine/render/RenderModule.h"
 #include "engine/render/TextLayout.h"
 #include "engine/sdl/SdlDrawBackend.h"
 #include "engine/sdl/SdlFrontend.h"
+#include "engine/ui/UiModule.h"
 #include "support/LogCapture.h"
 #include "support/ScratchContent.h"
 
@@ -412,6 +415,74 @@ TEST(DrawBackendTest, EmojiOfComingContentAreMadeAheadAndKeptUntilItComes) {
   DrawList later;  // the content came and went; nothing is named any more
   for (int i = 0; i < 700; ++i) f->Present(later);
   EXPECT_EQ(f->backend().cachedEmoji(), 0u);
+}
+
+// The texts of coming content are laid out and rasterised ahead, as the screen and the language are
+// when they are made: the frame that then shows the content makes no text, and draws what a backend
+// that made nothing ahead draws. A language changed in between lists the texts again in the new one.
+TEST(DrawBackendTest, TextsOfComingContentAreMadeAheadAsTheFrameThenDrawsThem) {
+  HeadlessRunner run;
+  testing_support::ScratchContent content;
+  content.Write("Phrases/soon", R"({"languages": ["English", "French"], "phrases": {
+      "soon.riddle": ["How many sheep are left in the field?", "Combien de moutons reste-t-il dans le pré ?"],
+      "soon.answer": ["Answer", "Réponse"] }})");
+  content.Write("Soon/Button", R"({"objects": [{"name": "Button",
+      "components": [{"type": "RectTransform", "sizeDelta": [420, 150], "anchoredPosition": [0, -300]}],
+      "children": [{"name": "Label", "components": [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-40, 0]},
+        {"type": "Text", "fontSize": 68, "color": "#1060a0", "bold": true},
+        {"type": "LocalizedText", "key": "soon.answer"}]}]}]})");
+  content.Write("Soon/Level", R"({"objects": [{"name": "Level", "children": [{"name": "Canvas",
+      "components": [{"type": "Canvas"},
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}],
+      "children": [
+        {"name": "Riddle", "components": [
+          {"type": "RectTransform", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1],
+           "sizeDelta": [900, 300], "anchoredPosition": [0, -250]},
+          {"type": "Text", "fontSize": 62, "color": "#3a3a3a", "bold": true},
+          {"type": "LocalizedText", "key": "soon.riddle"}]},
+        {"name": "Answer", "prefab": "Soon/Button"},
+        {"name": "Later", "active": false, "components": [{"type": "RectTransform"},
+          {"type": "Text", "text": "Not shown yet"}]}]}]}]})");
+  Localization::Reload();
+  Localization::SetCurrentLanguage("English");
+  auto f = Picture(540, 960);       // a canvas scale of one half
+  f->backend().SetSpareBelow(1e9);  // whatever the machine's load, every frame has time
+  auto frame = [&] {
+    run.Step(1);
+    f->Present(RenderModule::Get().drawList());
+  };
+  auto textsOf = [](const DrawList& list) {
+    std::vector<DrawCommand> texts;
+    for (const DrawCommand& c : list.commands)
+      if (c.kind == DrawKind::Text) texts.push_back(c);
+    return texts;
+  };
+  UiModule::Get();  // made by the first canvas, as the game's scenes have
+  RenderModule::Get().DrawSoon({"Soon/Level"});
+  ASSERT_TRUE(Resources::Load("Soon/Level"));
+  frame();
+  Localization::SetCurrentLanguage("French");  // after the English texts were listed and one made
+  for (int i = 0; i < 700; ++i) frame();       // past the sweep of pictures not drawn
+  const std::vector<DrawCommand> listed = RenderModule::Get().drawList().soonTexts;
+  ASSERT_EQ(listed.size(), 2u) << "the riddle and the button's label, not the hidden text";
+  EXPECT_EQ(listed[0].text, "Combien de moutons reste-t-il dans le pré ?");
+  size_t made = f->backend().cachedTextures();
+
+  auto tpl = Resources::Load("Soon/Level");
+  Resources::Instantiate(*tpl);
+  frame();
+  std::vector<DrawCommand> drawn = textsOf(RenderModule::Get().drawList());
+  ASSERT_EQ(drawn.size(), 2u);
+  for (size_t i = 0; i < drawn.size(); ++i) {
+    DrawCommand placed = drawn[i];
+    placed.center = {};
+    EXPECT_EQ(placed, listed[i]) << "listed ahead as drawn: " << drawn[i].text;
+  }
+  EXPECT_EQ(f->backend().cachedTextures(), made) << "the frame that shows the content made a text";
+  auto fresh = Picture(540, 960);
+  fresh->Present(RenderModule::Get().drawList());
+  EXPECT_EQ(DifferingPixels(*f->Capture(), *fresh->Capture()), 0);
 }
 
 // Texts at many sizes (a best-fit text tries several) share one open font per face: a text drawn

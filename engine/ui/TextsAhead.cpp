@@ -1,0 +1,147 @@
+#include "engine/ui/TextsAhead.h"
+
+#include <algorithm>
+#include <typeindex>
+
+#include "engine/content/Registry.h"
+#include "engine/content/Resources.h"
+#include "engine/loc/Localization.h"
+#include "engine/loc/LocalizedText.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiModule.h"
+
+namespace engine {
+
+namespace {
+
+// The fields read here hold no references; one that did would name an object not built yet.
+class NoObjects : public ReadContext {
+ public:
+  bool FindObject(std::string_view, GameObject*&, std::string& err) override {
+    err = "no objects";
+    return false;
+  }
+  bool FindComponent(std::string_view, const std::function<bool(const Component*)>&, const char*, Component*&,
+                     std::string& err) override {
+    err = "no objects";
+    return false;
+  }
+};
+
+// An object as it is built: a prefab's root under the instance that places it (whose values go on top),
+// the instance last.
+using Layers = std::vector<const ObjectDef*>;
+
+void AddLayers(const ObjectDef& def, Layers& layers) {
+  if (def.prefab && !def.prefab->roots.empty()) AddLayers(def.prefab->roots[0], layers);
+  layers.push_back(&def);
+}
+
+// The component of type T the layers give, with their values applied in order; null when none does
+// or it is disabled.
+template <class T>
+std::unique_ptr<T> Read(const Layers& layers) {
+  std::unique_ptr<Component> made;
+  bool enabled = true;
+  NoObjects none;
+  for (const ObjectDef* def : layers)
+    for (const ComponentDef& c : def->components) {
+      if (!c.type || c.type->type != std::type_index(typeid(T))) continue;
+      if (!made) made = c.type->create();
+      enabled = c.enabled;
+      for (auto& [key, value] : c.fields.items()) {
+        std::string err;
+        if (const FieldEntry* f = c.type->FindField(key)) f->read(made.get(), value, none, err);
+      }
+    }
+  if (!enabled) return nullptr;
+  return std::unique_ptr<T>(static_cast<T*>(made.release()));
+}
+
+// Follows the layout's rules for a rect inside its parent's, where nothing but the template decides
+// it: no grid cell, no turn, scales and canvas groups as the template gives them.
+struct Walker {
+  std::vector<DrawCommand>& out;
+
+  struct Place {
+    float canvasScale = 0;  // 0: not on a canvas yet
+    Rect rect;              // the parent's, in its own frame
+    Vec2 scale{1, 1};       // of the objects above, the canvas's excluded
+    float alpha = 1;
+  };
+
+  void Object(const ObjectDef& def, Place above) {
+    Layers layers;
+    AddLayers(def, layers);
+    bool active = true;
+    float rotation = 0;
+    Vec2 scale{1, 1};
+    for (const ObjectDef* d : layers) {
+      if (d->hasActive) active = d->active;
+      if (d->hasScale) scale = d->scale;
+      if (d->hasRotation) rotation = d->rotation;
+    }
+    if (!active || rotation != 0) return;
+    Place here = above;
+    if (above.canvasScale == 0) {
+      // A root canvas sets the scale and the size; a canvas inside another is laid out as a plain child.
+      auto canvas = Read<Canvas>(layers);
+      if (!canvas) {
+        for (const ObjectDef* d : layers)
+          for (const ObjectDef& child : d->children) Object(child, above);
+        return;
+      }
+      here.canvasScale = canvas->scaleFactor();
+      Vec2 size = canvas->size();
+      here.rect = {0, 0, size.x, size.y};
+    } else {
+      if (Read<GridLayout>(layers)) return;  // its children's cells are the grid's to say
+      auto rt = Read<RectTransform>(layers);
+      Vec2 pivot = rt ? rt->pivot : Vec2{0.5f, 0.5f};
+      const Rect& pr = above.rect;
+      Vec2 size{pr.w, pr.h};
+      if (rt) {
+        Vec2 amin{pr.x + pr.w * rt->anchorMin.x, pr.y + pr.h * rt->anchorMin.y};
+        Vec2 amax{pr.x + pr.w * rt->anchorMax.x, pr.y + pr.h * rt->anchorMax.y};
+        size = amax - amin + rt->sizeDelta;
+      }
+      size = {std::max(0.f, size.x), std::max(0.f, size.y)};
+      here.rect = {-size.x * pivot.x, -size.y * pivot.y, size.x, size.y};
+      here.scale = {above.scale.x * scale.x, above.scale.y * scale.y};
+    }
+    if (auto group = Read<CanvasGroup>(layers)) here.alpha *= group->alpha;
+    AddText(layers, here);
+    for (const ObjectDef* d : layers)
+      for (const ObjectDef& child : d->children) Object(child, here);
+  }
+
+  void AddText(const Layers& layers, const Place& at) {
+    auto text = Read<Text>(layers);
+    if (!text) return;
+    if (auto localized = Read<LocalizedText>(layers); localized && !localized->key.empty())
+      text->text = Localization::Format(localized->key, localized->args);
+    UiNode node;
+    node.rect = at.rect;
+    node.alpha = at.alpha;
+    node.toScreen = UiMatrix::Scale({at.canvasScale * at.scale.x, at.canvasScale * at.scale.y});
+    DrawList list;
+    text->Draw(list, node);
+    for (DrawCommand& c : list.commands) {
+      c.center = {};
+      out.push_back(std::move(c));
+    }
+  }
+};
+
+}  // namespace
+
+void TextsAhead(const Template& tpl, std::vector<DrawCommand>& out) {
+  Walker walk{out};
+  for (const ObjectDef& root : tpl.roots) walk.Object(root, {});
+}
+
+}  // namespace engine
