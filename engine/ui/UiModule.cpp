@@ -563,6 +563,10 @@ void UiModule::NoteComingTexts(DrawList& list) {
   if (list.soon != c.paths || language != c.language || Screen().width != c.width || Screen().height != c.height) {
     c = Coming{list.soon, language, Screen().width, Screen().height, std::vector<bool>(list.soon.size())};
     list.soonTexts.clear();
+    // The frame that names new content is most often the one that placed the content named before (a
+    // level change, the busiest of frames): the texts are worked out from the next one on, a template
+    // a frame (a scene's takes a few tenths of a millisecond).
+    return;
   }
   for (size_t i = 0; i < c.paths.size(); ++i) {
     if (c.gathered[i]) continue;
@@ -570,6 +574,7 @@ void UiModule::NoteComingTexts(DrawList& list) {
     if (!tpl) continue;
     c.gathered[i] = true;
     TextsAhead(*tpl, list.soonTexts);
+    return;
   }
 }
 
