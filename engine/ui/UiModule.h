@@ -137,8 +137,8 @@ class UiModule : public EngineModule, public DrawSource {
 
   void LayoutCanvas(CanvasPart& part);
   void LayoutObject(CanvasPart& part, GameObject* obj, size_t parent, const Rect* cell);
-  // Notes the roles of a laid-out object's components, `first` and `keyedFirst` on being where its
-  // roles and its components with a role begin (those the layout found are there already).
+  // Notes the roles of a laid-out object's components. Its roles begin at `first` and its components
+  // with a role at `keyedFirst`; those the layout found are there already.
   void NoteNode(CanvasPart& part, const GameObject* obj, uint32_t first, uint32_t keyedFirst);
   // Notes the enabled graphics of the laid-out objects.
   void NoteGraphics(CanvasPart& part);
