@@ -149,7 +149,9 @@ void FillPath(Mesh& m, const std::vector<Vec2>& input, Color color, float feathe
   int n = static_cast<int>(p.size());
   std::vector<int>& inside = color.a >= 1 ? m.opaque : m.indices;
   if (n == 4 && IsConvex(p)) {
-    // Two triangles in this order are what SDL's software renderer recognises as a rectangle.
+    // Two triangles cut along the diagonal from the first point. SDL's software renderer fills such a
+    // pair as one rectangle only when an upright one is cut from its top left corner on screen; a
+    // rectangle's path starts at its bottom left, so its two triangles stay triangles.
     inside.insert(inside.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
   } else if (IsConvex(p)) {
     ConvexStrip(p, base, inside);
