@@ -588,6 +588,54 @@ void Resources::ForEachText(const Template& tpl, const std::function<void(const 
   for (const ObjectDef& root : tpl.roots) VisitTexts(root, visit);
 }
 
+namespace {
+
+// Detached components have no objects to point at.
+class NoObjects : public ReadContext {
+ public:
+  bool FindObject(std::string_view, GameObject*&, std::string& err) override {
+    err = "no objects";
+    return false;
+  }
+  bool FindComponent(std::string_view, const std::function<bool(const Component*)>&, const char*, Component*&,
+                     std::string& err) override {
+    err = "no objects";
+    return false;
+  }
+};
+
+void AddLayers(const ObjectDef& def, std::vector<const ObjectDef*>& layers) {
+  if (def.prefab && !def.prefab->roots.empty()) AddLayers(def.prefab->roots[0], layers);
+  layers.push_back(&def);
+}
+
+}  // namespace
+
+std::vector<const ObjectDef*> Resources::DefLayers(const ObjectDef& def) {
+  std::vector<const ObjectDef*> layers;
+  AddLayers(def, layers);
+  return layers;
+}
+
+std::unique_ptr<Component> Resources::ReadDetached(const std::vector<const ObjectDef*>& layers,
+                                                   std::type_index type) {
+  std::unique_ptr<Component> made;
+  bool enabled = true;
+  NoObjects none;
+  for (const ObjectDef* def : layers)
+    for (const ComponentDef& c : def->components) {
+      if (!c.type || c.type->type != type || !c.type->create) continue;
+      if (!made) made = c.type->create();
+      enabled = c.enabled;
+      for (auto& [key, value] : c.fields.items()) {
+        std::string err;
+        if (const FieldEntry* f = c.type->FindField(key)) f->read(made.get(), value, none, err);
+      }
+    }
+  if (!enabled) made.reset();
+  return made;
+}
+
 void Resources::FinishPreloads() { Preloads().Stop(); }
 
 void Resources::Preload(std::vector<std::string> resourcePaths) {

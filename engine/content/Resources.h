@@ -85,6 +85,18 @@ class Resources {
   static std::shared_ptr<const Template> Cached(std::string_view resourcePath);
   // Every text the template's field values hold (its prefabs' included), in file order.
   static void ForEachText(const Template& tpl, const std::function<void(const std::string&)>& visit);
+  // An object's definitions in the order building it applies them: a prefab's root (its own prefab's
+  // first), then the instance that places it.
+  static std::vector<const ObjectDef*> DefLayers(const ObjectDef& def);
+  // A component of type T with the values the layers give it, in order, made on its own (no object, no
+  // life cycle, references left empty) to read a template's values without building it; null when
+  // none of them has one, or the last one disables it.
+  template <class T>
+  static std::unique_ptr<T> ReadDetached(const std::vector<const ObjectDef*>& layers) {
+    return std::unique_ptr<T>(static_cast<T*>(ReadDetached(layers, typeid(T)).release()));
+  }
+  static std::unique_ptr<Component> ReadDetached(const std::vector<const ObjectDef*>& layers,
+                                                 std::type_index type);
   // Reads and checks these files on a worker thread into the cache, so that a later Load finds them
   // ready (a level prepares the next one while it is played). Quiet: a missing or faulty file is
   // left to Load, which reports it. A Load of the file in hand waits for it; the others it reads

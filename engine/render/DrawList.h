@@ -65,6 +65,8 @@ struct DrawList {
   // The texts that content is known to draw, as commands (centred on the origin), worked out by the UI
   // module: a backend may lay them out and rasterise them ahead too.
   std::vector<DrawCommand> soonTexts;
+  // And the emoji its sprites draw at their sizes, worked out by the render module.
+  std::vector<DrawCommand> soonSprites;
   void Clear() { commands.clear(); }
 };
 

@@ -1,12 +1,14 @@
 #include "engine/render/RenderModule.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/input/Input.h"
 #include "engine/object/Scene.h"
 #include "engine/object/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer2D.h"
+#include "engine/render/SpritesAhead.h"
 
 namespace engine {
 
@@ -87,6 +89,18 @@ void RenderModule::Build() {
   list_.Clear();
   list_.commands.insert(list_.commands.end(), world_.begin(), world_.end());
   Modules().ForEach<DrawSource>([&](DrawSource& source) { source.CollectDraws(list_); });
+  NoteComingSprites();
+}
+
+void RenderModule::NoteComingSprites() {
+  Camera* camera = Camera::main();
+  float ppu = camera ? camera->view().PixelsPerUnit() : 0;
+  uint32_t bits = 0;
+  std::memcpy(&bits, &ppu, sizeof bits);
+  bool restart = false;
+  std::shared_ptr<const Template> tpl = coming_.Next(list_.soon, bits, restart);
+  if (restart) list_.soonSprites.clear();
+  if (tpl && ppu > 0) SpritesAhead(*tpl, ppu, list_.soonSprites);
 }
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include "engine/object/EngineModule.h"
 #include "engine/object/TypeMemo.h"
 #include "engine/render/ChangeKey.h"
+#include "engine/render/ComingTemplates.h"
 #include "engine/render/DrawList.h"
 
 namespace engine {
@@ -45,6 +46,8 @@ class RenderModule : public EngineModule {
   Kind KindOf(const Component* c);
   // Adds the world's draw inputs under `obj` to the key and gathers its renderers.
   void KeyObject(GameObject* obj);
+  // Lists the emoji of the content the list names as coming, at the main camera's scale.
+  void NoteComingSprites();
 
   DrawList list_;
   std::vector<DrawCommand> world_;  // the world's commands, from the last build
@@ -52,6 +55,7 @@ class RenderModule : public EngineModule {
   uint64_t worldBuilds_ = 0;
   std::vector<Renderer2D*> renderers_;  // reused between builds
   TypeMemo<Kind> kinds_;
+  ComingTemplates coming_;
 };
 
 }  // namespace engine

@@ -360,7 +360,7 @@ void SdlDrawBackend::Draw(const DrawList& list, int viewWidth, int viewHeight) {
               static_cast<double>(SDL_GetPerformanceFrequency());
   bool spare = ms < spareBelowMs_;
   if (MakeSoon(list.soon, spare)) spare = false;
-  MakeSoonTexts(list.soonTexts, spare);
+  MakeSoonDraws(list, spare);
 }
 
 void SdlDrawBackend::Clear(Color background) {
@@ -723,17 +723,32 @@ bool SdlDrawBackend::MakeSoon(const std::vector<std::string>& paths, bool timeTo
   return making;
 }
 
-void SdlDrawBackend::MakeSoonTexts(const std::vector<engine::DrawCommand>& texts, bool timeToSpare) {
-  SoonTexts& s = soonTexts_;
-  if (texts != s.texts) {
-    s.texts = texts;
+void SdlDrawBackend::MakeSoonDraws(const DrawList& list, bool timeToSpare) {
+  SoonDraws& s = soonDraws_;
+  if (list.soonTexts != s.texts || list.soonSprites != s.sprites) {
+    s.texts = list.soonTexts;
+    s.sprites = list.soonSprites;
     s.made = 0;
     s.uses.clear();
   }
-  if (timeToSpare && s.made < s.texts.size()) {
-    // Through the drawing's own path, so that it makes and finds exactly what drawing it will.
+  if (timeToSpare && s.made < s.texts.size() + s.sprites.size()) {
+    // Through the drawing's own paths, so that they make and find exactly what drawing them will.
     ahead_ = true;
-    DrawText(s.texts[s.made++]);
+    if (s.made < s.texts.size()) {
+      DrawText(s.texts[s.made++]);
+    } else {
+      const engine::DrawCommand& c = s.sprites[s.made - s.texts.size()];
+      SDL_Color tint = ToSdl(c.color);
+      auto it = emoji_.find(c.text);
+      // Its picture is made ahead first (a sized copy of a picture made from the font would take two
+      // frames' spare time in one). Only untinted ones: a tint baked into a copy is a shade off the tinted
+      // draws of the frames before it holds still, which are the ones it would replace.
+      bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+      if (it != emoji_.end() || soon_.made == soon_.emoji.size()) {
+        if (it != emoji_.end() && !it->second.missing && plain) DrawEmoji(c.text, c.center, c.size, 0, c.color);
+        ++s.made;
+      }
+    }
     ahead_ = false;
   }
   // Marked every frame, so none of them is released (which also keeps the pointers good).
@@ -797,8 +812,8 @@ bool SdlDrawBackend::HeldStill(const std::string& key) {
   if (fresh || r.lastUsed + 1 < frame_) r.since = frame_;
   r.lastUsed = frame_;
   // What goes into the picture behind a panel held still already, and may not be drawn again for a
-  // long while.
-  return drawingBackdrop_ || frame_ + 1 >= r.since + kSteadyFrames;
+  // long while; what is made ahead is for a sprite shown still from its first frame.
+  return drawingBackdrop_ || ahead_ || frame_ + 1 >= r.since + kSteadyFrames;
 }
 
 SdlDrawBackend::CachedTexture* SdlDrawBackend::MakeSizedEmoji(const std::string& key, Emoji& e, int pixelWidth,
@@ -851,7 +866,8 @@ void SdlDrawBackend::DrawEmoji(const std::string& text, Vec2 center, Vec2 size, 
   float drawW = std::abs(size.x), drawH = std::abs(size.y);
   if (drawH < 0.5f || drawW < 0.5f) return;
   float referenceHeight = drawH * 1920.f / static_cast<float>(std::max(viewHeight_, 1));
-  if (referenceHeight > 3.3f * static_cast<float>(e.levels[0]->h) && reported_.insert("big:" + text).second)
+  if (!ahead_ && referenceHeight > 3.3f * static_cast<float>(e.levels[0]->h) &&
+      reported_.insert("big:" + text).second)
     log::Warning(
         "RENDER: \"{}\" is drawn {:.0f} px tall in the 1080x1920 view; beyond about 420 px an emoji looks "
         "soft",
@@ -863,7 +879,9 @@ void SdlDrawBackend::DrawEmoji(const std::string& text, Vec2 center, Vec2 size, 
     auto whole = [&](float cw, float ch) {
       return SDL_FRect{std::round(center.x - cw / 2), std::round(SdlY(center.y) - ch / 2), cw, ch};
     };
-    if (CachedTexture* s = SizedEmoji(text, e, w, h, flip, tenths, ToSdl(tint))) {
+    CachedTexture* s = SizedEmoji(text, e, w, h, flip, tenths, ToSdl(tint));
+    if (ahead_) return;
+    if (s) {
       Tint(s->texture, s->baked ? Color::White() : tint);
       Copy(s->texture, whole(static_cast<float>(s->w), static_cast<float>(s->h)));
       return;
@@ -890,6 +908,7 @@ void SdlDrawBackend::DrawEmoji(const std::string& text, Vec2 center, Vec2 size, 
       }
     }
   }
+  if (ahead_) return;  // the renderer scales the picture itself
   SDL_Texture* t = EmojiTexture(e, drawH);
   if (!t) return;
   Tint(t, tint);

@@ -41,8 +41,8 @@ class SdlDrawBackend : public TextMeasure {
 
   // Draws the list into the renderer's current viewport, which shows the game view of
   // viewWidth × viewHeight pixels (the list's coordinates), clearing it to the list's background.
-  // A frame drawn quickly also makes one emoji picture of the content the list names as coming, or lays
-  // out and rasterises one of the texts it lists as coming.
+  // A frame drawn quickly also makes one emoji picture of the content the list names as coming, or
+  // makes what one of the texts or sprites it lists as coming will be drawn from.
   void Draw(const DrawList& list, int viewWidth, int viewHeight);
   // Draws one command (the list's coordinates).
   void DrawCommand(const engine::DrawCommand& c);
@@ -117,11 +117,11 @@ class SdlDrawBackend : public TextMeasure {
     std::vector<std::string> emoji;  // each once, in the content's order
     size_t made = 0;                 // the first `made` are made
   };
-  // The coming texts laid out and rasterised ahead, one a frame, and the cache entries they made and
-  // found, kept fresh while the texts stay listed.
-  struct SoonTexts {
-    std::vector<engine::DrawCommand> texts;
-    size_t made = 0;
+  // The coming texts laid out and rasterised ahead and the coming sprites' emoji sized ahead, one a
+  // frame, and the cache entries they made and found, kept fresh while they stay listed.
+  struct SoonDraws {
+    std::vector<engine::DrawCommand> texts, sprites;
+    size_t made = 0;  // of the texts, then of the sprites
     std::vector<uint64_t*> uses;
   };
   // What lies behind a large translucent fill (the dim under a panel): the commands up to it that are
@@ -163,7 +163,7 @@ class SdlDrawBackend : public TextMeasure {
   void Clear(Color background);
   // Whether it made a picture.
   bool MakeSoon(const std::vector<std::string>& paths, bool timeToSpare);
-  void MakeSoonTexts(const std::vector<engine::DrawCommand>& texts, bool timeToSpare);
+  void MakeSoonDraws(const DrawList& list, bool timeToSpare);
   // Copies the backdrop when it shows the list's first commands, drawing into it first what held still;
   // returns how many commands it showed (0: none, the frame is drawn from the start).
   size_t DrawBackdrop(const DrawList& list);
@@ -184,7 +184,7 @@ class SdlDrawBackend : public TextMeasure {
   void Use(uint64_t& lastUsed) {
     lastUsed = frame_;
     if (drawingBackdrop_) backdrop_.uses.push_back(&lastUsed);
-    if (ahead_) soonTexts_.uses.push_back(&lastUsed);
+    if (ahead_) soonDraws_.uses.push_back(&lastUsed);
   }
   void DrawEmoji(const std::string& text, Vec2 center, Vec2 size, float rotation, Color tint);
   void DrawShape(const engine::DrawCommand& c);
@@ -253,8 +253,8 @@ class SdlDrawBackend : public TextMeasure {
   // frame of its dim, as it begins to fade in.
   size_t faintFrom_ = SIZE_MAX;
   Soon soon_;
-  SoonTexts soonTexts_;
-  bool ahead_ = false;  // making a text ahead: its pictures are made, nothing is drawn
+  SoonDraws soonDraws_;
+  bool ahead_ = false;  // making a text or sprite ahead: its pictures are made, nothing is drawn
   // An emoji picture takes about a millisecond to make: a frame drawn in under 6 ms still ends
   // within a 120 Hz frame with one more.
   double spareBelowMs_ = 6.0;

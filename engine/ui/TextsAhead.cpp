@@ -18,48 +18,11 @@ namespace engine {
 
 namespace {
 
-// The fields read here hold no references; one that did would name an object not built yet.
-class NoObjects : public ReadContext {
- public:
-  bool FindObject(std::string_view, GameObject*&, std::string& err) override {
-    err = "no objects";
-    return false;
-  }
-  bool FindComponent(std::string_view, const std::function<bool(const Component*)>&, const char*, Component*&,
-                     std::string& err) override {
-    err = "no objects";
-    return false;
-  }
-};
-
-// An object as it is built: a prefab's root under the instance that places it (whose values go on top),
-// the instance last.
 using Layers = std::vector<const ObjectDef*>;
 
-void AddLayers(const ObjectDef& def, Layers& layers) {
-  if (def.prefab && !def.prefab->roots.empty()) AddLayers(def.prefab->roots[0], layers);
-  layers.push_back(&def);
-}
-
-// The component of type T the layers give, with their values applied in order; null when none does
-// or it is disabled.
 template <class T>
 std::unique_ptr<T> Read(const Layers& layers) {
-  std::unique_ptr<Component> made;
-  bool enabled = true;
-  NoObjects none;
-  for (const ObjectDef* def : layers)
-    for (const ComponentDef& c : def->components) {
-      if (!c.type || c.type->type != std::type_index(typeid(T))) continue;
-      if (!made) made = c.type->create();
-      enabled = c.enabled;
-      for (auto& [key, value] : c.fields.items()) {
-        std::string err;
-        if (const FieldEntry* f = c.type->FindField(key)) f->read(made.get(), value, none, err);
-      }
-    }
-  if (!enabled) return nullptr;
-  return std::unique_ptr<T>(static_cast<T*>(made.release()));
+  return Resources::ReadDetached<T>(layers);
 }
 
 // Follows the layout's rules for a rect inside its parent's, where nothing but the template decides
@@ -75,8 +38,7 @@ struct Walker {
   };
 
   void Object(const ObjectDef& def, Place above) {
-    Layers layers;
-    AddLayers(def, layers);
+    Layers layers = Resources::DefLayers(def);
     bool active = true;
     float rotation = 0;
     Vec2 scale{1, 1};

@@ -558,24 +558,12 @@ void UiModule::Route() {
 }
 
 void UiModule::NoteComingTexts(DrawList& list) {
-  Coming& c = coming_;
-  const std::string& language = Localization::CurrentLanguage();
-  if (list.soon != c.paths || language != c.language || Screen().width != c.width || Screen().height != c.height) {
-    c = Coming{list.soon, language, Screen().width, Screen().height, std::vector<bool>(list.soon.size())};
-    list.soonTexts.clear();
-    // The frame that names new content is most often the one that placed the content named before (a
-    // level change, the busiest of frames): the texts are worked out from the next one on, a template
-    // a frame (a scene's takes a few tenths of a millisecond).
-    return;
-  }
-  for (size_t i = 0; i < c.paths.size(); ++i) {
-    if (c.gathered[i]) continue;
-    std::shared_ptr<const Template> tpl = Resources::Cached(c.paths[i]);
-    if (!tpl) continue;
-    c.gathered[i] = true;
-    TextsAhead(*tpl, list.soonTexts);
-    return;
-  }
+  uint64_t inputs = std::hash<std::string>{}(Localization::CurrentLanguage()) ^
+                    (uint64_t(uint32_t(Screen().width)) << 32 | uint32_t(Screen().height));
+  bool restart = false;
+  std::shared_ptr<const Template> tpl = coming_.Next(list.soon, inputs, restart);
+  if (restart) list.soonTexts.clear();
+  if (tpl) TextsAhead(*tpl, list.soonTexts);
 }
 
 void UiModule::CollectDraws(DrawList& list) {

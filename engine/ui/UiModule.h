@@ -22,6 +22,7 @@
 #include "engine/object/Object.h"
 #include "engine/object/TypeMemo.h"
 #include "engine/render/ChangeKey.h"
+#include "engine/render/ComingTemplates.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/RectTransform.h"
 
@@ -125,14 +126,7 @@ class UiModule : public EngineModule, public DrawSource {
     bool indexed = false;  // the index holds the current nodes
   };
 
-  // The texts of the content the list names as coming, for the screen size and language they were
-  // worked out in.
-  struct Coming {
-    std::vector<std::string> paths;
-    std::string language;
-    int width = 0, height = 0;
-    std::vector<bool> gathered;  // whose texts are listed (a template still being read is not)
-  };
+  // Lists the texts of the content the list names as coming, as the screen and language are.
   void NoteComingTexts(DrawList& list);
 
   void LayoutCanvas(CanvasPart& part);
@@ -163,7 +157,7 @@ class UiModule : public EngineModule, public DrawSource {
   std::vector<Canvas*> order_;                      // scratch of Layout, kept for its room
   std::vector<std::unique_ptr<CanvasPart>> nextParts_;
   std::unordered_map<const GameObject*, std::pair<const CanvasPart*, size_t>> index_;
-  Coming coming_;
+  ComingTemplates coming_;
   uint64_t canvasLayouts_ = 0;
   uint64_t canvasDraws_ = 0;
   std::vector<Press> presses_;

@@ -7,7 +7,9 @@
 
 #include "engine/content/Resources.h"
 #include "engine/loc/Localization.h"
+#include "engine/object/GameObject.h"
 #include "engine/platform/HeadlessRunner.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/TextLayout.h"
 #include "engine/sdl/SdlDrawBackend.h"
@@ -480,6 +482,54 @@ TEST(DrawBackendTest, TextsOfComingContentAreMadeAheadAsTheFrameThenDrawsThem) {
     EXPECT_EQ(placed, listed[i]) << "listed ahead as drawn: " << drawn[i].text;
   }
   EXPECT_EQ(f->backend().cachedTextures(), made) << "the frame that shows the content made a text";
+  auto fresh = Picture(540, 960);
+  fresh->Present(RenderModule::Get().drawList());
+  EXPECT_EQ(DifferingPixels(*f->Capture(), *fresh->Capture()), 0);
+}
+
+// The sprites of coming content get their emoji's copies at the size they are drawn ahead (once the
+// pictures are made): the frame that then shows the content makes none, and draws what a backend that
+// made nothing ahead draws. Tinted, turned and hidden sprites are left to their frames.
+TEST(DrawBackendTest, SpritesOfComingContentAreSizedAheadAsTheFrameThenDrawsThem) {
+  HeadlessRunner run;
+  testing_support::ScratchContent content;
+  content.Write("Soon/Flock", R"({"objects": [{"name": "Flock",
+      "components": [{"type": "SpriteRenderer", "sprite": "🐑", "size": 1.3}],
+      "children": [
+        {"name": "Lamb", "position": [1, -1], "scale": [0.5, 0.5],
+         "components": [{"type": "SpriteRenderer", "sprite": "🐑", "flipX": true}]},
+        {"name": "Pink", "position": [-1, 1], "components": [{"type": "SpriteRenderer", "sprite": "🐖",
+         "color": "#ffc0c0"}]},
+        {"name": "Turned", "position": [-1, -1], "rotation": 20,
+         "components": [{"type": "SpriteRenderer", "sprite": "🐄"}]},
+        {"name": "Later", "active": false, "components": [{"type": "SpriteRenderer", "sprite": "🐐"}]}]}]})");
+  run.engine().scenes.CreateEmptyScene("Test");
+  GameObject::Create("Main Camera")->AddComponent<Camera>();
+  auto f = Picture(540, 960);
+  f->backend().SetSpareBelow(1e9);  // whatever the machine's load, every frame has time
+  auto frame = [&] {
+    run.Step(1);
+    f->Present(RenderModule::Get().drawList());
+  };
+  RenderModule::Get().DrawSoon({"Soon/Flock"});
+  ASSERT_TRUE(Resources::Load("Soon/Flock"));
+  for (int i = 0; i < 700; ++i) frame();  // past the sweep of pictures not drawn
+  const std::vector<DrawCommand> listed = RenderModule::Get().drawList().soonSprites;
+  ASSERT_EQ(listed.size(), 3u) << "the flock, the lamb and the tinted pig; not the turned cow nor the goat";
+  size_t made = f->backend().cachedTextures();
+  EXPECT_EQ(made, 2u) << "the two sheep's copies, not the tinted pig's";
+
+  Resources::Instantiate(*Resources::Load("Soon/Flock"));
+  frame();
+  std::vector<DrawCommand> drawn;
+  for (const DrawCommand& c : RenderModule::Get().drawList().commands)
+    if (c.kind == DrawKind::Emoji && c.rotation == 0 && c.color == Color::White()) drawn.push_back(c);
+  ASSERT_EQ(drawn.size(), 2u);
+  for (size_t i = 0; i < drawn.size(); ++i) {
+    EXPECT_EQ(std::lround(drawn[i].size.x), std::lround(listed[i].size.x)) << i;
+    EXPECT_EQ(std::lround(drawn[i].size.y), std::lround(listed[i].size.y)) << i;
+  }
+  EXPECT_EQ(f->backend().cachedTextures(), made) << "the frame that shows the sheep sized them again";
   auto fresh = Picture(540, 960);
   fresh->Present(RenderModule::Get().drawList());
   EXPECT_EQ(DifferingPixels(*f->Capture(), *fresh->Capture()), 0);
