@@ -617,6 +617,16 @@ std::vector<const ObjectDef*> Resources::DefLayers(const ObjectDef& def) {
   return layers;
 }
 
+Resources::DefValues Resources::ObjectValues(const std::vector<const ObjectDef*>& layers) {
+  DefValues v;
+  for (const ObjectDef* d : layers) {
+    if (d->hasActive) v.active = d->active;
+    if (d->hasScale) v.scale = d->scale;
+    if (d->hasRotation) v.rotation = d->rotation;
+  }
+  return v;
+}
+
 std::unique_ptr<Component> Resources::ReadDetached(const std::vector<const ObjectDef*>& layers,
                                                    std::type_index type) {
   std::unique_ptr<Component> made;

@@ -88,6 +88,13 @@ class Resources {
   // An object's definitions in the order building it applies them: a prefab's root (its own prefab's
   // first), then the instance that places it.
   static std::vector<const ObjectDef*> DefLayers(const ObjectDef& def);
+  // The object's own values as the layers give them (the last one that sets each).
+  struct DefValues {
+    bool active = true;
+    float rotation = 0;
+    Vec2 scale{1, 1};
+  };
+  static DefValues ObjectValues(const std::vector<const ObjectDef*>& layers);
   // A component of type T with the values the layers give it, in order, made on its own (no object, no
   // life cycle, references left empty) to read a template's values without building it; null when
   // none of them has one, or the last one disables it.

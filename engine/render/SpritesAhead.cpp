@@ -14,14 +14,7 @@ struct Walker {
 
   void Object(const ObjectDef& def, bool root) {
     std::vector<const ObjectDef*> layers = Resources::DefLayers(def);
-    bool active = true;
-    float rotation = 0;
-    Vec2 scale{1, 1};
-    for (const ObjectDef* d : layers) {
-      if (d->hasActive) active = d->active;
-      if (d->hasScale) scale = d->scale;
-      if (d->hasRotation) rotation = d->rotation;
-    }
+    auto [active, rotation, scale] = Resources::ObjectValues(layers);
     if (root) rotation = 0;  // placed without a turn
     if (!active || rotation != 0) return;
     if (auto sprite = Resources::ReadDetached<SpriteRenderer>(layers); sprite && !sprite->sprite.empty()) {

@@ -39,14 +39,7 @@ struct Walker {
 
   void Object(const ObjectDef& def, Place above) {
     Layers layers = Resources::DefLayers(def);
-    bool active = true;
-    float rotation = 0;
-    Vec2 scale{1, 1};
-    for (const ObjectDef* d : layers) {
-      if (d->hasActive) active = d->active;
-      if (d->hasScale) scale = d->scale;
-      if (d->hasRotation) rotation = d->rotation;
-    }
+    auto [active, rotation, scale] = Resources::ObjectValues(layers);
     if (!active || rotation != 0) return;
     Place here = above;
     if (above.canvasScale == 0) {
