@@ -6,7 +6,6 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <set>
 #include <sstream>
 #include <thread>
 
@@ -82,11 +81,10 @@ std::map<std::string, std::shared_ptr<const Template>, std::less<>>& Cache() {
 // (which the engine calls before its world goes).
 struct Preloading {
   std::deque<std::string> waiting;
-  std::set<std::string, std::less<>> reading;
   std::condition_variable wake;  // a file is waiting, or stop
-  std::condition_variable read;  // a file left `reading`
   std::thread worker;
   bool stop = false;
+  std::function<void(const std::string&)> taken;  // tests: called as the worker takes a file
 
   ~Preloading() { Stop(); }
   // Drops the files still waiting and waits for the one in hand.
@@ -111,14 +109,14 @@ struct Preloading {
       std::string path = std::move(waiting.front());
       waiting.pop_front();
       if (Cache().contains(path)) continue;
-      reading.insert(path);
+      auto taken_ = taken;
       lock.unlock();
+      if (taken_) taken_(path);
       std::vector<ContentError> errors;
       auto tpl = Resources::LoadUncached(path, errors);
       lock.lock();
+      // A Load may have read it meanwhile: the first one read stays, so every caller shares it.
       if (tpl) Cache().emplace(path, std::move(tpl));
-      reading.erase(path);
-      read.notify_all();
     }
   }
 };
@@ -544,18 +542,18 @@ std::shared_ptr<const Template> Resources::LoadUncached(std::string_view resourc
 
 std::shared_ptr<const Template> Resources::Load(std::string_view resourcePath) {
   {
-    std::unique_lock lock(CacheMutex());
-    Preloading& p = Preloads();
-    p.read.wait(lock, [&] { return !p.reading.contains(resourcePath); });
+    std::lock_guard lock(CacheMutex());
     auto it = Cache().find(resourcePath);
     if (it != Cache().end()) return it->second;
   }
+  // A file the reader has in hand is read here again rather than waited for: the reader runs only
+  // in the time frames leave, and on a busy core that can be a long wait for the frame asking.
   std::vector<ContentError> errors;
   auto tpl = LoadUncached(resourcePath, errors);
   for (auto& e : errors) log::Error("CONTENT: {}", e.ToString());
   if (tpl) {
     std::lock_guard lock(CacheMutex());
-    Cache().emplace(std::string(resourcePath), tpl);
+    return Cache().emplace(std::string(resourcePath), tpl).first->second;
   }
   return tpl;
 }
@@ -647,6 +645,11 @@ std::unique_ptr<Component> Resources::ReadDetached(const std::vector<const Objec
 }
 
 void Resources::FinishPreloads() { Preloads().Stop(); }
+
+void Resources::OnPreloadTaken(std::function<void(const std::string&)> taken) {
+  std::lock_guard lock(CacheMutex());
+  Preloads().taken = std::move(taken);
+}
 
 void Resources::Preload(std::vector<std::string> resourcePaths) {
   if (!ThreadsAvailable()) return;  // each Load reads its file when it comes

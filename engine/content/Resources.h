@@ -106,12 +106,15 @@ class Resources {
                                                  std::type_index type);
   // Reads and checks these files on a worker thread into the cache, so that a later Load finds them
   // ready (a level prepares the next one while it is played). Quiet: a missing or faulty file is
-  // left to Load, which reports it. A Load of the file in hand waits for it; the others it reads
-  // itself. Without threads (a browser build) nothing is read ahead.
+  // left to Load, which reports it. A Load of a file not read yet reads it itself, the one in hand
+  // too: the worker runs only in the time frames leave, so a frame never waits for it. Without
+  // threads (a browser build) nothing is read ahead.
   static void Preload(std::vector<std::string> resourcePaths);
   // Stops reading ahead: the files not begun are dropped and the one in hand is finished (the engine
   // does so when it goes).
   static void FinishPreloads();
+  // Tests: called on the worker as it takes a file in hand, before reading it (null: nothing).
+  static void OnPreloadTaken(std::function<void(const std::string&)> taken);
   // Reads and checks a file without caching; every problem goes to `errors`.
   static std::shared_ptr<const Template> LoadUncached(std::string_view resourcePath,
                                                       std::vector<ContentError>& errors);

@@ -5,8 +5,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <future>
 
 #include "TestComponents.h"
+#include "engine/base/Threading.h"
 #include "engine/platform/HeadlessRunner.h"
 #include "support/LogCapture.h"
 #include "support/ScratchContent.h"
@@ -98,6 +100,33 @@ TEST(ContentTest, ReadingAheadKeepsWhatLoadGivesAndReports) {
   EXPECT_EQ(logs.CountContaining("Ahead/Broken: /objects/0/name", log::Level::Error), 1) << logs.All();
   EXPECT_EQ(logs.CountContaining("Ahead/Missing", log::Level::Error), 1) << logs.All();
   EXPECT_EQ(logs.Count(log::Level::Error), 2) << logs.All();
+}
+
+// A frame that needs a file the reader has in hand reads it itself: the reader runs only in spare
+// time, so waiting for it could hold the frame up for as long as the core stays busy.
+TEST(ContentTest, ALoadNeverWaitsForTheFileTheReaderHasInHand) {
+  if (!ThreadsAvailable()) GTEST_SKIP() << "nothing is read ahead without threads";
+  testing_support::ScratchContent content;
+  content.Write("Ahead/Good", R"({"objects": [{"name": "Egg"}]})");
+  std::promise<void> taken, release;
+  std::shared_future<void> released = release.get_future().share();
+  Resources::OnPreloadTaken([&](const std::string&) {
+    taken.set_value();
+    released.wait();
+  });
+  Resources::Preload({"Ahead/Good"});
+  taken.get_future().wait();
+  auto load = std::async(std::launch::async, [] { return Resources::Load("Ahead/Good"); });
+  bool returned = load.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+  release.set_value();
+  auto tpl = load.get();
+  Resources::FinishPreloads();
+  Resources::OnPreloadTaken(nullptr);
+  EXPECT_TRUE(returned) << "the Load waited for the reader";
+  ASSERT_NE(tpl, nullptr);
+  EXPECT_EQ(tpl->roots.at(0).name, "Egg");
+  // The reader's copy, read second, does not replace the one the frame was given.
+  EXPECT_EQ(Resources::Load("Ahead/Good"), tpl);
 }
 
 // ---- paths --------------------------------------------------------------------------------------
