@@ -62,6 +62,15 @@ int DifferingPixels(const PixelImage& x, const PixelImage& y) {
   return n;
 }
 
+// Pixels where `f`'s last picture differs from that of a fresh frontend of its size drawing `list`:
+// what was made ahead must draw as what a frame makes for itself.
+int DifferingFromFresh(SdlFrontend& f, const DrawList& list) {
+  auto shot = f.Capture();
+  auto fresh = Picture(shot->width, shot->height);
+  fresh->Present(list);
+  return DifferingPixels(*shot, *fresh->Capture());
+}
+
 // A picture of many colours to draw over: six bands across a 270 × 480 view.
 DrawList Bands() {
   DrawList list;
@@ -410,9 +419,7 @@ TEST(DrawBackendTest, EmojiOfComingContentAreMadeAheadAndKeptUntilItComes) {
   shown.commands = {chick, sign};
   f->Present(shown);
   EXPECT_EQ(f->backend().cachedEmoji(), 3u) << "the frame made an emoji picture again";
-  auto fresh = Picture();
-  fresh->Present(shown);
-  EXPECT_EQ(DifferingPixels(*f->Capture(), *fresh->Capture()), 0);
+  EXPECT_EQ(DifferingFromFresh(*f, shown), 0);
 
   DrawList later;  // the content came and went; nothing is named any more
   for (int i = 0; i < 700; ++i) f->Present(later);
@@ -482,9 +489,7 @@ TEST(DrawBackendTest, TextsOfComingContentAreMadeAheadAsTheFrameThenDrawsThem) {
     EXPECT_EQ(placed, listed[i]) << "listed ahead as drawn: " << drawn[i].text;
   }
   EXPECT_EQ(f->backend().cachedTextures(), made) << "the frame that shows the content made a text";
-  auto fresh = Picture(540, 960);
-  fresh->Present(RenderModule::Get().drawList());
-  EXPECT_EQ(DifferingPixels(*f->Capture(), *fresh->Capture()), 0);
+  EXPECT_EQ(DifferingFromFresh(*f, RenderModule::Get().drawList()), 0);
 }
 
 // The sprites of coming content get their emoji's copies at the size they are drawn ahead (once the
@@ -530,9 +535,7 @@ TEST(DrawBackendTest, SpritesOfComingContentAreSizedAheadAsTheFrameThenDrawsThem
     EXPECT_EQ(std::lround(drawn[i].size.y), std::lround(listed[i].size.y)) << i;
   }
   EXPECT_EQ(f->backend().cachedTextures(), made) << "the frame that shows the sheep sized them again";
-  auto fresh = Picture(540, 960);
-  fresh->Present(RenderModule::Get().drawList());
-  EXPECT_EQ(DifferingPixels(*f->Capture(), *fresh->Capture()), 0);
+  EXPECT_EQ(DifferingFromFresh(*f, RenderModule::Get().drawList()), 0);
 }
 
 // Texts at many sizes (a best-fit text tries several) share one open font per face: a text drawn
